@@ -1,0 +1,66 @@
+#include "app/GameOptions.h"
+
+#include <cstdlib>
+#include <fmt/format.h>
+
+namespace app {
+namespace {
+bool TakeValue(const std::vector<std::string>& args, size_t& i, std::string& out, std::string& error) {
+    if (i + 1 >= args.size()) {
+        error = fmt::format("option {} needs a value", args[i]);
+        return false;
+    }
+    out = args[++i];
+    return true;
+}
+}  // namespace
+
+std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& args, std::string& error) {
+    GameOptions o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        std::string value;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--data-dir") {
+            if (!TakeValue(args, i, o.dataDir, error)) return std::nullopt;
+        } else if (a == "--assets") {
+            if (!TakeValue(args, i, o.assetsDir, error)) return std::nullopt;
+        } else if (a == "--settings") {
+            if (!TakeValue(args, i, o.settingsFile, error)) return std::nullopt;
+        } else if (a == "--screenshot") {
+            if (!TakeValue(args, i, o.screenshot, error)) return std::nullopt;
+        } else if (a == "--seconds") {
+            if (!TakeValue(args, i, value, error)) return std::nullopt;
+            char* end = nullptr;
+            double s = std::strtod(value.c_str(), &end);
+            if (end == value.c_str() || *end != '\0' || !(s >= 0) || s > 1e7) {
+                error = fmt::format("--seconds needs a number of seconds from 0 to 10000000, not \"{}\"", value);
+                return std::nullopt;
+            }
+            o.seconds = s;
+        } else {
+            error = fmt::format("unknown option \"{}\" (see --help)", a);
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+std::string GameOptions::Usage() {
+    return "usage: marvolt [options]\n"
+           "  --headless        run the game loop without a window, GPU or sound device\n"
+           "  --seconds S       run S seconds of game time at 60 frames per second, then quit\n"
+           "  --data-dir DIR    the folder for saves and preferences (default $XDG_DATA_HOME/marvolt)\n"
+           "  --assets DIR      the folder of authored game data (default: the installed assets)\n"
+           "  --settings FILE   the settings file (service address, access key, push application id)\n"
+           "  --screenshot FILE write a PNG of the last frame (window only)\n"
+           "  --autoplay        let the built-in player play the game\n"
+           "  --help            show this text\n";
+}
+
+}  // namespace app

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs every Debian package the project builds, tests and runs with.
+# Safe to run again: apt-get skips what is already installed.
+set -euo pipefail
+
+packages=(
+  cmake ninja-build g++ clang pkg-config git
+  nlohmann-json3-dev libcurl4-openssl-dev ca-certificates
+  libsqlite3-dev libpq-dev postgresql
+  libboost-dev libenet-dev libsodium-dev libfmt-dev
+  libsdl2-dev libharfbuzz-dev libfribidi-dev libfreetype-dev libraqm-dev
+  fonts-noto-core fonts-dejavu-core libglew-dev libgl-dev libstb-dev
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth wrk nginx-light libclang-rt-14-dev
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "setup: installing ${missing[*]}"
+  SUDO=""
+  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+  $SUDO env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+else
+  echo "setup: all packages present"
+fi
