@@ -1,0 +1,18 @@
+# Sourced by .ci/run: starts a throw-away PostgreSQL cluster on a loopback port and exports
+# MARVOLT_TEST_POSTGRES_URL for the storage tests. Without PostgreSQL the tests skip it.
+pg_bin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1 || true)
+if [ -n "$pg_bin" ] && [ -x "$pg_bin/initdb" ]; then
+  pg_dir=$(mktemp -d /tmp/marvolt-pg.XXXXXX)
+  chown postgres "$pg_dir" 2>/dev/null || true
+  run_pg() { if [ "$(id -u)" -eq 0 ]; then su postgres -s /bin/sh -c "$*"; else sh -c "$*"; fi; }
+  pg_port=55432
+  if run_pg "'$pg_bin/initdb' -D '$pg_dir/data' -A trust -U marvolt >/dev/null" &&
+     run_pg "'$pg_bin/pg_ctl' -D '$pg_dir/data' -o '-p $pg_port -k $pg_dir -c listen_addresses=127.0.0.1' -l '$pg_dir/log' -w start >/dev/null"; then
+    run_pg "'$pg_bin/createdb' -h 127.0.0.1 -p $pg_port -U marvolt marvolt_test" || true
+    export MARVOLT_TEST_POSTGRES_URL="postgres://marvolt@127.0.0.1:$pg_port/marvolt_test"
+    trap "run_pg \"'$pg_bin/pg_ctl' -D '$pg_dir/data' -m fast stop >/dev/null\" || true" EXIT
+    echo "ci: PostgreSQL test server on 127.0.0.1:$pg_port"
+  else
+    echo "ci: PostgreSQL could not be started; its tests will be skipped"
+  fi
+fi
