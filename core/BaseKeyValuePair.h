@@ -1,0 +1,17 @@
+#pragma once
+// One key and its value, as authored lists of pairs hold them (a mission's required items and
+// their counts).
+#include <utility>
+
+namespace Helpers {
+
+template <typename K, typename V>
+struct BaseKeyValuePair {
+    K key{};
+    V value{};
+
+    BaseKeyValuePair() = default;
+    BaseKeyValuePair(K k, V v) : key(std::move(k)), value(std::move(v)) {}
+};
+
+}  // namespace Helpers
