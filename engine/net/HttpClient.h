@@ -1,0 +1,62 @@
+#pragma once
+// Non-blocking HTTP client on libcurl's multi interface.
+//
+// Get and Post start a request and return at once; any number may be in flight. Nothing happens
+// until Poll is called: Poll moves every transfer along as far as it can without waiting and runs
+// the completion callbacks of the ones that finished, on the calling thread, from inside Poll.
+// The game calls Poll once per frame from its main loop, so callbacks always run on the main
+// thread and never from inside Get or Post (even a malformed URL is reported by the next Poll).
+//
+// TLS peers and host names are verified against the system's certificate store. Redirects are
+// not followed: a 3xx answer is reported as it came, so request headers (the service's access
+// key among them) never travel to a host the caller did not name.
+//
+// One client belongs to one thread. Destroying it abandons the requests still in flight without
+// calling their callbacks. A callback must not destroy the client that runs it.
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/net/HttpResponse.h"
+
+namespace engine {
+
+// Request headers in the order they are sent.
+using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
+using HttpCallback = std::function<void(const HttpResponse&)>;
+
+class HttpClient {
+public:
+    static constexpr double kDefaultTimeoutSeconds = 30.0;
+
+    HttpClient();
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    // The longest a request may take from start to last byte, for requests started after the
+    // call; a request that runs over ends as ConnectionError "Request timeout". 0 means no limit.
+    void SetTimeoutSeconds(double seconds);
+    double TimeoutSeconds() const;
+
+    void Get(const std::string& url, const HttpHeaders& headers, HttpCallback callback);
+    void Post(const std::string& url, const HttpHeaders& headers, std::string body, HttpCallback callback);
+
+    // Drives every transfer without blocking and runs the callbacks of those that finished.
+    void Poll();
+    // Number of requests started and not yet reported.
+    std::size_t InFlight() const;
+
+    // Polls until nothing is in flight (requests started by callbacks included) or the time is up.
+    // Blocks: for tools and tests only, never in the game loop. True when everything finished.
+    bool WaitAll(double timeoutSeconds);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine
