@@ -1,0 +1,27 @@
+#pragma once
+// UTF-8 helpers for the text pipeline. Labels come from data files and from typed input, so a
+// damaged byte sequence must never reach the shaper: Sanitize replaces each bad sequence with
+// U+FFFD, after which every other function may assume well-formed input.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace frontend {
+
+class Utf8 {
+public:
+    // Decodes the code point at byte `at` of well-formed text and moves `at` past it.
+    static char32_t Next(std::string_view text, size_t& at);
+    static void Append(std::string& out, char32_t codePoint);
+    // The text with every malformed, overlong or surrogate sequence replaced by U+FFFD.
+    static std::string Sanitize(std::string_view text);
+    static bool IsWellFormed(std::string_view text);
+    // The byte length of the last code point of well-formed text (0 for empty text).
+    static size_t LastCodePointLength(std::string_view text);
+
+private:
+    // Length of the valid sequence starting at `at`, or 0 when it is malformed.
+    static size_t ValidSequenceLength(std::string_view text, size_t at);
+};
+
+}  // namespace frontend
