@@ -8,7 +8,7 @@ set(ENGINE_LAYERS
   "storage:log"
   "services:log,storage"
   "data:runtime,storage"
-  "net:log"
+  "net:log,math"
   "input:runtime"
   "physics:runtime,data"
   "anim:runtime,data"

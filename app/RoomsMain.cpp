@@ -1,0 +1,37 @@
+// marvolt-rooms: the room service. See docs/rooms-protocol.md for what it speaks.
+#include <csignal>
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+#include "services/rooms/RoomsHost.h"
+#include "services/rooms/RoomsOptions.h"
+
+namespace {
+volatile std::sig_atomic_t stopRequested = 0;
+void RequestStop(int) { stopRequested = 1; }
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    std::string error;
+    const auto options = rooms::RoomsOptions::Parse(args, error);
+    if (!options) {
+        std::fprintf(stderr, "marvolt-rooms: %s\n%s", error.c_str(), rooms::RoomsOptions::Usage());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(rooms::RoomsOptions::Usage(), stdout);
+        return 0;
+    }
+    std::signal(SIGINT, RequestStop);
+    std::signal(SIGTERM, RequestStop);
+
+    rooms::RoomsHost host({options->host, options->port, 1024, {options->maxRooms}});
+    if (!host.Start()) return 1;
+    std::printf("listening on %s:%u\n", host.Host().c_str(), static_cast<unsigned>(host.Port()));
+    std::fflush(stdout);
+    while (!stopRequested) host.Service(50);
+    host.Shutdown();
+    return 0;
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The data word of an ENet disconnect sent by the room service: why it closed the connection.
+#include <cstdint>
+
+namespace engine {
+
+enum class RoomDisconnectCode : std::uint32_t {
+    None = 0,
+    VersionMismatch = 1,
+    ServerShutdown = 2,
+};
+
+}  // namespace engine

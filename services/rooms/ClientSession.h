@@ -1,0 +1,26 @@
+#pragma once
+// What the server knows about one connection. Everything here was set by the server itself:
+// a client names only itself, and only through its own connection.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/net/NetProperties.h"
+#include "services/rooms/RoomOutbox.h"
+
+namespace rooms {
+
+struct ClientSession {
+    ClientId id = 0;
+    bool greeted = false;  // Hello accepted; until then only Hello is allowed
+    std::string appVersion;
+    std::string nickname;
+    engine::NetProperties properties;  // follow the player from room to room
+    std::optional<std::string> lobby;  // the lobby joined last; its list resumes after a room
+    std::string room;                  // empty when in no room
+    std::uint32_t actor = 0;           // actor number in `room`
+
+    bool InRoom() const { return !room.empty(); }
+};
+
+}  // namespace rooms

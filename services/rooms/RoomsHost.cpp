@@ -1,0 +1,113 @@
+#include "services/rooms/RoomsHost.h"
+
+#include <cstdint>
+
+#include "engine/log/Debug.h"
+#include "engine/net/RoomMessageCodec.h"
+#include "engine/net/RoomProtocol.h"
+
+namespace rooms {
+
+using namespace engine;
+
+namespace {
+// A peer may have this much received data waiting to be handled; more is a flood.
+constexpr std::size_t kMaxWaitingBytes = 1024 * 1024;
+}  // namespace
+
+RoomsHost::RoomsHost(Settings settings) : settings_(std::move(settings)), service_(*this, settings_.service) {}
+
+RoomsHost::~RoomsHost() {
+    if (host_) enet_host_destroy(host_);
+}
+
+bool RoomsHost::Start() {
+    if (!library_.Ok()) return false;
+    ENetAddress address{};
+    address.port = settings_.port;
+    if (enet_address_set_host_ip(&address, settings_.host.c_str()) != 0 &&
+        enet_address_set_host(&address, settings_.host.c_str()) != 0) {
+        Debug::LogErrorf("rooms: cannot resolve the address '{}'", settings_.host);
+        return false;
+    }
+    host_ = enet_host_create(&address, settings_.maxClients, RoomProtocol::kChannelCount, 0, 0);
+    if (!host_) {
+        Debug::LogErrorf("rooms: cannot listen on {}:{}", settings_.host, settings_.port);
+        return false;
+    }
+    // ENet itself drops anything larger before reassembling it.
+    host_->maximumPacketSize = RoomProtocol::kMaxMessageBytes;
+    host_->maximumWaitingData = kMaxWaitingBytes;
+    ENetAddress bound{};
+    enet_socket_get_address(host_->socket, &bound);
+    port_ = bound.port;
+    return true;
+}
+
+void RoomsHost::Service(std::uint32_t timeoutMs) {
+    if (!host_) return;
+    ENetEvent event;
+    int result = enet_host_service(host_, &event, timeoutMs);
+    while (result > 0) {
+        HandleEvent(event);
+        result = enet_host_check_events(host_, &event);
+    }
+    if (result < 0) Debug::LogError("rooms: the network socket failed while servicing");
+    enet_host_flush(host_);
+}
+
+void RoomsHost::HandleEvent(const ENetEvent& event) {
+    switch (event.type) {
+        case ENET_EVENT_TYPE_CONNECT: {
+            const ClientId client = nextClient_++;
+            event.peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(client));
+            peers_[client] = event.peer;
+            service_.OnConnected(client);
+            return;
+        }
+        case ENET_EVENT_TYPE_RECEIVE: {
+            const ClientId client = ClientOf(event.peer);
+            if (client != 0) service_.OnPacket(client, {event.packet->data, event.packet->dataLength}, event.channelID);
+            enet_packet_destroy(event.packet);
+            return;
+        }
+        case ENET_EVENT_TYPE_DISCONNECT: {
+            const ClientId client = ClientOf(event.peer);
+            if (client == 0) return;
+            event.peer->data = nullptr;
+            peers_.erase(client);
+            service_.OnDisconnected(client);
+            return;
+        }
+        case ENET_EVENT_TYPE_NONE: return;
+    }
+}
+
+void RoomsHost::Send(ClientId client, const RoomMessage& message) {
+    auto it = peers_.find(client);
+    if (it == peers_.end()) return;
+    std::string error;
+    const std::vector<std::uint8_t> bytes = RoomMessageCodec::Encode(message, &error);
+    if (bytes.empty()) return Debug::LogErrorf("rooms: cannot encode a message for client {}: {}", client, error);
+    const std::uint8_t channel = RoomMessageCodec::ChannelOf(message);
+    const enet_uint32 flags = channel == RoomProtocol::kReliableChannel ? ENET_PACKET_FLAG_RELIABLE : 0;
+    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), flags);
+    if (packet && enet_peer_send(it->second, channel, packet) != 0) enet_packet_destroy(packet);
+}
+
+void RoomsHost::Disconnect(ClientId client, RoomDisconnectCode code) {
+    auto it = peers_.find(client);
+    if (it != peers_.end()) enet_peer_disconnect_later(it->second, static_cast<enet_uint32>(code));
+}
+
+void RoomsHost::Shutdown() {
+    if (!host_) return;
+    for (auto& [client, peer] : peers_) enet_peer_disconnect(peer, static_cast<enet_uint32>(RoomDisconnectCode::ServerShutdown));
+    enet_host_flush(host_);
+}
+
+ClientId RoomsHost::ClientOf(const ENetPeer* peer) {
+    return static_cast<ClientId>(reinterpret_cast<std::uintptr_t>(peer->data));
+}
+
+}  // namespace rooms

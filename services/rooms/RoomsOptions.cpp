@@ -1,0 +1,65 @@
+#include "services/rooms/RoomsOptions.h"
+
+#include <charconv>
+
+#include <fmt/format.h>
+
+namespace rooms {
+namespace {
+
+template <typename T>
+bool ParseNumber(std::string_view text, T min, T max, T& out) {
+    T value{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < min || value > max) return false;
+    out = value;
+    return true;
+}
+
+}  // namespace
+
+const char* RoomsOptions::Usage() {
+    return "usage: marvolt-rooms --port P [--host 127.0.0.1] [--max-rooms N]\n"
+           "  --port P       UDP port to listen on; 0 picks a free one\n"
+           "  --host ADDR    address to bind (default 127.0.0.1)\n"
+           "  --max-rooms N  most rooms open at once (default 1000)\n"
+           "  --help         this text\n"
+           "The first line on stdout is \"listening on HOST:PORT\"; logs go to stderr.\n";
+}
+
+std::optional<RoomsOptions> RoomsOptions::Parse(std::span<const std::string_view> args, std::string& error) {
+    RoomsOptions options;
+    bool havePort = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+            return options;
+        }
+        if (arg != "--port" && arg != "--host" && arg != "--max-rooms") {
+            error = fmt::format("unknown option '{}'", arg);
+            return std::nullopt;
+        }
+        if (i + 1 == args.size()) {
+            error = fmt::format("{} needs a value", arg);
+            return std::nullopt;
+        }
+        const std::string_view value = args[++i];
+        if (arg == "--host") {
+            options.host = std::string(value);
+        } else if (arg == "--port") {
+            havePort = ParseNumber<std::uint16_t>(value, 0, 65535, options.port);
+            if (!havePort) error = fmt::format("--port needs a number from 0 to 65535, not '{}'", value);
+        } else if (!ParseNumber<std::size_t>(value, 1, 1'000'000, options.maxRooms)) {
+            error = fmt::format("--max-rooms needs a number from 1 to 1000000, not '{}'", value);
+        }
+        if (!error.empty()) return std::nullopt;
+    }
+    if (!havePort) {
+        error = "--port is required";
+        return std::nullopt;
+    }
+    return options;
+}
+
+}  // namespace rooms

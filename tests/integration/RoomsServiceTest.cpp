@@ -1,0 +1,233 @@
+// Two and more RoomClients in one process against the real marvolt-rooms on a loopback port.
+#include <gtest/gtest.h>
+
+#include "RoomsPeer.h"
+#include "engine/log/LogCapture.h"
+#include "engine/net/EnetConnection.h"
+#include "engine/net/RoomMessageCodec.h"
+#include "support/RoomsProcess.h"
+
+using namespace engine;
+using rooms_it::PumpUntil;
+using rooms_it::RoomsPeer;
+
+namespace {
+
+class RoomsServiceTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(server.Started()) << server.Error(); }
+
+    void Connect(RoomsPeer& peer, const std::string& lobby = "customLobby") {
+        ASSERT_TRUE(peer.client.Connect(server.ClientSettings()));
+        ASSERT_TRUE(PumpUntil({&peer}, [&] { return peer.events.connected == 1; })) << server.Output();
+        ASSERT_TRUE(peer.client.JoinLobby(lobby));
+        ASSERT_TRUE(PumpUntil({&peer}, [&] { return peer.client.InLobby() && !peer.events.roomLists.empty(); }));
+    }
+    void Create(RoomsPeer& peer, const std::string& name, int level, bool isPublic = true) {
+        RoomOptions options;
+        options.properties = {{"Level", NetValue(level)}};
+        options.visible = isPublic;
+        if (isPublic) options.listedProperties = {"Level"};
+        ASSERT_TRUE(peer.client.CreateRoom(name, options));
+        ASSERT_TRUE(PumpUntil({&peer}, [&] { return peer.client.InRoom(); })) << server.Output();
+    }
+    // Host and guest in one room, both knowing of each other.
+    void Pair(const std::string& room = "1712345678") {
+        Connect(host);
+        Connect(guest);
+        Create(host, room, 3, false);
+        ASSERT_TRUE(guest.client.JoinRoom(room));
+        ASSERT_TRUE(PumpUntil({&host, &guest}, [&] { return guest.client.InRoom() && host.events.entered.size() == 1; }));
+    }
+
+    testing_support::RoomsProcess server;
+    RoomsPeer host{"Robo"};
+    RoomsPeer guest{"نور"};
+};
+
+}  // namespace
+
+TEST_F(RoomsServiceTest, CreateAndJoinAPrivateRoomByName) {
+    Pair("1712345678");
+    const ClientRoom* room = guest.client.Room();
+    EXPECT_EQ(room->Name(), "1712345678");
+    EXPECT_EQ(room->Properties().at("Level"), NetValue(3));
+    ASSERT_EQ(room->PlayerCount(), 2u);
+    EXPECT_EQ(room->MasterClient()->nickname, "Robo");
+    EXPECT_FALSE(guest.client.IsMasterClient());
+    EXPECT_TRUE(host.client.IsMasterClient());
+    EXPECT_EQ(host.events.entered[0].nickname, "نور");
+    EXPECT_EQ(host.events.entered[0].actor, guest.client.LocalActor());
+}
+
+TEST_F(RoomsServiceTest, TheLobbyListsPublicRoomsWithTheirLevel) {
+    Connect(guest);
+    Connect(host);
+    Create(host, "Robo_407", 2);
+    ASSERT_TRUE(PumpUntil({&host, &guest}, [&] { return guest.client.Rooms().size() == 1; }));
+    const RoomInfo& listed = guest.client.Rooms()[0];
+    EXPECT_EQ(listed.name, "Robo_407");
+    EXPECT_EQ(listed.playerCount, 1);
+    EXPECT_EQ(listed.maxPlayers, 2);
+    EXPECT_EQ(listed.properties.at("Level"), NetValue(2));
+}
+
+TEST_F(RoomsServiceTest, JoinRandomHonoursTheLevelFilter) {
+    RoomsPeer third{"Cem"};
+    Connect(host);
+    Connect(third);
+    Connect(guest);
+    Create(host, "Robo_1", 2);
+    Create(third, "Cem_2", 3);
+    ASSERT_TRUE(guest.client.JoinRandomRoom({{"Level", NetValue(4)}}, 2));
+    ASSERT_TRUE(PumpUntil({&host, &third, &guest}, [&] { return !guest.events.randomFailed.empty(); }));
+    EXPECT_EQ(guest.events.randomFailed[0], RoomErrorCode::NoMatchingRoom);
+    EXPECT_EQ(guest.client.State(), RoomClientState::Connected);
+
+    ASSERT_TRUE(guest.client.JoinRandomRoom({{"Level", NetValue(3)}}, 2));
+    ASSERT_TRUE(PumpUntil({&host, &third, &guest}, [&] { return guest.client.InRoom(); }));
+    EXPECT_EQ(guest.client.Room()->Name(), "Cem_2");
+}
+
+TEST_F(RoomsServiceTest, RoomAndPlayerPropertiesPropagate) {
+    Pair();
+    ASSERT_TRUE(host.client.SetRoomProperties({{"Level", NetValue(5)}}));
+    ASSERT_TRUE(guest.client.SetLocalPlayerProperties(
+        {{"Robot", NetValue(2)}, {"PrimaryColor", NetValue(R"({"r":0.1,"g":0.2,"b":0.3,"a":1.0})")}}));
+    ASSERT_TRUE(PumpUntil({&host, &guest}, [&] {
+        return !guest.events.roomProperties.empty() && !host.events.playerProperties.empty();
+    }));
+    EXPECT_EQ(guest.client.Room()->Properties().at("Level"), NetValue(5));
+    const RoomPlayer* remote = host.client.Room()->FindPlayer(guest.client.LocalActor());
+    EXPECT_EQ(remote->properties.at("Robot").AsInt(), 2);
+    EXPECT_EQ(*remote->properties.at("PrimaryColor").AsString(), R"({"r":0.1,"g":0.2,"b":0.3,"a":1.0})");
+    EXPECT_FALSE(guest.client.SetRoomProperties({{"Level", NetValue(1)}})) << "the guest is not the master";
+}
+
+TEST_F(RoomsServiceTest, TheMasterSwitchesWhenTheMasterLeaves) {
+    Pair();
+    const std::uint32_t hostActor = host.client.LocalActor();
+    ASSERT_TRUE(host.client.LeaveRoom());
+    EXPECT_TRUE(host.client.IsLeaving());
+    ASSERT_TRUE(PumpUntil({&host, &guest}, [&] { return !guest.events.left.empty() && host.events.leftRoom == 1; }));
+    ASSERT_EQ(guest.events.masters.size(), 1u);
+    EXPECT_EQ(guest.events.masters[0].actor, guest.client.LocalActor());
+    EXPECT_EQ(guest.events.left[0].actor, hostActor);
+    EXPECT_TRUE(guest.client.IsMasterClient());
+    EXPECT_EQ(guest.client.Room()->PlayerCount(), 1u);
+    EXPECT_FALSE(host.client.InRoom());
+    ASSERT_TRUE(PumpUntil({&host}, [&] { return host.client.InLobby(); })) << "back in its lobby";
+}
+
+TEST_F(RoomsServiceTest, ARemoteCallToOthersReachesOnlyTheOther) {
+    Pair();
+    constexpr std::uint32_t kLevelManagerView = 1;
+    ASSERT_TRUE(host.client.RemoteCall(kLevelManagerView, "SetQuest", RpcTarget::Others, {NetValue(3), NetValue(1)}));
+    // Sent after it on the same ordered channel: once this is back, the first had its chance.
+    ASSERT_TRUE(host.client.RemoteCall(kLevelManagerView, "LevelCompleted", RpcTarget::All));
+    ASSERT_TRUE(PumpUntil({&host, &guest}, [&] { return guest.events.calls.size() == 2 && host.events.calls.size() == 1; }));
+
+    EXPECT_EQ(guest.events.calls[0].method, "SetQuest");
+    EXPECT_EQ(guest.events.calls[0].sender, host.client.LocalActor());
+    EXPECT_EQ(guest.events.calls[0].args, (std::vector<NetValue>{NetValue(3), NetValue(1)}));
+    EXPECT_EQ(guest.events.calls[1].method, "LevelCompleted");
+    EXPECT_EQ(host.events.calls[0].method, "LevelCompleted");
+}
+
+TEST_F(RoomsServiceTest, AStateStreamArrivesFromTheOwnersObject) {
+    Pair();
+    const auto avatar = guest.client.Instantiate("OnlinePlayer", Vector3(1, 0, 2), Quaternion());
+    ASSERT_TRUE(avatar);
+    EXPECT_TRUE(guest.client.Room()->IsMine(avatar->viewId));
+    ASSERT_TRUE(PumpUntil({&host, &guest}, [&] { return host.events.instantiated.size() == 1; }));
+    EXPECT_EQ(host.events.instantiated[0].prefab, "OnlinePlayer");
+    EXPECT_EQ(host.events.instantiated[0].owner, guest.client.LocalActor());
+    EXPECT_FALSE(host.client.Room()->IsMine(avatar->viewId));
+    EXPECT_FALSE(host.client.SendState(avatar->viewId, {NetValue(1)})) << "not the host's view";
+
+    // The stream is unreliable: send every frame, as an owner does, until one gets through.
+    ASSERT_TRUE(PumpUntil({&host, &guest}, [&] {
+        guest.client.SendState(avatar->viewId, {NetValue(Vector3(0, 0, 1))});
+        return !host.events.states.empty();
+    }));
+    EXPECT_EQ(host.events.states[0].viewId, avatar->viewId);
+    EXPECT_EQ(host.events.states[0].sender, guest.client.LocalActor());
+    EXPECT_EQ(host.events.states[0].values, (std::vector<NetValue>{NetValue(Vector3(0, 0, 1))}));
+
+    ASSERT_TRUE(guest.client.LeaveRoom());
+    ASSERT_TRUE(PumpUntil({&host, &guest}, [&] { return host.events.destroyed.size() == 1; })) << "gone with its owner";
+    EXPECT_EQ(host.events.destroyed[0].viewId, avatar->viewId);
+}
+
+TEST_F(RoomsServiceTest, SceneLoadReachesTheRoomAndALaterJoiner) {
+    Connect(host);
+    Connect(guest);
+    Create(host, "Robo_9", 1);
+    ASSERT_TRUE(host.client.LoadScene("Multiplayer"));
+    ASSERT_TRUE(PumpUntil({&host}, [&] { return host.events.scenes.size() == 1; }));
+    ASSERT_TRUE(guest.client.JoinRoom("Robo_9"));
+    ASSERT_TRUE(PumpUntil({&host, &guest}, [&] { return guest.client.InRoom(); }));
+    EXPECT_EQ(guest.client.Room()->Scene(), "Multiplayer");
+
+    ASSERT_TRUE(host.client.LoadScene("Lobby"));
+    ASSERT_TRUE(PumpUntil({&host, &guest}, [&] { return guest.events.scenes.size() == 1; }));
+    EXPECT_EQ(guest.events.scenes[0], "Lobby");
+    EXPECT_FALSE(guest.client.LoadScene("Base_New")) << "only the master loads scenes";
+}
+
+TEST_F(RoomsServiceTest, AFullRoomRefusesAThirdPlayer) {
+    RoomsPeer third{"Cem"};
+    Pair("Robo_5");
+    Connect(third);
+    ASSERT_TRUE(third.client.JoinRoom("Robo_5"));
+    ASSERT_TRUE(PumpUntil({&third}, [&] { return !third.events.joinFailed.empty(); }));
+    EXPECT_EQ(third.events.joinFailed[0], RoomErrorCode::RoomFull);
+    EXPECT_FALSE(third.client.InRoom());
+    ASSERT_TRUE(third.client.JoinRoom("nowhere"));
+    ASSERT_TRUE(PumpUntil({&third}, [&] { return third.events.joinFailed.size() == 2; }));
+    EXPECT_EQ(third.events.joinFailed[1], RoomErrorCode::RoomNotFound);
+}
+
+TEST_F(RoomsServiceTest, ClientsAreToldWhenTheServerShutsDown) {
+    Pair();
+    server.Stop();
+    ASSERT_TRUE(PumpUntil({&host, &guest}, [&] { return !host.events.disconnects.empty() && !guest.events.disconnects.empty(); }));
+    EXPECT_EQ(host.events.disconnects[0], RoomDisconnectCause::ServerShutdown);
+    EXPECT_FALSE(host.client.InRoom());
+    EXPECT_EQ(host.client.State(), RoomClientState::Disconnected);
+}
+
+// A hostile peer speaking raw ENet: garbage, lies about its actor, requests out of order. The
+// server answers each with a refusal, logs it, and goes on serving everyone else.
+TEST_F(RoomsServiceTest, AHostilePeerIsRefusedAndTheServerGoesOn) {
+    Pair();
+    EnetConnection raw;
+    std::string error;
+    ASSERT_TRUE(raw.Connect("127.0.0.1", static_cast<std::uint16_t>(server.Port()), error)) << error;
+    std::vector<OperationFailed> refusals;
+    bool connected = false;
+    auto pumpRaw = [&] {
+        raw.Poll([&](const EnetConnection::Event& e) {
+            if (e.kind == EnetConnection::Event::Kind::Connected) connected = true;
+            if (e.kind != EnetConnection::Event::Kind::Received) return;
+            auto m = RoomMessageCodec::Decode(e.data);
+            if (m && std::holds_alternative<OperationFailed>(*m)) refusals.push_back(std::get<OperationFailed>(*m));
+        });
+        return false;
+    };
+    ASSERT_TRUE(PumpUntil({}, [&] { pumpRaw(); return connected; }));
+
+    const std::vector<std::uint8_t> garbage{4, 0xFF, 0xFF, 'x'};
+    raw.Send(garbage, 0);
+    raw.Send(RoomMessageCodec::Encode(JoinRoom{"1712345678"}), 0);  // before Hello
+    raw.Send(RoomMessageCodec::Encode(RemoteCallReceived{1, 1, "LevelCompleted", {}}), 0);  // an event, forged
+    ASSERT_TRUE(PumpUntil({&host, &guest}, [&] { pumpRaw(); return refusals.size() == 3; })) << server.Output();
+    EXPECT_EQ(refusals[0].code, RoomErrorCode::BadMessage);
+    EXPECT_EQ(refusals[1].code, RoomErrorCode::NotAllowed);
+    EXPECT_EQ(refusals[2].code, RoomErrorCode::BadMessage);
+    EXPECT_TRUE(guest.events.calls.empty()) << "the forged call reached nobody";
+
+    ASSERT_TRUE(host.client.RemoteCall(1, "Push", RpcTarget::Others, {NetValue(true)}));
+    ASSERT_TRUE(PumpUntil({&host, &guest}, [&] { return guest.events.calls.size() == 1; }));
+    EXPECT_NE(server.Output().find("message refused (BadMessage)"), std::string::npos);
+}
