@@ -1,0 +1,69 @@
+#include "services/web/ActionLogWriter.h"
+
+#include <exception>
+
+#include "engine/log/Debug.h"
+#include "services/web/Storage.h"
+
+namespace web {
+
+ActionLogWriter::ActionLogWriter(Storage& storage, std::size_t maxBatchRecords)
+    : storage_(storage), maxBatchRecords_(maxBatchRecords ? maxBatchRecords : 1), thread_([this] { Run(); }) {}
+
+ActionLogWriter::~ActionLogWriter() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+}
+
+void ActionLogWriter::Submit(std::vector<ActionLogRecord> records, Done done) {
+    {
+        std::lock_guard lock(mutex_);
+        queue_.push_back({std::move(records), std::move(done)});
+    }
+    wake_.notify_one();
+}
+
+std::vector<ActionLogWriter::Pending> ActionLogWriter::TakeBatch(std::unique_lock<std::mutex>& lock) {
+    std::vector<Pending> batch;
+    std::size_t records = 0;
+    // One request is never split, so a request larger than the limit still goes in one piece.
+    while (!queue_.empty() && (batch.empty() || records + queue_.front().records.size() <= maxBatchRecords_)) {
+        records += queue_.front().records.size();
+        batch.push_back(std::move(queue_.front()));
+        queue_.pop_front();
+    }
+    return batch;
+}
+
+void ActionLogWriter::Run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        if (queue_.empty() && stopping_) return;
+        std::vector<Pending> batch = TakeBatch(lock);
+        lock.unlock();
+        Write(batch);
+        lock.lock();
+    }
+}
+
+void ActionLogWriter::Write(std::vector<Pending>& batch) {
+    std::vector<ActionLogRecord> records;
+    for (Pending& pending : batch)
+        for (ActionLogRecord& record : pending.records) records.push_back(std::move(record));
+    bool stored = true;
+    try {
+        storage_.AppendLogs(records);
+    } catch (const std::exception& e) {
+        engine::Debug::LogErrorf("Storing {} action logs failed: {}", records.size(), e.what());
+        stored = false;
+    }
+    for (Pending& pending : batch)
+        if (pending.done) pending.done(stored);
+}
+
+}  // namespace web

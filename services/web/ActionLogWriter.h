@@ -1,0 +1,56 @@
+#pragma once
+// Stores action logs on a thread of its own, many requests per transaction (group commit).
+//
+// A request's records are handed in with a completion; the writer takes everything that has
+// queued up since its last commit (up to a batch limit), stores it in one transaction and then
+// calls each completion with the outcome. The service answers 200 only from that completion,
+// so every acknowledged log is already committed, and under load one commit serves many
+// requests instead of one.
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "services/web/StorageRecords.h"
+
+namespace web {
+
+class Storage;
+
+class ActionLogWriter {
+public:
+    using Done = std::function<void(bool stored)>;
+    static constexpr std::size_t kDefaultBatchRecords = 4096;
+
+    explicit ActionLogWriter(Storage& storage, std::size_t maxBatchRecords = kDefaultBatchRecords);
+    // Stores what is still queued, then stops.
+    ~ActionLogWriter();
+    ActionLogWriter(const ActionLogWriter&) = delete;
+    ActionLogWriter& operator=(const ActionLogWriter&) = delete;
+
+    // done runs on the writer's thread once the records are committed (true) or the
+    // transaction failed (false, nothing of that batch stored).
+    void Submit(std::vector<ActionLogRecord> records, Done done);
+
+private:
+    struct Pending {
+        std::vector<ActionLogRecord> records;
+        Done done;
+    };
+    void Run();
+    std::vector<Pending> TakeBatch(std::unique_lock<std::mutex>& lock);
+    void Write(std::vector<Pending>& batch);
+
+    Storage& storage_;
+    const std::size_t maxBatchRecords_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<Pending> queue_;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+}  // namespace web

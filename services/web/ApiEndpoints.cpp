@@ -1,0 +1,139 @@
+#include "services/web/ApiEndpoints.h"
+
+#include "engine/log/Debug.h"
+#include "services/web/ApiEnvelope.h"
+#include "services/web/JsonBody.h"
+#include "services/web/LoginName.h"
+#include "services/web/ScoreRule.h"
+#include "services/web/Storage.h"
+
+namespace web {
+namespace {
+
+using Json = ApiEnvelope::Json;
+
+constexpr std::size_t kMinPasswordCharacters = 6;  // the game's own rule: more than 5
+constexpr std::size_t kMaxPasswordBytes = 1024;
+constexpr std::size_t kMaxNameBytes = 200;
+constexpr std::size_t kMaxSaveKeyBytes = 256;
+constexpr char kWrongCredentials[] = "Wrong e-mail address, phone number or password";
+
+std::size_t Utf8Characters(const std::string& text) {
+    std::size_t count = 0;
+    for (unsigned char c : text) count += (c & 0xC0) != 0x80;
+    return count;
+}
+
+bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
+
+WebResponse BadRequest(const std::string& error) { return ApiEnvelope::Error(400, error); }
+
+// Checks the sign-up fields; on success login holds the account's normal login name.
+bool CheckNewAccount(const std::string& name, const std::string& email, const std::string& password,
+                     std::string& login, std::string& error) {
+    if (IsBlank(name) || name.size() > kMaxNameBytes) {
+        error = "Field \"name\" must hold 1 to " + std::to_string(kMaxNameBytes) + " bytes of text";
+        return false;
+    }
+    auto normal = LoginName::Normalize(email);
+    if (!normal) {
+        error = "Field \"email\" must be an e-mail address or a phone number";
+        return false;
+    }
+    if (Utf8Characters(password) < kMinPasswordCharacters || password.size() > kMaxPasswordBytes) {
+        error = "Field \"password\" must have at least " + std::to_string(kMinPasswordCharacters) + " characters";
+        return false;
+    }
+    login = *normal;
+    return true;
+}
+
+}  // namespace
+
+ApiEndpoints::ApiEndpoints(Storage& storage, const PasswordHasher& hasher) : storage_(storage), hasher_(hasher) {}
+
+WebResponse ApiEndpoints::Login(const std::string& device, const std::string& body) {
+    std::string error, email, password;
+    auto json = JsonBody::Parse(body, error);
+    if (!json || !json->RequiredString("email", email, error) || !json->RequiredString("password", password, error))
+        return BadRequest(error);
+    auto login = LoginName::Normalize(email);
+    auto account = login ? storage_.FindAccount(*login) : std::nullopt;
+    if (!account || !hasher_.Verify(account->passwordHash, password))
+        return ApiEnvelope::Refused(401, "Sign-in refused", kWrongCredentials);
+    storage_.BindDevice(device, account->id);
+    Json result;
+    result["user_id"] = account->id;
+    result["name"] = account->name;
+    return ApiEnvelope::Ok(std::move(result), "Signed in");
+}
+
+WebResponse ApiEndpoints::SignUp(const std::string& device, const std::string& body) {
+    std::string error, name, email, password, login;
+    auto json = JsonBody::Parse(body, error);
+    if (!json || !json->RequiredString("name", name, error) || !json->RequiredString("email", email, error) ||
+        !json->RequiredString("password", password, error) || !CheckNewAccount(name, email, password, login, error))
+        return BadRequest(error);
+    // Hash before asking storage: the slow part runs without holding the database.
+    auto hash = hasher_.Hash(password);
+    if (!hash) {
+        engine::Debug::LogError("Password hashing failed: out of memory");
+        return ApiEnvelope::Error(503, "The service is busy; try again later");
+    }
+    auto id = storage_.CreateAccount(login, name, *hash);
+    if (!id) return ApiEnvelope::Error(409, "An account with this e-mail address or phone number already exists");
+    storage_.BindDevice(device, *id);
+    Json result;
+    result["user_id"] = *id;
+    return ApiEnvelope::Ok(std::move(result), "Account created");
+}
+
+std::optional<std::int64_t> ApiEndpoints::SignedInAccount(const std::string& device, WebResponse& refusal) {
+    auto account = storage_.AccountOfDevice(device);
+    if (!account) refusal = ApiEnvelope::Error(403, "This device is not signed in to an account");
+    return account;
+}
+
+WebResponse ApiEndpoints::Score(const std::string& device, const std::string& body) {
+    std::string error;
+    if (!JsonBody::Parse(body, error)) return BadRequest(error);
+    WebResponse refusal;
+    auto account = SignedInAccount(device, refusal);
+    if (!account) return refusal;
+    SkillScore score = ScoreRule::Rate(storage_.ActionCounts(*account));
+    Json result;
+    result["critical_thinking"] = score.critical_thinking;
+    result["problem_solving"] = score.problem_solving;
+    result["communication"] = score.communication;
+    result["self_awareness"] = score.self_awareness;
+    result["decision_making"] = score.decision_making;
+    result["self_control"] = score.self_control;
+    return ApiEnvelope::Ok(std::move(result), "Score");
+}
+
+WebResponse ApiEndpoints::SaveJson(const std::string& device, const std::string& body) {
+    std::string error, key, data;
+    auto json = JsonBody::Parse(body, error);
+    if (!json || !json->RequiredString("key", key, error) || !json->RequiredString("data", data, error))
+        return BadRequest(error);
+    if (key.empty() || key.size() > kMaxSaveKeyBytes)
+        return BadRequest("Field \"key\" must hold 1 to " + std::to_string(kMaxSaveKeyBytes) + " bytes");
+    WebResponse refusal;
+    auto account = SignedInAccount(device, refusal);
+    if (!account) return refusal;
+    storage_.PutSave(*account, key, data);
+    Json result;
+    result["file"] = key;
+    return ApiEnvelope::Ok(std::move(result), "Saved");
+}
+
+WebResponse ApiEndpoints::GetSave(const std::string& device) {
+    WebResponse refusal;
+    auto account = SignedInAccount(device, refusal);
+    if (!account) return refusal;
+    Json result = Json::array();
+    for (const SaveEntry& entry : storage_.Saves(*account)) result.push_back({{"key", entry.key}, {"data", entry.data}});
+    return ApiEnvelope::Ok(std::move(result), "Save entries");
+}
+
+}  // namespace web

@@ -1,0 +1,39 @@
+#pragma once
+// The account, score and cloud-save operations of the service. Each takes the caller's device
+// (its "Device" header) and the request body, and answers with the envelope of ApiEnvelope.
+// They block on password hashing and storage, so the server runs them on its worker threads.
+#include <optional>
+#include <string>
+
+#include "services/web/PasswordHasher.h"
+#include "services/web/WebResponse.h"
+
+namespace web {
+
+class Storage;
+
+class ApiEndpoints {
+public:
+    ApiEndpoints(Storage& storage, const PasswordHasher& hasher);
+
+    // "home/login": {"email", "password"} -> {"user_id", "name"}; binds the device to the account.
+    WebResponse Login(const std::string& device, const std::string& body);
+    // "home/signup": {"name", "email", "password"} -> {"user_id"}; binds the device. 409 when the
+    // e-mail address or phone number already has an account.
+    WebResponse SignUp(const std::string& device, const std::string& body);
+    // "home/score": {} -> the six ratings of ScoreRule for the device's account.
+    WebResponse Score(const std::string& device, const std::string& body);
+    // "home/saveJson": {"key", "data"} -> {"file": key}; the value replaces any earlier one.
+    WebResponse SaveJson(const std::string& device, const std::string& body);
+    // "home/getSave": -> [{"key", "data"}, ...] of the device's account, in key order.
+    WebResponse GetSave(const std::string& device);
+
+private:
+    // The account the device is signed in to; otherwise none and refusal holds the 403 answer.
+    std::optional<std::int64_t> SignedInAccount(const std::string& device, WebResponse& refusal);
+
+    Storage& storage_;
+    const PasswordHasher& hasher_;
+};
+
+}  // namespace web

@@ -1,0 +1,42 @@
+#include "services/web/HttpServer.h"
+
+#include <boost/asio/strand.hpp>
+
+#include "engine/log/Debug.h"
+
+namespace web {
+
+HttpServer::HttpServer(boost::asio::io_context& io, const std::string& host, std::uint16_t port,
+                       HttpSession::Handler handler)
+    : io_(io), acceptor_(io), handler_(std::move(handler)) {
+    boost::asio::ip::tcp::endpoint endpoint(boost::asio::ip::make_address(host), port);
+    acceptor_.open(endpoint.protocol());
+    acceptor_.set_option(boost::asio::socket_base::reuse_address(true));
+    acceptor_.bind(endpoint);
+    acceptor_.listen(boost::asio::socket_base::max_listen_connections);
+}
+
+std::uint16_t HttpServer::Port() const { return acceptor_.local_endpoint().port(); }
+
+void HttpServer::Start() { Accept(); }
+
+void HttpServer::Stop() {
+    boost::system::error_code ignored;
+    acceptor_.close(ignored);
+}
+
+void HttpServer::Accept() {
+    acceptor_.async_accept(boost::asio::make_strand(io_), [this](boost::system::error_code error,
+                                                                 boost::asio::ip::tcp::socket socket) {
+        if (error == boost::asio::error::operation_aborted) return;
+        if (error) {
+            // Out of descriptors and the like: this connection is lost, the next may work.
+            engine::Debug::LogWarningf("accept failed: {}", error.message());
+        } else {
+            std::make_shared<HttpSession>(std::move(socket), handler_)->Start();
+        }
+        if (acceptor_.is_open()) Accept();
+    });
+}
+
+}  // namespace web

@@ -1,0 +1,126 @@
+#include "services/web/SchemaMigrations.h"
+
+#include <ctime>
+
+#include "engine/log/Debug.h"
+#include "services/web/SqlTransaction.h"
+
+namespace web {
+namespace {
+
+struct Migration {
+    int version;
+    const char* sqlite;
+    const char* postgres;
+};
+
+// Both dialects hold the same tables, columns and constraints; only the spelling of an
+// auto-numbered key differs. Times are Unix seconds written by the service, so no SQL clock
+// function is needed.
+const Migration kMigrations[] = {
+    {1,
+     R"(
+CREATE TABLE accounts (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  login TEXT NOT NULL UNIQUE,
+  name TEXT NOT NULL,
+  password_hash TEXT NOT NULL,
+  created_at INTEGER NOT NULL
+);
+CREATE TABLE devices (
+  device TEXT PRIMARY KEY,
+  account_id INTEGER NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+  bound_at INTEGER NOT NULL
+);
+CREATE INDEX devices_account ON devices(account_id);
+CREATE TABLE saves (
+  account_id INTEGER NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+  key TEXT NOT NULL,
+  data TEXT NOT NULL,
+  updated_at INTEGER NOT NULL,
+  PRIMARY KEY (account_id, key)
+);
+CREATE TABLE action_logs (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  account_id INTEGER REFERENCES accounts(id) ON DELETE SET NULL,
+  device TEXT NOT NULL,
+  type TEXT NOT NULL,
+  data TEXT NOT NULL,
+  action_time INTEGER,
+  request_time INTEGER NOT NULL,
+  bulk INTEGER NOT NULL,
+  received_at INTEGER NOT NULL
+);
+CREATE INDEX action_logs_account_type ON action_logs(account_id, type);
+CREATE INDEX action_logs_device ON action_logs(device);
+)",
+     R"(
+CREATE TABLE accounts (
+  id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
+  login TEXT NOT NULL UNIQUE,
+  name TEXT NOT NULL,
+  password_hash TEXT NOT NULL,
+  created_at BIGINT NOT NULL
+);
+CREATE TABLE devices (
+  device TEXT PRIMARY KEY,
+  account_id BIGINT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+  bound_at BIGINT NOT NULL
+);
+CREATE INDEX devices_account ON devices(account_id);
+CREATE TABLE saves (
+  account_id BIGINT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+  key TEXT NOT NULL,
+  data TEXT NOT NULL,
+  updated_at BIGINT NOT NULL,
+  PRIMARY KEY (account_id, key)
+);
+CREATE TABLE action_logs (
+  id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
+  account_id BIGINT REFERENCES accounts(id) ON DELETE SET NULL,
+  device TEXT NOT NULL,
+  type TEXT NOT NULL,
+  data TEXT NOT NULL,
+  action_time BIGINT,
+  request_time BIGINT NOT NULL,
+  bulk INTEGER NOT NULL,
+  received_at BIGINT NOT NULL
+);
+CREATE INDEX action_logs_account_type ON action_logs(account_id, type);
+CREATE INDEX action_logs_device ON action_logs(device);
+)"},
+};
+
+constexpr char kVersionTable[] =
+    "CREATE TABLE IF NOT EXISTS schema_version (version INTEGER PRIMARY KEY, applied_at BIGINT NOT NULL)";
+
+}  // namespace
+
+int SchemaMigrations::LatestVersion() { return kMigrations[std::size(kMigrations) - 1].version; }
+
+int SchemaMigrations::CurrentVersion(SqlDatabase& db) {
+    auto rows = db.Query("SELECT MAX(version) FROM schema_version", {});
+    if (rows.empty() || !rows[0][0]) return 0;
+    return std::stoi(*rows[0][0]);
+}
+
+void SchemaMigrations::Apply(SqlDatabase& db) {
+    db.ExecuteScript(kVersionTable);
+    SqlTransaction transaction(db);
+    // Two services starting on one PostgreSQL database take turns here.
+    if (db.Dialect() == SqlDialect::Postgres) db.Execute("SELECT pg_advisory_xact_lock(7204183)");
+    int current = CurrentVersion(db);
+    if (current > LatestVersion())
+        throw SqlError("database schema version " + std::to_string(current) + " is newer than this service (" +
+                       std::to_string(LatestVersion()) + ")");
+    for (const Migration& step : kMigrations) {
+        if (step.version <= current) continue;
+        db.ExecuteScript(db.Dialect() == SqlDialect::Sqlite ? step.sqlite : step.postgres);
+        db.Execute("INSERT INTO schema_version (version, applied_at) VALUES ($1, $2)",
+                   {std::int64_t(step.version), std::int64_t(std::time(nullptr))});
+        engine::Debug::Logf("Database schema migrated to version {}", step.version);
+    }
+    transaction.Commit();
+}
+
+}  // namespace web

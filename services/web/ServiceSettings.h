@@ -1,0 +1,26 @@
+#pragma once
+// The settings of a running service, read from its JSON settings file:
+//   {"api_key": "...", "public_base_url": "https://example.org", "io_threads": 2, "worker_threads": 2}
+// Every key is optional in the file, but a key must come from somewhere: the environment variable
+// MARVOLT_API_KEY overrides the file's api_key, and without either the service does not start.
+// The key is never logged.
+#include <optional>
+#include <string>
+
+namespace web {
+
+struct ServiceSettings {
+    std::string apiKey;
+    // Base of the addresses in the configuration document; empty: http://HOST:PORT as bound.
+    std::string publicBaseUrl;
+    // Threads that read and write connections.
+    int ioThreads = 2;
+    // Threads that run account, score and save requests (password hashing, queries).
+    int workerThreads = 2;
+
+    // path may be empty (no file). envApiKey is MARVOLT_API_KEY's value, null when unset.
+    // None with error set for an unreadable file, bad JSON, an unknown key or a wrong type.
+    static std::optional<ServiceSettings> Load(const std::string& path, const char* envApiKey, std::string& error);
+};
+
+}  // namespace web

@@ -1,0 +1,149 @@
+#include "services/web/Storage.h"
+
+#include <algorithm>
+#include <ctime>
+
+#include "services/web/PostgresDatabase.h"
+#include "services/web/SchemaMigrations.h"
+#include "services/web/SqlTransaction.h"
+#include "services/web/SqliteDatabase.h"
+
+namespace web {
+namespace {
+
+std::int64_t Now() { return std::int64_t(std::time(nullptr)); }
+
+std::int64_t ToInt(const std::optional<std::string>& column) { return column ? std::stoll(*column) : 0; }
+
+std::optional<std::int64_t> ToOptionalInt(const std::optional<std::string>& column) {
+    if (!column) return std::nullopt;
+    return std::stoll(*column);
+}
+
+SqlValue OptionalValue(const std::optional<std::int64_t>& value) {
+    if (!value) return nullptr;
+    return *value;
+}
+
+}  // namespace
+
+Storage::Storage(std::unique_ptr<SqlDatabase> db) : db_(std::move(db)) { SchemaMigrations::Apply(*db_); }
+
+bool Storage::IsPostgresUrl(const std::string& spec) {
+    return spec.rfind("postgres://", 0) == 0 || spec.rfind("postgresql://", 0) == 0;
+}
+
+std::unique_ptr<Storage> Storage::Open(const std::string& spec) {
+    if (IsPostgresUrl(spec)) return std::make_unique<Storage>(std::make_unique<PostgresDatabase>(spec));
+    return std::make_unique<Storage>(std::make_unique<SqliteDatabase>(spec));
+}
+
+std::optional<std::int64_t> Storage::CreateAccount(const std::string& login, const std::string& name,
+                                                   const std::string& passwordHash) {
+    std::lock_guard lock(mutex_);
+    auto rows = db_->Query(
+        "INSERT INTO accounts (login, name, password_hash, created_at) VALUES ($1, $2, $3, $4) "
+        "ON CONFLICT (login) DO NOTHING RETURNING id",
+        {login, name, passwordHash, Now()});
+    if (rows.empty()) return std::nullopt;
+    return ToInt(rows[0][0]);
+}
+
+std::optional<Account> Storage::FindAccount(const std::string& login) {
+    std::lock_guard lock(mutex_);
+    auto rows = db_->Query("SELECT id, login, name, password_hash FROM accounts WHERE login = $1", {login});
+    if (rows.empty()) return std::nullopt;
+    const SqlRow& row = rows[0];
+    return Account{ToInt(row[0]), row[1].value_or(""), row[2].value_or(""), row[3].value_or("")};
+}
+
+void Storage::BindDevice(const std::string& device, std::int64_t accountId) {
+    std::lock_guard lock(mutex_);
+    db_->Execute(
+        "INSERT INTO devices (device, account_id, bound_at) VALUES ($1, $2, $3) "
+        "ON CONFLICT (device) DO UPDATE SET account_id = excluded.account_id, bound_at = excluded.bound_at",
+        {device, accountId, Now()});
+}
+
+std::optional<std::int64_t> Storage::AccountOfDevice(const std::string& device) {
+    std::lock_guard lock(mutex_);
+    auto rows = db_->Query("SELECT account_id FROM devices WHERE device = $1", {device});
+    if (rows.empty()) return std::nullopt;
+    return ToOptionalInt(rows[0][0]);
+}
+
+void Storage::PutSave(std::int64_t accountId, const std::string& key, const std::string& data) {
+    std::lock_guard lock(mutex_);
+    db_->Execute(
+        "INSERT INTO saves (account_id, key, data, updated_at) VALUES ($1, $2, $3, $4) "
+        "ON CONFLICT (account_id, key) DO UPDATE SET data = excluded.data, updated_at = excluded.updated_at",
+        {accountId, key, data, Now()});
+}
+
+std::vector<SaveEntry> Storage::Saves(std::int64_t accountId) {
+    std::lock_guard lock(mutex_);
+    auto rows = db_->Query("SELECT key, data FROM saves WHERE account_id = $1", {accountId});
+    std::vector<SaveEntry> entries;
+    entries.reserve(rows.size());
+    for (const SqlRow& row : rows) entries.push_back({row[0].value_or(""), row[1].value_or("")});
+    // Sorted here by bytes: the databases' own orders depend on their collation settings.
+    std::sort(entries.begin(), entries.end(), [](const SaveEntry& a, const SaveEntry& b) { return a.key < b.key; });
+    return entries;
+}
+
+void Storage::AppendLogs(const std::vector<ActionLogRecord>& logs) {
+    std::lock_guard lock(mutex_);
+    SqlTransaction transaction(*db_);
+    const std::int64_t now = Now();
+    for (const ActionLogRecord& log : logs) {
+        db_->Execute(
+            "INSERT INTO action_logs (account_id, device, type, data, action_time, request_time, bulk, received_at) "
+            "VALUES ((SELECT account_id FROM devices WHERE device = $1), $1, $2, $3, $4, $5, $6, $7)",
+            {log.device, log.type, log.data, OptionalValue(log.actionTime), log.requestTime,
+             std::int64_t(log.bulk ? 1 : 0), now});
+        if (log.endsSession) db_->Execute("DELETE FROM devices WHERE device = $1", {log.device});
+    }
+    transaction.Commit();
+}
+
+std::map<std::string, std::int64_t> Storage::ActionCounts(std::int64_t accountId) {
+    std::lock_guard lock(mutex_);
+    auto rows = db_->Query("SELECT type, COUNT(*) FROM action_logs WHERE account_id = $1 GROUP BY type", {accountId});
+    std::map<std::string, std::int64_t> counts;
+    for (const SqlRow& row : rows) counts[row[0].value_or("")] = ToInt(row[1]);
+    return counts;
+}
+
+std::vector<ActionLogRecord> Storage::LogsOfDevice(const std::string& device) {
+    std::lock_guard lock(mutex_);
+    auto rows = db_->Query(
+        "SELECT device, type, data, action_time, request_time, bulk, account_id FROM action_logs "
+        "WHERE device = $1 ORDER BY id",
+        {device});
+    std::vector<ActionLogRecord> logs;
+    logs.reserve(rows.size());
+    for (const SqlRow& row : rows) {
+        ActionLogRecord& log = logs.emplace_back();
+        log.device = row[0].value_or("");
+        log.type = row[1].value_or("");
+        log.data = row[2].value_or("");
+        log.actionTime = ToOptionalInt(row[3]);
+        log.requestTime = ToInt(row[4]);
+        log.bulk = ToInt(row[5]) != 0;
+        log.accountId = ToOptionalInt(row[6]);
+    }
+    return logs;
+}
+
+std::int64_t Storage::LogCount() {
+    std::lock_guard lock(mutex_);
+    auto rows = db_->Query("SELECT COUNT(*) FROM action_logs", {});
+    return ToInt(rows[0][0]);
+}
+
+int Storage::SchemaVersion() {
+    std::lock_guard lock(mutex_);
+    return SchemaMigrations::CurrentVersion(*db_);
+}
+
+}  // namespace web

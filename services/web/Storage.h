@@ -1,0 +1,59 @@
+#pragma once
+// Everything the service keeps: accounts, the device each account is used from, cloud-save
+// entries and action logs. One interface over SQLite and PostgreSQL; both hold the same schema
+// (SchemaMigrations) and run the same statements.
+//
+// Thread-safe: calls from the request workers and the log writer are serialised on one
+// connection. Every operation is one transaction. Failures throw SqlError.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "services/web/SqlDatabase.h"
+#include "services/web/StorageRecords.h"
+
+namespace web {
+
+class Storage {
+public:
+    // Takes the connection and brings its schema up to date.
+    explicit Storage(std::unique_ptr<SqlDatabase> db);
+    // spec: a postgres:// or postgresql:// URL, otherwise a SQLite file path.
+    static std::unique_ptr<Storage> Open(const std::string& spec);
+    static bool IsPostgresUrl(const std::string& spec);
+
+    // The new account's id, or none when the login is already taken.
+    std::optional<std::int64_t> CreateAccount(const std::string& login, const std::string& name,
+                                              const std::string& passwordHash);
+    std::optional<Account> FindAccount(const std::string& login);
+
+    // The device now acts for the account (replacing any earlier binding).
+    void BindDevice(const std::string& device, std::int64_t accountId);
+    std::optional<std::int64_t> AccountOfDevice(const std::string& device);
+
+    // Last write wins: a later value under the same key replaces the earlier one.
+    void PutSave(std::int64_t accountId, const std::string& key, const std::string& data);
+    // In byte order of the keys.
+    std::vector<SaveEntry> Saves(std::int64_t accountId);
+
+    // Stores all records in one transaction, each attributed to the account its device is bound
+    // to at that moment; records that end a session unbind their device after they are stored.
+    void AppendLogs(const std::vector<ActionLogRecord>& logs);
+    // Number of stored actions of each type.
+    std::map<std::string, std::int64_t> ActionCounts(std::int64_t accountId);
+    // In order of arrival.
+    std::vector<ActionLogRecord> LogsOfDevice(const std::string& device);
+    std::int64_t LogCount();
+
+    int SchemaVersion();
+
+private:
+    std::mutex mutex_;
+    std::unique_ptr<SqlDatabase> db_;
+};
+
+}  // namespace web

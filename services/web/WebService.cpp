@@ -1,0 +1,82 @@
+#include "services/web/WebService.h"
+
+#include <thread>
+#include <vector>
+
+#include <boost/asio/post.hpp>
+#include <nlohmann/json.hpp>
+
+#include "engine/log/Debug.h"
+#include "services/web/ActionLogWriter.h"
+#include "services/web/ApiEndpoints.h"
+#include "services/web/HttpServer.h"
+#include "services/web/ServiceRouter.h"
+#include "services/web/Storage.h"
+
+namespace web {
+
+WebService::WebService(const ServiceOptions& options, const ServiceSettings& settings, PasswordHasher::Cost hashCost)
+    : options_(options),
+      settings_(settings),
+      storage_(Storage::Open(options.db)),
+      logWriter_(std::make_unique<ActionLogWriter>(*storage_)),
+      hasher_(hashCost),
+      endpoints_(std::make_unique<ApiEndpoints>(*storage_, hasher_)),
+      workers_(std::size_t(settings.workerThreads)),
+      signals_(io_, SIGINT, SIGTERM) {
+    server_ = std::make_unique<HttpServer>(io_, options_.host, options_.port,
+                                           [this](const WebRequest& request, Respond respond) {
+                                               router_->Handle(request, std::move(respond));
+                                           });
+    router_ = std::make_unique<ServiceRouter>(
+        settings_.apiKey, ConfigDocument(), *endpoints_, *logWriter_,
+        [this](std::function<void()> job) { boost::asio::post(workers_, std::move(job)); });
+    engine::Debug::Logf("Storage: {}", Storage::IsPostgresUrl(options_.db) ? "PostgreSQL" : "SQLite " + options_.db);
+}
+
+WebService::~WebService() {
+    Stop();
+    // Requests already with a worker finish; their answers go nowhere once io_ has stopped.
+    workers_.join();
+    server_.reset();
+    // The log writer stores what is still queued before it goes.
+    logWriter_.reset();
+}
+
+std::uint16_t WebService::Port() const { return server_->Port(); }
+
+std::string WebService::ListenAddress() const {
+    bool v6 = options_.host.find(':') != std::string::npos;
+    return (v6 ? "[" + options_.host + "]" : options_.host) + ":" + std::to_string(Port());
+}
+
+std::string WebService::BaseUrl() const {
+    return settings_.publicBaseUrl.empty() ? "http://" + ListenAddress() : settings_.publicBaseUrl;
+}
+
+std::string WebService::ConfigDocument() const {
+    nlohmann::ordered_json document;
+    document["api_url"] = BaseUrl() + "/api/";
+    document["portal_url"] = BaseUrl() + "/parents";
+    return document.dump();
+}
+
+void WebService::Run() {
+    signals_.async_wait([this](const boost::system::error_code& error, int) {
+        if (!error) Stop();
+    });
+    server_->Start();
+    std::vector<std::thread> extra;
+    for (int i = 1; i < settings_.ioThreads; ++i) extra.emplace_back([this] { io_.run(); });
+    io_.run();
+    for (std::thread& thread : extra) thread.join();
+}
+
+void WebService::Stop() {
+    boost::asio::post(io_, [this] {
+        server_->Stop();
+        io_.stop();
+    });
+}
+
+}  // namespace web

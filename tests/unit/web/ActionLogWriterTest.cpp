@@ -1,0 +1,107 @@
+// The log writer: every acknowledged log is committed, requests that queue up during a commit
+// share the next one, and a failed commit is reported to every request in it.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
+
+#include "FaultyDatabase.h"
+#include "services/web/ActionLogWriter.h"
+#include "services/web/Storage.h"
+#include "support/TestDatabase.h"
+
+namespace {
+
+using web::ActionLogRecord;
+using web::ActionLogWriter;
+
+std::vector<ActionLogRecord> Records(int count, const std::string& type = "CollectItem") {
+    std::vector<ActionLogRecord> records(static_cast<std::size_t>(count));
+    for (auto& r : records) {
+        r.device = "phone";
+        r.type = type;
+        r.requestTime = 1;
+    }
+    return records;
+}
+
+class ActionLogWriterTest : public testing::Test {
+protected:
+    ActionLogWriterTest() {
+        auto faulty = std::make_unique<FaultyDatabase>(db_.Connect());
+        faulty_ = faulty.get();
+        storage_ = std::make_unique<web::Storage>(std::move(faulty));
+    }
+    testing_support::TestDatabase db_{"sqlite"};
+    FaultyDatabase* faulty_;
+    std::unique_ptr<web::Storage> storage_;
+};
+
+TEST_F(ActionLogWriterTest, CompletionComesAfterTheCommit) {
+    ActionLogWriter writer(*storage_);
+    std::promise<std::int64_t> countAtCompletion;
+    writer.Submit(Records(3), [&](bool stored) {
+        EXPECT_TRUE(stored);
+        countAtCompletion.set_value(db_.OpenStorage()->LogCount());  // a second connection sees it
+    });
+    auto future = countAtCompletion.get_future();
+    ASSERT_EQ(future.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_EQ(future.get(), 3);
+}
+
+TEST_F(ActionLogWriterTest, RequestsArrivingDuringACommitShareTheNextOne) {
+    std::atomic<bool> slow{true};
+    faulty_->SetHook([&](std::string_view sql) {
+        if (sql == "COMMIT" && slow) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    });
+    const int before = faulty_->Transactions();
+    std::atomic<int> stored{0};
+    {
+        ActionLogWriter writer(*storage_);
+        writer.Submit(Records(1), [&](bool ok) { stored += ok; });
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the first commit is under way
+        for (int i = 0; i < 50; ++i) writer.Submit(Records(1), [&](bool ok) { stored += ok; });
+    }  // the destructor stores what is queued
+    EXPECT_EQ(stored, 51);
+    EXPECT_EQ(storage_->LogCount(), 51);
+    EXPECT_LE(faulty_->Transactions() - before, 3);
+}
+
+TEST_F(ActionLogWriterTest, FailedCommitReportsEveryRequestInItAndStoresNothing) {
+    faulty_->SetHook([](std::string_view sql) {
+        if (sql.find("INSERT INTO action_logs") != std::string_view::npos) throw web::SqlError("disk full");
+    });
+    std::atomic<int> refused{0};
+    {
+        ActionLogWriter writer(*storage_);
+        for (int i = 0; i < 5; ++i) writer.Submit(Records(2), [&](bool ok) { refused += !ok; });
+    }
+    EXPECT_EQ(refused, 5);
+    faulty_->SetHook(nullptr);
+    EXPECT_EQ(storage_->LogCount(), 0);
+}
+
+TEST_F(ActionLogWriterTest, BatchLimitSplitsCommitsButNeverARequest) {
+    const int before = faulty_->Transactions();
+    std::atomic<bool> hold{true};
+    faulty_->SetHook([&](std::string_view sql) {
+        while (hold && sql == "COMMIT") std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    });
+    std::atomic<int> stored{0};
+    {
+        ActionLogWriter writer(*storage_, /*maxBatchRecords=*/10);
+        writer.Submit(Records(1), [&](bool ok) { stored += ok; });
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        writer.Submit(Records(25), [&](bool ok) { stored += ok; });  // larger than a batch: goes whole
+        for (int i = 0; i < 4; ++i) writer.Submit(Records(5), [&](bool ok) { stored += ok; });
+        hold = false;
+    }
+    EXPECT_EQ(stored, 6);
+    EXPECT_EQ(storage_->LogCount(), 46);
+    // 1 | 25 | 5+5 | 5+5
+    EXPECT_EQ(faulty_->Transactions() - before, 4);
+}
+
+}  // namespace

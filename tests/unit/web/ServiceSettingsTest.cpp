@@ -1,0 +1,93 @@
+// The service's command line and settings file.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "services/web/ServiceOptions.h"
+#include "services/web/ServiceSettings.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using web::ServiceOptions;
+using web::ServiceSettings;
+
+TEST(ServiceOptions, ReadsEveryOption) {
+    std::string error;
+    auto options = ServiceOptions::Parse({"--port", "0", "--db", "x.db", "--settings", "s.json", "--host", "::1"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->port, 0);
+    EXPECT_EQ(options->db, "x.db");
+    EXPECT_EQ(options->settingsPath, "s.json");
+    EXPECT_EQ(options->host, "::1");
+    EXPECT_TRUE(ServiceOptions::Parse({"--help"}, error)->help);
+}
+
+TEST(ServiceOptions, RefusesWhatItCannotUse) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--db"}, {"--port", "65536", "--db", "x"}, {"--port", "12a", "--db", "x"}, {"--port", "-1", "--db", "x"},
+        {"--verbose", "--db", "x"}, {"--port", "80"}};
+    for (const auto& args : bad) {
+        std::string error;
+        EXPECT_FALSE(ServiceOptions::Parse(args, error)) << testing::PrintToString(args);
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+class ServiceSettingsTest : public testing::Test {
+protected:
+    std::string Write(const std::string& text) {
+        std::string path = (folder_ / "settings.json").string();
+        std::ofstream(path) << text;
+        return path;
+    }
+    testing_support::TempFolder folder_;
+};
+
+TEST_F(ServiceSettingsTest, FileGivesEverySetting) {
+    std::string error;
+    auto settings = ServiceSettings::Load(
+        Write(R"({"api_key":"k1","public_base_url":"https://example.org/","io_threads":3,"worker_threads":4})"), nullptr,
+        error);
+    ASSERT_TRUE(settings) << error;
+    EXPECT_EQ(settings->apiKey, "k1");
+    EXPECT_EQ(settings->publicBaseUrl, "https://example.org");
+    EXPECT_EQ(settings->ioThreads, 3);
+    EXPECT_EQ(settings->workerThreads, 4);
+}
+
+TEST_F(ServiceSettingsTest, EnvironmentKeyOverridesTheFile) {
+    std::string error;
+    EXPECT_EQ(ServiceSettings::Load(Write(R"({"api_key":"file"})"), "env", error)->apiKey, "env");
+    EXPECT_EQ(ServiceSettings::Load("", "env", error)->apiKey, "env");
+    EXPECT_EQ(ServiceSettings::Load(Write(R"({"api_key":"file"})"), "", error)->apiKey, "file");
+}
+
+TEST_F(ServiceSettingsTest, RefusesToStartWithoutAKeyOrWithABadFile) {
+    struct Case {
+        const char* file;  // null: no file
+        const char* errorPart;
+    };
+    const Case cases[] = {
+        {nullptr, "no API key"},
+        {"{}", "no API key"},
+        {R"({"api_key":""})", "no API key"},
+        {"{", "not valid JSON"},
+        {"[1]", "JSON object"},
+        {R"({"api_key":"k","apikey":"typo"})", "unknown setting \"apikey\""},
+        {R"({"api_key":5})", "must be a string"},
+        {R"({"api_key":"k","io_threads":0})", "io_threads"},
+        {R"({"api_key":"k","worker_threads":"2"})", "worker_threads"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file ? c.file : "(no file)");
+        std::string error;
+        EXPECT_FALSE(ServiceSettings::Load(c.file ? Write(c.file) : "", nullptr, error));
+        EXPECT_NE(error.find(c.errorPart), std::string::npos) << error;
+    }
+    std::string error;
+    EXPECT_FALSE(ServiceSettings::Load((folder_ / "missing.json").string(), "k", error));
+    EXPECT_NE(error.find("cannot read"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,176 @@
+// Storage on both databases it runs on: the schema, accounts, device binding, cloud save and
+// action logs, and that a failed transaction leaves nothing behind.
+#include <gtest/gtest.h>
+
+#include "FaultyDatabase.h"
+#include "services/web/SchemaMigrations.h"
+#include "services/web/Storage.h"
+#include "support/TestDatabase.h"
+
+namespace {
+
+using testing_support::TestDatabase;
+using web::ActionLogRecord;
+using web::Storage;
+
+ActionLogRecord Log(const std::string& device, const std::string& type, std::int64_t time = 100) {
+    ActionLogRecord record;
+    record.device = device;
+    record.type = type;
+    record.data = "{}";
+    record.actionTime = time;
+    record.requestTime = time;
+    record.endsSession = type == "SignOut";
+    return record;
+}
+
+class StorageTest : public testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override {
+        if (!db_.Available()) GTEST_SKIP() << TestDatabase::SkipReason();
+        storage_ = db_.OpenStorage();
+    }
+    std::int64_t NewAccount(const std::string& login) { return *storage_->CreateAccount(login, "Name", "$argon2id$x"); }
+
+    TestDatabase db_{GetParam()};
+    std::unique_ptr<Storage> storage_;
+};
+
+TEST_P(StorageTest, FreshDatabaseIsAtTheLatestSchemaAndReopeningKeepsItsData) {
+    EXPECT_EQ(storage_->SchemaVersion(), web::SchemaMigrations::LatestVersion());
+    std::int64_t id = NewAccount("ada@example.org");
+    storage_.reset();
+
+    auto reopened = db_.OpenStorage();
+    EXPECT_EQ(reopened->SchemaVersion(), web::SchemaMigrations::LatestVersion());
+    auto rows = db_.Connect()->Query("SELECT COUNT(*) FROM schema_version", {});
+    EXPECT_EQ(rows[0][0], std::to_string(web::SchemaMigrations::LatestVersion()));
+    auto account = reopened->FindAccount("ada@example.org");
+    ASSERT_TRUE(account);
+    EXPECT_EQ(account->id, id);
+}
+
+TEST_P(StorageTest, DatabaseFromANewerServiceIsRefused) {
+    storage_.reset();
+    db_.Connect()->Execute("INSERT INTO schema_version (version, applied_at) VALUES ($1, $2)", {std::int64_t(999), std::int64_t(0)});
+    try {
+        db_.OpenStorage();
+        FAIL() << "a newer schema was accepted";
+    } catch (const web::SqlError& e) {
+        EXPECT_NE(std::string(e.what()).find("newer"), std::string::npos) << e.what();
+    }
+}
+
+TEST_P(StorageTest, SecondAccountWithTheSameLoginIsRefused) {
+    ASSERT_TRUE(storage_->CreateAccount("+966501234567", "A", "h1"));
+    EXPECT_FALSE(storage_->CreateAccount("+966501234567", "B", "h2"));
+    EXPECT_EQ(storage_->FindAccount("+966501234567")->name, "A");
+}
+
+TEST_P(StorageTest, ValuesTravelAsParametersAndComeBackUnchanged) {
+    const std::string hostile = "x'); DROP TABLE accounts; -- \"$1 ?1 \\ \xd9\x85";
+    std::int64_t id = *storage_->CreateAccount(hostile, hostile, hostile);
+    auto account = storage_->FindAccount(hostile);
+    ASSERT_TRUE(account);
+    EXPECT_EQ(account->name, hostile);
+    storage_->PutSave(id, hostile, hostile);
+    EXPECT_EQ(storage_->Saves(id)[0].data, hostile);
+}
+
+TEST_P(StorageTest, DeviceActsForTheAccountItSignedInToLast) {
+    std::int64_t first = NewAccount("a@example.org"), second = NewAccount("b@example.org");
+    EXPECT_FALSE(storage_->AccountOfDevice("phone"));
+    storage_->BindDevice("phone", first);
+    EXPECT_EQ(storage_->AccountOfDevice("phone"), first);
+    storage_->BindDevice("phone", second);
+    EXPECT_EQ(storage_->AccountOfDevice("phone"), second);
+}
+
+TEST_P(StorageTest, SaveKeepsTheLastValuePerAccountAndKey) {
+    std::int64_t first = NewAccount("a@example.org"), second = NewAccount("b@example.org");
+    storage_->PutSave(first, "gameData", "v1");
+    storage_->PutSave(first, "/player_inventory.save", "inv");
+    storage_->PutSave(first, "gameData", "v2");
+    storage_->PutSave(second, "gameData", "theirs");
+
+    auto saves = storage_->Saves(first);
+    ASSERT_EQ(saves.size(), 2u);
+    EXPECT_EQ(saves[0].key, "/player_inventory.save");
+    EXPECT_EQ(saves[1].key, "gameData");
+    EXPECT_EQ(saves[1].data, "v2");
+    EXPECT_EQ(storage_->Saves(second)[0].data, "theirs");
+}
+
+TEST_P(StorageTest, LogsBelongToTheAccountTheDeviceIsBoundToWhenStored) {
+    std::int64_t account = NewAccount("a@example.org");
+    storage_->AppendLogs({Log("phone", "StartGame")});
+    storage_->BindDevice("phone", account);
+    storage_->AppendLogs({Log("phone", "CorrectAnswer"), Log("phone", "SignOut"), Log("phone", "StartGame")});
+
+    auto logs = storage_->LogsOfDevice("phone");
+    ASSERT_EQ(logs.size(), 4u);
+    EXPECT_FALSE(logs[0].accountId);
+    EXPECT_EQ(logs[1].accountId, account);
+    EXPECT_EQ(logs[2].accountId, account);  // the sign-out notice itself still counts for the account
+    EXPECT_FALSE(logs[3].accountId);
+    EXPECT_FALSE(storage_->AccountOfDevice("phone"));
+    EXPECT_EQ(logs[1].type, "CorrectAnswer");
+    EXPECT_EQ(logs[1].actionTime, 100);
+}
+
+TEST_P(StorageTest, LogKeepsTimesAndBulkFlag) {
+    ActionLogRecord queued = Log("phone", "CollectItem", 5);
+    queued.actionTime.reset();
+    queued.requestTime = 7;
+    queued.bulk = true;
+    storage_->AppendLogs({queued});
+    auto logs = storage_->LogsOfDevice("phone");
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_FALSE(logs[0].actionTime);
+    EXPECT_EQ(logs[0].requestTime, 7);
+    EXPECT_TRUE(logs[0].bulk);
+}
+
+TEST_P(StorageTest, ActionCountsAreThoseOfTheAccountOnly) {
+    std::int64_t mine = NewAccount("a@example.org"), theirs = NewAccount("b@example.org");
+    storage_->BindDevice("mine", mine);
+    storage_->BindDevice("theirs", theirs);
+    storage_->AppendLogs({Log("mine", "Feeling"), Log("mine", "Feeling"), Log("mine", "WrongAnswer"),
+                          Log("theirs", "Feeling")});
+    std::map<std::string, std::int64_t> expected{{"Feeling", 2}, {"WrongAnswer", 1}};
+    EXPECT_EQ(storage_->ActionCounts(mine), expected);
+}
+
+TEST_P(StorageTest, ForeignKeysAreEnforced) {
+    EXPECT_THROW(db_.Connect()->Execute("INSERT INTO devices (device, account_id, bound_at) VALUES ($1, $2, $3)",
+                                        {std::string("d"), std::int64_t(999), std::int64_t(0)}),
+                 web::SqlError);
+}
+
+TEST_P(StorageTest, BatchThatFailsHalfWayStoresNothing) {
+    storage_.reset();
+    auto faulty = std::make_unique<FaultyDatabase>(db_.Connect());
+    FaultyDatabase* hooks = faulty.get();
+    Storage storage(std::move(faulty));
+    int inserts = 0;
+    hooks->SetHook([&](std::string_view sql) {
+        if (sql.find("INSERT INTO action_logs") != std::string_view::npos && ++inserts == 3)
+            throw web::SqlError("disk full");
+    });
+    EXPECT_THROW(storage.AppendLogs({Log("p", "A"), Log("p", "B"), Log("p", "C"), Log("p", "D")}), web::SqlError);
+    hooks->SetHook(nullptr);
+    EXPECT_EQ(storage.LogCount(), 0);
+    storage.AppendLogs({Log("p", "E")});  // the connection is usable afterwards
+    EXPECT_EQ(storage.LogCount(), 1);
+}
+
+TEST(SqliteStorage, UsesWriteAheadLog) {
+    TestDatabase db("sqlite");
+    auto storage = db.OpenStorage();
+    EXPECT_EQ(db.Connect()->Query("PRAGMA journal_mode", {})[0][0], "wal");
+}
+
+INSTANTIATE_TEST_SUITE_P(Databases, StorageTest, testing::Values("sqlite", "postgres"),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
