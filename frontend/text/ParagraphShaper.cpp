@@ -17,9 +17,9 @@ ParagraphShaper::ParagraphShaper(FontLibrary& fonts, int pixelSize)
 
 ParagraphShaper::~ParagraphShaper() { hb_buffer_destroy(buffer_); }
 
-bool ParagraphShaper::Shape(std::span<const TextMarkup::CodePoint> paragraph, float maxWidth,
+bool ParagraphShaper::Shape(std::span<const TextMarkup::CodePoint> paragraph, float maxWidth, bool forceRightToLeft,
                             std::vector<ShapedLine>& out) {
-    Analyse(paragraph);
+    Analyse(paragraph, forceRightToLeft);
     Itemise();
     advances_.assign(text_.size(), 0.0f);
     clusterStarts_.assign(text_.size(), false);
@@ -28,7 +28,7 @@ bool ParagraphShaper::Shape(std::span<const TextMarkup::CodePoint> paragraph, fl
     return rightToLeft_;
 }
 
-void ParagraphShaper::Analyse(std::span<const TextMarkup::CodePoint> paragraph) {
+void ParagraphShaper::Analyse(std::span<const TextMarkup::CodePoint> paragraph, bool forceRightToLeft) {
     source_ = paragraph;
     const auto n = static_cast<FriBidiStrIndex>(paragraph.size());
     text_.resize(paragraph.size());
@@ -37,7 +37,7 @@ void ParagraphShaper::Analyse(std::span<const TextMarkup::CodePoint> paragraph) 
     levels_.assign(paragraph.size(), 0);
     fribidi_get_bidi_types(text_.data(), n, types_.data());
     // No strong character at all (a number, a percentage): the game's language decides.
-    rightToLeft_ = fribidi_get_par_direction(types_.data(), n) != FRIBIDI_PAR_LTR;
+    rightToLeft_ = forceRightToLeft || fribidi_get_par_direction(types_.data(), n) != FRIBIDI_PAR_LTR;
     if (rightToLeft_) PlacePercentBeforeNumbers();
     std::vector<FriBidiBracketType> brackets(paragraph.size());
     fribidi_get_bracket_types(text_.data(), n, types_.data(), brackets.data());
@@ -176,6 +176,7 @@ ShapedLine ParagraphShaper::BuildLine(LineRange range) const {
         for (ShapedGlyph g : glyphs) {
             g.x += pen;
             pen += g.advance;
+            g.color = source_[g.cluster].color;
             g.cluster = source_[g.cluster].sourceOffset;
             line.glyphs.push_back(g);
         }

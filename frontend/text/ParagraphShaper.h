@@ -1,7 +1,8 @@
 #pragma once
 // Lays out one paragraph (text without line feeds) as lines:
 //   1. bidi analysis with FriBidi gives each character an embedding level, the paragraph
-//      direction coming from its first strong character (right to left when it has none);
+//      direction coming from its first strong character (right to left when it has none), or
+//      right to left whatever it holds for a label marked so;
 //   2. the paragraph is cut into runs of one level, one font and one script, each shaped in
 //      logical order by HarfBuzz in its own direction (right to left for odd levels), with the
 //      whole paragraph as context so letters join across run ends;
@@ -33,7 +34,8 @@ public:
 
     // Appends the paragraph's lines to `out` (an empty paragraph gives one empty line);
     // maxWidth <= 0 never wraps. Gives whether the paragraph runs right to left.
-    bool Shape(std::span<const TextMarkup::CodePoint> paragraph, float maxWidth, std::vector<ShapedLine>& out);
+    bool Shape(std::span<const TextMarkup::CodePoint> paragraph, float maxWidth, bool forceRightToLeft,
+               std::vector<ShapedLine>& out);
 
 private:
     struct Run {
@@ -48,7 +50,7 @@ private:
         size_t start, end;
     };
 
-    void Analyse(std::span<const TextMarkup::CodePoint> paragraph);
+    void Analyse(std::span<const TextMarkup::CodePoint> paragraph, bool forceRightToLeft);
     void PlacePercentBeforeNumbers();
     void Itemise();
     FontSlot FontFor(size_t index, const std::vector<FontSlot>& chosen) const;

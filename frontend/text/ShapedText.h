@@ -17,6 +17,7 @@ struct ShapedGlyph {
     float y = 0;                // offset from the baseline (marks sit above it)
     float advance = 0;
     std::uint32_t cluster = 0;  // byte offset in the label's text of the character it shows
+    std::uint32_t color = 0;    // 0xRRGGBBAA from a colour tag; 0: the label's colour
 };
 
 struct ShapedLine {

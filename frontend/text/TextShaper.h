@@ -13,6 +13,11 @@
 
 namespace frontend {
 
+struct TextOptions {
+    bool rightToLeft = false;  // every paragraph runs right to left, whatever it starts with
+    bool richText = true;      // tags are markup (TextMarkup), not text
+};
+
 class TextShaper {
 public:
     // Past this many cached layouts the cache starts again from empty (labels whose text
@@ -23,7 +28,7 @@ public:
 
     // The layout stays valid until the next call of Shape or ClearCache.
     // maxWidth <= 0: lines are only broken at line feeds.
-    const ShapedText& Shape(std::string_view text, int pixelSize, float maxWidth);
+    const ShapedText& Shape(std::string_view text, int pixelSize, float maxWidth, TextOptions options = {});
     void ClearCache() { cache_.clear(); }
     size_t CachedLayouts() const { return cache_.size(); }
     // How many layouts were computed, not found in the cache.
@@ -35,12 +40,14 @@ private:
         std::string_view text;
         int pixelSize;
         int maxWidth;
+        int flags;
     };
     struct Key {
         std::string text;
         int pixelSize;
         int maxWidth;
-        operator KeyView() const { return {text, pixelSize, maxWidth}; }
+        int flags;
+        operator KeyView() const { return {text, pixelSize, maxWidth, flags}; }
     };
     struct KeyHash {
         using is_transparent = void;
@@ -50,11 +57,11 @@ private:
     struct KeyEqual {
         using is_transparent = void;
         bool operator()(const KeyView& a, const KeyView& b) const {
-            return a.pixelSize == b.pixelSize && a.maxWidth == b.maxWidth && a.text == b.text;
+            return a.pixelSize == b.pixelSize && a.maxWidth == b.maxWidth && a.flags == b.flags && a.text == b.text;
         }
     };
 
-    ShapedText Layout(std::string_view text, int pixelSize, float maxWidth);
+    ShapedText Layout(std::string_view text, int pixelSize, float maxWidth, TextOptions options);
 
     FontLibrary& fonts_;
     std::unordered_map<Key, ShapedText, KeyHash, KeyEqual> cache_;

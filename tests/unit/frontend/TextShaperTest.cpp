@@ -117,8 +117,31 @@ TEST(TextShaper, SpriteTagIsASquareIconBoxWithItsIndex) {
 
 TEST(TextShaper, UnknownOrBrokenTagsAreShownAsWritten) {
     TextShaper shaper(Fonts());
-    EXPECT_EQ(shaper.Shape("<b>", 32, 0).GlyphCount(), 3u);
+    EXPECT_EQ(shaper.Shape("<q>", 32, 0).GlyphCount(), 3u);
+    EXPECT_EQ(shaper.Shape("<color=#12>", 32, 0).GlyphCount(), 11u);
     EXPECT_EQ(shaper.Shape("<sprite=>", 32, 0).GlyphCount(), 9u);
+}
+
+TEST(TextShaper, ColourTagsColourWhatTheyEncloseAndStyleTagsAreDropped) {
+    TextShaper shaper(Fonts());
+    const auto& glyphs = shaper.Shape("<b>a<color=#ff0000>b<color=#00ff0080>c</color>d</color>e</b>", 32, 0).lines.at(0).glyphs;
+    ASSERT_EQ(glyphs.size(), 5u);
+    const uint32_t expected[] = {0, 0xFF0000FF, 0x00FF0080, 0xFF0000FF, 0};
+    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(glyphs[i].color, expected[i]) << "glyph " << i;
+}
+
+TEST(TextShaper, WithoutRichTextTagsAreShownAsWritten) {
+    TextShaper shaper(Fonts());
+    EXPECT_EQ(shaper.Shape("<sprite=0>", 32, 0, {.richText = false}).GlyphCount(), 10u);
+}
+
+TEST(TextShaper, ARightToLeftLabelRunsRightToLeftEvenWhenItStartsInLatin) {
+    TextShaper shaper(Fonts());
+    EXPECT_FALSE(shaper.Shape("Go لعبة", 32, 0).rightToLeft);
+    const ShapedText& forced = shaper.Shape("Go لعبة", 32, 0, {.rightToLeft = true});
+    EXPECT_TRUE(forced.rightToLeft);
+    // "Go" is read first, so it stands rightmost.
+    EXPECT_EQ(forced.lines.at(0).glyphs.back().cluster, 1u);
 }
 
 TEST(TextShaper, MarksSitOnTheirLetterWithoutWidth) {
