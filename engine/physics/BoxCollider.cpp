@@ -1,0 +1,12 @@
+#include "engine/physics/BoxCollider.h"
+
+#include "engine/runtime/Transform.h"
+
+namespace engine {
+
+WorldShape BoxCollider::Shape() const {
+    const Transform& t = transform();
+    return WorldShape::Box(t.TransformPoint(center), t.rotation(), Vector3::Scale(size, t.lossyScale()) * 0.5f);
+}
+
+}  // namespace engine
