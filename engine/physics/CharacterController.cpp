@@ -1,17 +1,33 @@
 #include "engine/physics/CharacterController.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/World.h"
 
 namespace engine {
+namespace {
+constexpr int kMaxSubsteps = 64;
+}  // namespace
 
 CollisionFlags CharacterController::Move(Vector3 motion) {
     Transform& t = transform();
     const Vector3 start = t.position();
-    t.SetPosition(start + motion);
     collisionFlags_ = CollisionFlags::None;
-    if (IsLive() && !isTrigger) collisionFlags_ = PhysicsWorld::Of(gameObject().world()).PushOutOfSolids(*this);
+    if (!IsLive() || isTrigger) {
+        t.SetPosition(start + motion);
+    } else {
+        // Steps no longer than half the radius, so that a long move cannot jump through a wall.
+        PhysicsWorld& physics = PhysicsWorld::Of(gameObject().world());
+        const float stride = std::fmax(0.05f, Shape().radius * 0.5f);
+        const int steps = std::min(kMaxSubsteps, std::max(1, int(std::ceil(motion.Magnitude() / stride))));
+        for (int i = 0; i < steps; ++i) {
+            t.SetPosition(t.position() + motion / float(steps));
+            collisionFlags_ = collisionFlags_ | physics.PushOutOfSolids(*this);
+        }
+    }
     const float dt = gameObject().world().deltaTime();
     velocity_ = dt > 0 ? (t.position() - start) / dt : Vector3::zero;
     return collisionFlags_;

@@ -3,6 +3,7 @@
 // motion and then pushed out of every solid (non-trigger) collider it ends up in, so it slides
 // along walls and stands on floors. It passes through trigger volumes, which report it as for
 // any collider. There are no steps or slope limits: what it touches from below counts as ground.
+// A long move is taken in short strides, so it stops at a wall it would otherwise jump over.
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CollisionFlags.h"
 
