@@ -1,0 +1,24 @@
+#include "engine/ui/CanvasGroup.h"
+
+#include <algorithm>
+
+#include "engine/runtime/GameObject.h"
+
+namespace engine {
+
+CanvasGroup::Effect CanvasGroup::EffectOn(const GameObject& object) {
+    Effect effect;
+    for (const Transform* t = &object.transform(); t; t = t->parent()) {
+        bool stop = false;
+        for (const CanvasGroup* g : t->gameObject().GetComponents<CanvasGroup>()) {
+            effect.alpha *= std::clamp(g->alpha, 0.0f, 1.0f);
+            effect.interactable = effect.interactable && g->interactable;
+            effect.blocksRaycasts = effect.blocksRaycasts && g->blocksRaycasts;
+            stop = stop || g->ignoreParentGroups;
+        }
+        if (stop) break;
+    }
+    return effect;
+}
+
+}  // namespace engine
