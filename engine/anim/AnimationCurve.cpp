@@ -20,8 +20,7 @@ float Hermite(const Keyframe& a, const Keyframe& b, float time) {
 
 }  // namespace
 
-float AnimationCurve::Wrap(float time) const {
-    const float first = keys.front().time, last = keys.back().time;
+float AnimationCurve::Wrap(float time, float first, float last) const {
     const float span = last - first;
     const CurveWrapMode mode = time < first ? preWrapMode : postWrapMode;
     if (span <= 0 || mode == CurveWrapMode::Clamp) return Mathf::Clamp(time, first, last);
@@ -29,14 +28,27 @@ float AnimationCurve::Wrap(float time) const {
     return first + Mathf::PingPong(time - first, span);
 }
 
+// Scans the keys instead of bisecting them: curves hold a handful of keys, and a scan gives the
+// right value for keys in any order (an authored file need not list them sorted).
 float AnimationCurve::Evaluate(float time) const {
     if (keys.empty()) return 0;
-    if (keys.size() == 1 || std::isnan(time)) return keys.front().value;
-    const float t = (time < keys.front().time || time > keys.back().time) ? Wrap(time) : time;
-    auto next = std::upper_bound(keys.begin(), keys.end(), t, [](float v, const Keyframe& k) { return v < k.time; });
-    if (next == keys.begin()) return keys.front().value;
-    if (next == keys.end()) return keys.back().value;
-    return Hermite(*(next - 1), *next, t);
+    const Keyframe* first = &keys.front();
+    const Keyframe* last = &keys.front();
+    for (const Keyframe& k : keys) {
+        if (k.time < first->time) first = &k;
+        if (k.time >= last->time) last = &k;
+    }
+    if (keys.size() == 1 || std::isnan(time)) return first->value;
+    const float t = (time < first->time || time > last->time) ? Wrap(time, first->time, last->time) : time;
+    const Keyframe* before = nullptr;
+    const Keyframe* after = nullptr;
+    for (const Keyframe& k : keys) {
+        if (k.time <= t && (!before || k.time >= before->time)) before = &k;
+        if (k.time > t && (!after || k.time < after->time)) after = &k;
+    }
+    if (!before) return first->value;
+    if (!after) return before->value;
+    return Hermite(*before, *after, t);
 }
 
 int AnimationCurve::AddKey(Keyframe key) {

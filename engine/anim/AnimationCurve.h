@@ -1,6 +1,6 @@
 #pragma once
-// A value over time, given by keys in time order and evaluated as a cubic Hermite spline between
-// neighbouring keys (each segment uses the leaving slope of its first key and the arriving slope
+// A value over time, given by keys and evaluated as a cubic Hermite spline between keys that are
+// neighbours in time (each segment uses the leaving slope of its first key and the arriving slope
 // of its second). Outside the keys the wrap modes apply; by default the end values hold.
 //
 //   auto slide = AnimationCurve::EaseInOut(0, -150, 1, 150);  // -150 + 300 (3t^2 - 2t^3)
@@ -31,7 +31,7 @@ public:
     int AddKey(float time, float value) { return AddKey(Keyframe(time, value)); }
     void RemoveKey(int index);
     int length() const { return int(keys.size()); }
-    // Restores time order after keys were written directly (authored data).
+    // Puts keys written directly (authored data) in time order; Evaluate does not need it.
     void SortKeys();
 
     // A straight line from (t0, v0) to (t1, v1).
@@ -42,7 +42,7 @@ public:
     static AnimationCurve Constant(float t0, float t1, float v);
 
 private:
-    float Wrap(float time) const;
+    float Wrap(float time, float first, float last) const;
 };
 
 }  // namespace engine

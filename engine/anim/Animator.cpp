@@ -1,5 +1,6 @@
 #include "engine/anim/Animator.h"
 
+#include "engine/data/ComponentRegistry.h"
 #include "engine/log/Debug.h"
 #include "engine/runtime/GameObject.h"
 
@@ -106,5 +107,7 @@ int Animator::StringToHash(std::string_view name) {
     }
     return int(hash);
 }
+
+MARVOLT_COMPONENT(Animator)
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/data/ComponentRegistry.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/World.h"
 
@@ -62,5 +63,7 @@ Ray Camera::ViewportPointToRay(Vector2 viewport) const {
     const Vector3 local{nx * tanHalf * aspect, ny * tanHalf, 1};
     return Ray(t.position(), t.rotation() * local);
 }
+
+MARVOLT_COMPONENT(Camera)
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/camera/CameraBrain.h"
 
 #include "engine/camera/Camera.h"
+#include "engine/data/ComponentRegistry.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/World.h"
 
@@ -50,5 +51,7 @@ void CameraBrain::Apply(VirtualCamera& live, float deltaTime) {
     transform().SetRotation(rotation);
     if (Camera* camera = GetComponent<Camera>()) camera->fieldOfView = fieldOfView;
 }
+
+MARVOLT_COMPONENT(CameraBrain)
 
 }  // namespace engine

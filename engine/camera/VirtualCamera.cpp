@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/data/ComponentRegistry.h"
 #include "engine/math/Quaternion.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/World.h"
@@ -83,5 +84,7 @@ void VirtualCamera::UpdatePose(float deltaTime) {
     }
     placed_ = true;
 }
+
+MARVOLT_COMPONENT(VirtualCamera)
 
 }  // namespace engine

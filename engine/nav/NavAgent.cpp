@@ -1,5 +1,6 @@
 #include "engine/nav/NavAgent.h"
 
+#include "engine/data/ComponentRegistry.h"
 #include "engine/math/Quaternion.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/World.h"
@@ -42,5 +43,7 @@ void NavAgent::Update() {
     if (updateRotation)
         t.SetRotation(Quaternion::RotateTowards(t.rotation(), Quaternion::LookRotation(direction), angularSpeed * dt));
 }
+
+MARVOLT_COMPONENT(NavAgent)
 
 }  // namespace engine

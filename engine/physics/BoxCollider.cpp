@@ -1,5 +1,6 @@
 #include "engine/physics/BoxCollider.h"
 
+#include "engine/data/ComponentRegistry.h"
 #include "engine/runtime/Transform.h"
 
 namespace engine {
@@ -8,5 +9,7 @@ WorldShape BoxCollider::Shape() const {
     const Transform& t = transform();
     return WorldShape::Box(t.TransformPoint(center), t.rotation(), Vector3::Scale(size, t.lossyScale()) * 0.5f);
 }
+
+MARVOLT_COMPONENT(BoxCollider)
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/data/ComponentRegistry.h"
 #include "engine/math/Mathf.h"
 #include "engine/runtime/Transform.h"
 
@@ -21,5 +22,7 @@ WorldShape CapsuleCollider::Shape() const {
     const Vector3 c = t.TransformPoint(center);
     return WorldShape::Capsule(c - worldAxis * half, c + worldAxis * half, worldRadius);
 }
+
+MARVOLT_COMPONENT(CapsuleCollider)
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/data/ComponentRegistry.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/World.h"
@@ -32,5 +33,7 @@ CollisionFlags CharacterController::Move(Vector3 motion) {
     velocity_ = dt > 0 ? (t.position() - start) / dt : Vector3::zero;
     return collisionFlags_;
 }
+
+MARVOLT_COMPONENT(CharacterController)
 
 }  // namespace engine

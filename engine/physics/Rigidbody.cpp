@@ -1,5 +1,6 @@
 #include "engine/physics/Rigidbody.h"
 
+#include "engine/data/ComponentRegistry.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/GameObject.h"
 
@@ -23,5 +24,7 @@ void Rigidbody::OnActiveChanged(bool active) {
 void Rigidbody::OnDetached() {
     if (physics_) physics_->Leave(*this);
 }
+
+MARVOLT_COMPONENT(Rigidbody)
 
 }  // namespace engine

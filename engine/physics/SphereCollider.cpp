@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/data/ComponentRegistry.h"
 #include "engine/runtime/Transform.h"
 
 namespace engine {
@@ -12,5 +13,7 @@ WorldShape SphereCollider::Shape() const {
     const float scale = std::fmax(std::fabs(s.x), std::fmax(std::fabs(s.y), std::fabs(s.z)));
     return WorldShape::Sphere(t.TransformPoint(center), radius * scale);
 }
+
+MARVOLT_COMPONENT(SphereCollider)
 
 }  // namespace engine

@@ -72,9 +72,10 @@ TEST(AnimationCurve, KeysStayInTimeOrder) {
     ASSERT_EQ(curve.length(), 3);
     EXPECT_EQ(curve.Evaluate(1), 5);
     AnimationCurve authored;
-    authored.keys = {{1, 10}, {0, 0}};  // written out of order, as a damaged file might
+    authored.keys = {{2, 0}, {0, 0}, {1, 10}};  // written out of order, as a file may list them
+    ExpectSamples(authored, {{-1, 0}, {0.5f, 5}, {1, 10}, {1.5f, 5}, {3, 0}}, "unsorted keys");
     authored.SortKeys();
-    EXPECT_NEAR(authored.Evaluate(0.5f), 5, 1e-4f);
+    EXPECT_EQ(authored.keys[1].time, 1);
 }
 
 }  // namespace

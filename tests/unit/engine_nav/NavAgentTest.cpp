@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/data/ComponentRegistry.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/runtime/World.h"
 #include "support/Frames.h"
@@ -73,6 +74,16 @@ TEST_F(Agents, WithoutADestinationItStandsStill) {
     Frames(5);
     EXPECT_EQ(agent->transform().position(), Vector3(1, 0, 1));
     EXPECT_FALSE(agent->hasPath());
+}
+
+TEST(NavAgentFields, SceneFilesSetTheAgentsTuning) {
+    const auto* type = ComponentRegistry::Find("NavAgent");
+    ASSERT_NE(type, nullptr);
+    std::unique_ptr<Component> made = type->create();
+    ReadContext ctx;
+    ASSERT_TRUE(type->read(Json::parse(R"({"speed":1.5,"stoppingDistance":0.5})"), *made, ctx));
+    EXPECT_FLOAT_EQ(dynamic_cast<NavAgent&>(*made).speed, 1.5f);
+    EXPECT_FLOAT_EQ(dynamic_cast<NavAgent&>(*made).stoppingDistance, 0.5f);
 }
 
 }  // namespace
