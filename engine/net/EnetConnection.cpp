@@ -2,6 +2,8 @@
 
 #include <enet/enet.h>
 
+#include <algorithm>
+
 #include "engine/net/RoomProtocol.h"
 
 namespace engine {
@@ -11,7 +13,7 @@ EnetConnection::~EnetConnection() {
     if (host_) enet_host_destroy(host_);
 }
 
-bool EnetConnection::Connect(const std::string& host, std::uint16_t port, std::string& error) {
+bool EnetConnection::Connect(const std::string& host, std::uint16_t port, std::uint32_t timeoutMs, std::string& error) {
     if (!library_.Ok()) {
         error = "ENet is not available";
         return false;
@@ -36,6 +38,8 @@ bool EnetConnection::Connect(const std::string& host, std::uint16_t port, std::s
         error = "cannot start the connection";
         return false;
     }
+    // ENet's own default waits up to 30 s before it gives up on a silent server.
+    enet_peer_timeout(peer_, 0, std::min<std::uint32_t>(timeoutMs, 5000), timeoutMs);
     enet_host_flush(host_);
     return true;
 }

@@ -30,8 +30,9 @@ public:
     EnetConnection& operator=(const EnetConnection&) = delete;
 
     // Starts connecting; false, with `error` set, when the address is unusable. A numeric
-    // address never blocks; a host name is resolved first (which may wait for DNS).
-    bool Connect(const std::string& host, std::uint16_t port, std::string& error);
+    // address never blocks; a host name is resolved first (which may wait for DNS). A server
+    // that does not answer for timeoutMs (while connecting or later) ends the connection.
+    bool Connect(const std::string& host, std::uint16_t port, std::uint32_t timeoutMs, std::string& error);
     // Drops the connection at once (the server is notified without waiting for an answer).
     void Close();
     bool IsOpen() const { return peer_ != nullptr; }

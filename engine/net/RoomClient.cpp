@@ -58,12 +58,11 @@ void RoomClient::Notify(F&& call) {
 bool RoomClient::Connect(const Settings& settings) {
     if (state_ != RoomClientState::Disconnected) return true;
     std::string error;
-    if (!connection_->Connect(settings.host, settings.port, error)) {
+    if (!connection_->Connect(settings.host, settings.port, settings.timeoutMs, error)) {
         Debug::LogErrorf("RoomClient: cannot connect to {}:{}: {}", settings.host, settings.port, error);
         return false;
     }
     settings_ = settings;
-    pendingDisconnect_.reset();
     state_ = RoomClientState::Connecting;
     return true;
 }
@@ -75,13 +74,18 @@ void RoomClient::Disconnect() {
 }
 
 void RoomClient::Poll() {
+    // A Disconnect() between two polls is told before anything of a new connection.
+    NotifyPendingDisconnect();
     connection_->Poll([this](const EnetConnection::Event& event) { OnConnectionEvent(event); });
-    if (pendingDisconnect_) {
-        const RoomDisconnectCause cause = *pendingDisconnect_;
-        pendingDisconnect_.reset();
-        Debug::Logf("RoomClient: disconnected ({})", RoomDisconnectCauseName(cause));
-        Notify([cause](RoomClientListener& l) { l.OnDisconnected(cause); });
-    }
+    NotifyPendingDisconnect();
+}
+
+void RoomClient::NotifyPendingDisconnect() {
+    if (!pendingDisconnect_) return;
+    const RoomDisconnectCause cause = *pendingDisconnect_;
+    pendingDisconnect_.reset();
+    Debug::Logf("RoomClient: disconnected ({})", RoomDisconnectCauseName(cause));
+    Notify([cause](RoomClientListener& l) { l.OnDisconnected(cause); });
 }
 
 bool RoomClient::IsConnected() const {

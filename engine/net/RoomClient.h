@@ -38,6 +38,8 @@ public:
         std::uint16_t port = 0;
         // Clients of different application versions never see each other's rooms.
         std::string appVersion;
+        // How long a silent server is waited for, while connecting and later.
+        std::uint32_t timeoutMs = 10000;
     };
 
     RoomClient();
@@ -119,6 +121,7 @@ private:
     void OnConnectionEvent(const EnetConnection::Event& event);
     void OnPacket(std::span<const std::uint8_t> packet);
     void OnConnectionClosed(RoomDisconnectCause cause);
+    void NotifyPendingDisconnect();
     bool Send(const RoomMessage& message);
     // False, with a warning naming `what`, unless the client is in one of these conditions.
     bool Require(bool condition, const char* what, const char* why) const;

@@ -1,6 +1,10 @@
 // Two and more RoomClients in one process against the real marvolt-rooms on a loopback port.
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "RoomsPeer.h"
 #include "engine/log/LogCapture.h"
 #include "engine/net/EnetConnection.h"
@@ -197,13 +201,34 @@ TEST_F(RoomsServiceTest, ClientsAreToldWhenTheServerShutsDown) {
     EXPECT_EQ(host.client.State(), RoomClientState::Disconnected);
 }
 
+// A UDP port that receives and never answers: a server that is down or unreachable.
+TEST(RoomsUnreachable, ASilentServerEndsTheAttemptAfterTheTimeout) {
+    const int silent = socket(AF_INET, SOCK_DGRAM, 0);
+    ASSERT_GE(silent, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), length), 0);
+    ASSERT_EQ(getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length), 0);
+
+    RoomsPeer peer{"Robo"};
+    ASSERT_TRUE(peer.client.Connect({"127.0.0.1", ntohs(address.sin_port), "test", 1000}));
+    EXPECT_EQ(peer.client.State(), RoomClientState::Connecting);
+    EXPECT_TRUE(PumpUntil({&peer}, [&] { return !peer.events.disconnects.empty(); }));
+    close(silent);
+    ASSERT_EQ(peer.events.disconnects.size(), 1u);
+    EXPECT_EQ(peer.events.disconnects[0], RoomDisconnectCause::ServerUnreachable);
+    EXPECT_EQ(peer.events.connected, 0);
+}
+
 // A hostile peer speaking raw ENet: garbage, lies about its actor, requests out of order. The
 // server answers each with a refusal, logs it, and goes on serving everyone else.
 TEST_F(RoomsServiceTest, AHostilePeerIsRefusedAndTheServerGoesOn) {
     Pair();
     EnetConnection raw;
     std::string error;
-    ASSERT_TRUE(raw.Connect("127.0.0.1", static_cast<std::uint16_t>(server.Port()), error)) << error;
+    ASSERT_TRUE(raw.Connect("127.0.0.1", static_cast<std::uint16_t>(server.Port()), 5000, error)) << error;
     std::vector<OperationFailed> refusals;
     bool connected = false;
     auto pumpRaw = [&] {

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "services/rooms/RoomsOptions.h"
+
+using rooms::RoomsOptions;
+
+namespace {
+std::optional<RoomsOptions> Parse(std::vector<std::string_view> args, std::string& error) {
+    return RoomsOptions::Parse(args, error);
+}
+}  // namespace
+
+TEST(RoomsOptions, ReadsPortHostAndRoomLimit) {
+    std::string error;
+    auto options = Parse({"--port", "0", "--host", "0.0.0.0", "--max-rooms", "20"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->port, 0);
+    EXPECT_EQ(options->host, "0.0.0.0");
+    EXPECT_EQ(options->maxRooms, 20u);
+
+    options = Parse({"--port", "5055"}, error);
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->host, "127.0.0.1") << "loopback unless told otherwise";
+    EXPECT_EQ(options->maxRooms, 1000u);
+    EXPECT_TRUE(Parse({"--help"}, error)->help);
+}
+
+TEST(RoomsOptions, RefusesBadCommandLines) {
+    struct Case {
+        std::vector<std::string_view> args;
+        const char* expectedError;
+    };
+    const std::vector<Case> cases = {
+        {{}, "--port is required"},
+        {{"--port"}, "--port needs a value"},
+        {{"--port", "65536"}, "from 0 to 65535, not '65536'"},
+        {{"--port", "-1"}, "not '-1'"},
+        {{"--port", "80x"}, "not '80x'"},
+        {{"--port", "1", "--max-rooms", "0"}, "from 1 to 1000000"},
+        {{"--port", "1", "--verbose"}, "unknown option '--verbose'"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(Parse(c.args, error));
+        EXPECT_NE(error.find(c.expectedError), std::string::npos) << error;
+    }
+}
