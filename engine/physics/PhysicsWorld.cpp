@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <unordered_map>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -20,10 +19,6 @@ std::vector<std::pair<const World*, PhysicsWorld*>>& Registry() {
     static std::vector<std::pair<const World*, PhysicsWorld*>> registry;
     return registry;
 }
-
-struct PairKeyHash {
-    size_t operator()(const std::pair<uint64_t, uint64_t>& k) const { return std::hash<uint64_t>()(k.first * 1000003u ^ k.second); }
-};
 
 Vector3 WithoutFrozen(Vector3 v, RigidbodyConstraints c, RigidbodyConstraints fx, RigidbodyConstraints fy, RigidbodyConstraints fz) {
     if (HasAll(c, fx)) v.x = 0;
@@ -189,64 +184,68 @@ CollisionFlags PhysicsWorld::PushOut(const std::vector<Collider*>& own, Rigidbod
     return flags;
 }
 
-std::vector<PhysicsWorld::Entry> PhysicsWorld::LiveEntries() const {
-    std::vector<Entry> entries;
-    entries.reserve(colliders_.size());
+void PhysicsWorld::CollectLiveEntries() {
+    entries_.clear();
     for (Collider* c : colliders_)
         if (c->IsLive()) {
             WorldShape shape = c->Shape();
-            entries.push_back({c, c->attachedRigidbody(), shape, shape.bounds()});
+            entries_.push_back({c, c->attachedRigidbody(), shape, shape.bounds()});
         }
-    return entries;
+    std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.bounds.min.x < b.bounds.min.x; });
 }
 
 void PhysicsWorld::UpdateContacts() {
-    std::vector<Entry> entries = LiveEntries();
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.bounds.min.x < b.bounds.min.x; });
-
-    std::unordered_map<std::pair<uint64_t, uint64_t>, size_t, PairKeyHash> known;
+    CollectLiveEntries();
+    index_.clear();
     for (size_t i = 0; i < contacts_.size(); ++i) {
         contacts_[i].seen = false;
-        known[{contacts_[i].idA, contacts_[i].idB}] = i;
+        index_.push_back({{contacts_[i].idA, contacts_[i].idB}, i});
     }
+    std::sort(index_.begin(), index_.end());
+    auto known = [&](uint64_t a, uint64_t b) -> Contact* {
+        const std::pair<uint64_t, uint64_t> key{a, b};
+        auto it = std::lower_bound(index_.begin(), index_.end(), std::make_pair(key, size_t(0)));
+        return it != index_.end() && it->first == key ? &contacts_[it->second] : nullptr;
+    };
     const size_t previousCount = contacts_.size();
-    for (size_t i = 0; i < entries.size(); ++i) {
-        const Entry& a = entries[i];
-        for (size_t j = i + 1; j < entries.size() && entries[j].bounds.min.x <= a.bounds.max.x; ++j) {
-            const Entry& b = entries[j];
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        const Entry& a = entries_[i];
+        for (size_t j = i + 1; j < entries_.size() && entries_[j].bounds.min.x <= a.bounds.max.x; ++j) {
+            const Entry& b = entries_[j];
             if (!a.collider->isTrigger && !b.collider->isTrigger) continue;
             if (&a.collider->gameObject() == &b.collider->gameObject()) continue;
             if (a.body && a.body == b.body) continue;
             if (!a.bounds.Intersects(b.bounds) || !ShapeTests::Overlap(a.shape, b.shape)) continue;
             Collider* first = a.collider->InstanceId() < b.collider->InstanceId() ? a.collider : b.collider;
             Collider* second = first == a.collider ? b.collider : a.collider;
-            auto it = known.find({first->InstanceId(), second->InstanceId()});
-            if (it != known.end()) {
-                contacts_[it->second].seen = true;
+            if (Contact* existing = known(first->InstanceId(), second->InstanceId())) {
+                existing->seen = true;
                 continue;
             }
-            known[{first->InstanceId(), second->InstanceId()}] = contacts_.size();
+            // New pairs need no index: the sweep meets each pair of colliders once.
             contacts_.push_back({first->InstanceId(), second->InstanceId(), Ref<Collider>(first), Ref<Collider>(second), true});
         }
     }
 
-    std::vector<Contact> exits, enters, stays;
+    exits_.clear();
+    enters_.clear();
+    stays_.clear();
     for (size_t i = 0; i < contacts_.size(); ++i) {
         if (!contacts_[i].seen)
-            exits.push_back(contacts_[i]);
+            exits_.push_back(contacts_[i]);
         else
-            (i < previousCount ? stays : enters).push_back(contacts_[i]);
+            (i < previousCount ? stays_ : enters_).push_back(contacts_[i]);
     }
     contacts_.erase(std::remove_if(contacts_.begin(), contacts_.end(), [](const Contact& c) { return !c.seen; }), contacts_.end());
 
-    for (Contact& c : exits) {
+    for (Contact& c : exits_) {
         Collider* a = c.a.Get();
         Collider* b = c.b.Get();
         if (!a || !b) continue;
         Notify(*a, *b, &Behaviour::OnTriggerExit);
         Notify(*b, *a, &Behaviour::OnTriggerExit);
     }
-    for (Contact& c : enters) {
+    for (Contact& c : enters_) {
         Collider* a = c.a.Get();
         Collider* b = c.b.Get();
         if (!a || !b || !a->IsLive() || !b->IsLive()) {
@@ -259,7 +258,7 @@ void PhysicsWorld::UpdateContacts() {
         Notify(*a, *b, &Behaviour::OnTriggerEnter);
         Notify(*b, *a, &Behaviour::OnTriggerEnter);
     }
-    for (Contact& c : stays) {
+    for (Contact& c : stays_) {
         Collider* a = c.a.Get();
         Collider* b = c.b.Get();
         if (!a || !b || !a->IsLive() || !b->IsLive()) continue;  // ends at the next step
@@ -268,15 +267,18 @@ void PhysicsWorld::UpdateContacts() {
     }
 }
 
+// By index over the components there were when the contact was told: a callback may add
+// components (the list may grow and move); removals wait for the end of the frame.
 void PhysicsWorld::Notify(Collider& self, Collider& other, Notice notice) {
-    std::vector<Ref<Behaviour>> listeners;
-    for (Behaviour* b : self.gameObject().GetComponents<Behaviour>()) listeners.emplace_back(b);
+    const auto& components = self.gameObject().components();
+    const size_t count = components.size();
     Ref<Collider> otherRef(&other);
-    for (auto& ref : listeners) {
-        Behaviour* b = ref.Get();
+    for (size_t i = 0; i < count && i < components.size(); ++i) {
+        auto* b = dynamic_cast<Behaviour*>(components[i].get());
+        if (!b || b->IsPendingDestroy()) continue;
         Collider* o = otherRef.Get();
         if (!o) return;
-        if (b && !b->IsPendingDestroy()) (b->*notice)(*o);
+        (b->*notice)(*o);
     }
 }
 

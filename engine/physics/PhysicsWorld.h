@@ -99,7 +99,7 @@ private:
     void MoveBodies(float dt);
     void MoveBody(Rigidbody& body, float dt);
     CollisionFlags PushOut(const std::vector<Collider*>& own, Rigidbody* body);
-    std::vector<Entry> LiveEntries() const;
+    void CollectLiveEntries();
     void UpdateContacts();
     void EndContactsOf(const Collider& collider, bool notifyBoth);
     static void Notify(Collider& self, Collider& other, Notice notice);
@@ -109,6 +109,10 @@ private:
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
     std::vector<Contact> contacts_;
+    // Scratch of each step, kept so that a steady scene steps without allocating.
+    std::vector<Entry> entries_;
+    std::vector<std::pair<std::pair<uint64_t, uint64_t>, size_t>> index_;
+    std::vector<Contact> exits_, enters_, stays_;
 };
 
 }  // namespace engine
