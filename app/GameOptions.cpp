@@ -13,6 +13,18 @@ bool TakeValue(const std::vector<std::string>& args, size_t& i, std::string& out
     out = args[++i];
     return true;
 }
+
+bool ParseWindowSize(const std::string& value, int& width, int& height) {
+    char* end = nullptr;
+    const long w = std::strtol(value.c_str(), &end, 10);
+    if (end == value.c_str() || (*end != 'x' && *end != 'X')) return false;
+    const char* second = end + 1;
+    const long h = std::strtol(second, &end, 10);
+    if (end == second || *end != '\0' || w < 64 || h < 64 || w > 16384 || h > 16384) return false;
+    width = int(w);
+    height = int(h);
+    return true;
+}
 }  // namespace
 
 std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -34,6 +46,14 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
             if (!TakeValue(args, i, o.settingsFile, error)) return std::nullopt;
         } else if (a == "--screenshot") {
             if (!TakeValue(args, i, o.screenshot, error)) return std::nullopt;
+        } else if (a == "--scene") {
+            if (!TakeValue(args, i, o.scene, error)) return std::nullopt;
+        } else if (a == "--window") {
+            if (!TakeValue(args, i, value, error)) return std::nullopt;
+            if (!ParseWindowSize(value, o.windowWidth, o.windowHeight)) {
+                error = fmt::format("--window needs a size such as 1280x720 (each side 64 to 16384), not \"{}\"", value);
+                return std::nullopt;
+            }
         } else if (a == "--seconds") {
             if (!TakeValue(args, i, value, error)) return std::nullopt;
             char* end = nullptr;
@@ -59,6 +79,8 @@ std::string GameOptions::Usage() {
            "  --assets DIR      the folder of authored game data (default: the installed assets)\n"
            "  --settings FILE   the settings file (service address, access key, push application id)\n"
            "  --screenshot FILE write a PNG of the last frame (window only)\n"
+           "  --window WxH      the window's size in pixels (default 1280x720); F11 switches to full screen\n"
+           "  --scene NAME      start in this scene instead of the first one\n"
            "  --autoplay        let the built-in player play the game\n"
            "  --help            show this text\n";
 }

@@ -14,6 +14,9 @@ struct GameOptions {
     std::optional<double> seconds;  // game time to run, at 60 frames per second; none: until quit
     std::string settingsFile;     // empty: the default settings file
     std::string screenshot;       // write a PNG of the last frame (window only)
+    int windowWidth = 1280;       // --window WxH
+    int windowHeight = 720;
+    std::string scene;            // empty: the first scene of the build list
     bool autoplay = false;
 
     // Parses argv; on a bad option gives none and fills error.

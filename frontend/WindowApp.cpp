@@ -1,0 +1,115 @@
+#include "frontend/WindowApp.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "app/GameHost.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/input/InputSystem.h"
+#include "engine/log/Debug.h"
+#include "engine/storage/Resources.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/ui/EventSystem.h"
+#include "frontend/audio/SdlAudioOutput.h"
+#include "frontend/input/SdlInput.h"
+#include "frontend/render/FrameRenderer.h"
+#include "frontend/window/GameWindow.h"
+
+namespace frontend {
+namespace {
+
+class WindowLoop {
+public:
+    WindowLoop(app::GameHost& host, GameWindow& window)
+        : host_(host), window_(window), world_(host.world()), renderer_(engine::Resources::Root()), input_(world_),
+          audio_(engine::Resources::Root()), mixer_(world_, audio_) {
+        if (!engine::EventSystem::Of(world_)) events_ = std::make_unique<engine::EventSystem>(world_);
+        engine::InputSystem::Of(world_).SetProvider(&input_);
+        world_.AddModule(&renderer_);
+    }
+    ~WindowLoop() {
+        host_.Shutdown();
+        world_.RemoveModule(&renderer_);
+        engine::InputSystem::Of(world_).SetProvider(nullptr);
+    }
+
+    int Run(const app::GameOptions& options) {
+        if (!options.screenshot.empty()) return RunForScreenshot(options);
+        const double limit = options.seconds.value_or(-1);
+        Uint64 last = SDL_GetPerformanceCounter();
+        while (!quit_ && !world_.QuitRequested() && (limit < 0 || world_.time() < limit)) {
+            const Uint64 now = SDL_GetPerformanceCounter();
+            // A long stall (a dragged window) must not become one huge step of the game.
+            const float dt = std::min(0.1f, float(double(now - last) / double(SDL_GetPerformanceFrequency())));
+            last = now;
+            Frame(dt);
+        }
+        return 0;
+    }
+
+private:
+    int RunForScreenshot(const app::GameOptions& options) {
+        const long frames = std::max(1L, long(std::llround(options.seconds.value_or(0) / double(app::GameHost::kFrameSeconds))));
+        for (long i = 0; i < frames && !quit_; ++i) {
+            if (i + 1 == frames) renderer_.CaptureNextFrame(options.screenshot);
+            Frame(app::GameHost::kFrameSeconds);
+        }
+        return renderer_.captureWritten() ? 0 : 1;
+    }
+
+    void Frame(float dt) {
+        PumpEvents();
+        int dw = 0, dh = 0, ww = 0, wh = 0;
+        window_.DrawableSize(dw, dh);
+        window_.WindowSize(ww, wh);
+        renderer_.SetSize(dw, dh);
+        input_.SetScreen(dw, dh, ww, wh);
+        host_.Frame(dt);
+        window_.Present();
+    }
+
+    void PumpEvents() {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            if (event.type == SDL_QUIT) quit_ = true;
+            if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) window_.ToggleFullScreen();
+            input_.HandleEvent(event);
+        }
+    }
+
+    app::GameHost& host_;
+    GameWindow& window_;
+    engine::World& world_;
+    FrameRenderer renderer_;
+    SdlInput input_;
+    SdlAudioOutput audio_;
+    engine::AudioMixer mixer_;
+    std::unique_ptr<engine::EventSystem> events_;
+    bool quit_ = false;
+};
+
+}  // namespace
+
+int RunWindowed(const app::GameOptions& options) {
+    app::GameHost host(options);
+    std::string error;
+    if (!host.Boot(error)) {
+        std::fprintf(stderr, "marvolt: %s\n", error.c_str());
+        return 1;
+    }
+    if (!options.scene.empty()) host.world().LoadScene(options.scene);
+    GameWindow window;
+    // A screenshot run draws as fast as it can; a player's window waits for the screen.
+    if (!window.Open("Marvolt", options.windowWidth, options.windowHeight, options.screenshot.empty(), error)) {
+        std::fprintf(stderr, "marvolt: %s (run with --headless to play without a window)\n", error.c_str());
+        return 1;
+    }
+    WindowLoop loop(host, window);
+    return loop.Run(options);
+}
+
+}  // namespace frontend
