@@ -29,6 +29,8 @@ World::World()
 
 World::~World() {
     Shutdown();
+    modules_.clear();
+    ownedModules_.clear();
     g_current = previous_;
 }
 
@@ -60,14 +62,14 @@ void World::Tick(float dt) {
 
     LoadPendingScene();                                               // 1
     RunStarts();                                                      // 2
-    for (auto& pump : pumps_) pump();                                 // 3
-    for (WorldModule* m : modules_) m->Poll(*this);
+    for (size_t i = 0; i < pumps_.size(); ++i) pumps_[i]();          // 3
+    ForEachModule([&](WorldModule& m) { m.Poll(*this); });
     FixedSteps();                                                     // 4
     RunUpdates(updaters_, &Behaviour::Update);                        // 5
     routines_.Resume(RoutineScheduler::Phase::Update);
     FireInvocations();
     RunUpdates(lateUpdaters_, &Behaviour::LateUpdate);                // 6
-    for (WorldModule* m : modules_) m->Render(*this);                 // 7
+    ForEachModule([&](WorldModule& m) { m.Render(*this); });          // 7
     routines_.Resume(RoutineScheduler::Phase::EndOfFrame);            // 8
     FlushDestroyed();                                                 // 9
     if (listsDirty_) {
@@ -102,7 +104,7 @@ void World::FixedSteps() {
         fixedAccumulator_ -= step;
         fixedTime_ += step;
         RunUpdates(fixedUpdaters_, &Behaviour::FixedUpdate);
-        for (WorldModule* m : modules_) m->PhysicsStep(*this, fixedDeltaTime_);
+        ForEachModule([&](WorldModule& m) { m.PhysicsStep(*this, fixedDeltaTime_); });
         routines_.Resume(RoutineScheduler::Phase::FixedStep);
     }
 }
@@ -166,6 +168,7 @@ void World::Shutdown() {
             for (auto* b : o->GetComponents<Behaviour>())
                 if (b->activeAndEnabled_) b->OnApplicationQuit();
     shutDown_ = true;
+    shuttingDown_ = true;
     for (Scene* s : {activeScene_.get(), persistentScene_.get()})
         while (!s->objects_.empty()) DestroyNow(*s->GetRootGameObjects().front());
     g_current = outer;
@@ -201,7 +204,7 @@ void World::Destroy(Object* object, float delaySeconds) {
 void World::DestroyNow(GameObject& object) {
     auto children = object.transform().children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) DestroyNow((*it)->gameObject());
-    for (WorldModule* m : modules_) m->ObjectDestroyed(*this, object);
+    ForEachModule([&](WorldModule& m) { m.ObjectDestroyed(*this, object); });
     // Remove queued entries that point at this object or its components before they are freed.
     auto ownedHere = [&](Object* o) {
         if (o == &object) return true;
@@ -346,6 +349,11 @@ void World::LoadPendingScene() {
     if (!built) Debug::LogErrorf("Scene '{}' could not be built", name);
     activeScene_->loaded_ = true;
     sceneLoaded.Invoke(*activeScene_, LoadSceneMode::Single);
+}
+
+void World::AddModule(std::unique_ptr<WorldModule> module) {
+    modules_.push_back(module.get());
+    ownedModules_.push_back(std::move(module));
 }
 
 void World::RemoveModule(WorldModule* module) { modules_.erase(std::remove(modules_.begin(), modules_.end(), module), modules_.end()); }

@@ -111,7 +111,18 @@ public:
     bool SceneLoadPending() const { return !pendingScene_.empty() || pendingSceneIndex_ >= 0; }
 
     // --- subsystems --------------------------------------------------------------------------
+    // Modules are driven in the order they were added; a module may be added from inside
+    // another module's call (it is driven from the next call on).
     void AddModule(WorldModule* module) { modules_.push_back(module); }
+    // The same, with the world owning the module (freed with the world, after every object).
+    void AddModule(std::unique_ptr<WorldModule> module);
+    template <typename T> T* FindModule() const {
+        for (WorldModule* m : modules_)
+            if (auto* t = dynamic_cast<T*>(m)) return t;
+        return nullptr;
+    }
+    // True while Shutdown tears the objects down (modules may skip contact events then).
+    bool IsShuttingDown() const { return shuttingDown_; }
     void RemoveModule(WorldModule* module);
     RoutineScheduler& Routines() { return routines_; }
     // Called by the app and by services that want work on the main loop (network pumps).
@@ -152,6 +163,9 @@ private:
     void Disable(Behaviour& b);
     void Unlist(Behaviour& b);
     static void Compact(std::vector<Behaviour*>& list);
+    template <typename F> void ForEachModule(F&& f) {
+        for (size_t i = 0; i < modules_.size(); ++i) f(*modules_[i]);
+    }
 
     std::unique_ptr<Scene> persistentScene_;
     std::unique_ptr<Scene> activeScene_;
@@ -167,6 +181,7 @@ private:
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<Invocation> invocations_;
     std::vector<WorldModule*> modules_;
+    std::vector<std::unique_ptr<WorldModule>> ownedModules_;
     std::vector<std::function<void()>> pumps_;
     RoutineScheduler routines_;
     int batchDepth_ = 0;
@@ -180,6 +195,7 @@ private:
     double clockStart_ = 0;
     bool quitRequested_ = false;
     bool shutDown_ = false;
+    bool shuttingDown_ = false;
     World* previous_ = nullptr;
 };
 
