@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/data/AssetRegistry.h"
+
 namespace engine {
 
 float AudioClip::Length() const {
@@ -11,5 +13,7 @@ float AudioClip::Length() const {
         if (std::isfinite(t.duration) && t.duration > 0) total += t.duration;
     return total;
 }
+
+MARVOLT_ASSET(AudioClip)
 
 }  // namespace engine

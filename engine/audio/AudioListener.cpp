@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/data/ComponentRegistry.h"
 #include "engine/runtime/GameObject.h"
 
 namespace engine {
@@ -18,5 +19,7 @@ const AudioListener* AudioListener::Active(const World& world) {
 void AudioListener::OnEnable() { g_enabled.push_back(this); }
 
 void AudioListener::OnDisable() { std::erase(g_enabled, this); }
+
+MARVOLT_COMPONENT(AudioListener)
 
 }  // namespace engine

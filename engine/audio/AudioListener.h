@@ -4,6 +4,7 @@
 // so a scene built in a test needs none.
 #include <vector>
 
+#include "engine/data/Reflect.h"
 #include "engine/runtime/Behaviour.h"
 
 namespace engine {
@@ -13,6 +14,7 @@ class World;
 class AudioListener : public Behaviour {
 public:
     float volume = 1;
+    MARVOLT_FIELDS(AudioListener, volume)
 
     // The first enabled listener of the world, or null.
     static const AudioListener* Active(const World& world);

@@ -27,7 +27,7 @@ void AudioMixer::Gather() {
         if (&s->gameObject().world() != &world_) continue;
         const float level = s->mute ? 0.0f : std::clamp(s->volume, 0.0f, 1.0f) * heard;
         if (s->voiceId() != 0)
-            voices_.push_back({s->voiceId(), s->InstanceId(), s->clip, s->time(), level, s->pitch, s->loop, false});
+            voices_.push_back({s->voiceId(), s->InstanceId(), s->clip.Get(), s->time(), level, s->pitch, s->loop, false});
         for (const AudioSource::OneShot& o : s->oneShots())
             voices_.push_back({o.voiceId, s->InstanceId(), o.clip, o.time, level * o.volumeScale, s->pitch, false, true});
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/data/ComponentRegistry.h"
 #include "engine/log/Debug.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/World.h"
@@ -21,7 +22,7 @@ uint64_t AudioSource::NextVoiceId() { return ++g_lastVoice; }
 const std::vector<AudioSource*>& AudioSource::EnabledSources() { return g_enabled; }
 
 void AudioSource::Play() {
-    if (!clip) return;
+    if (!clip.Get()) return;
     if (!isActiveAndEnabled()) {
         Debug::LogWarningf("AudioSource '{}': cannot play while disabled", gameObject().name);
         return;
@@ -57,7 +58,7 @@ void AudioSource::PlayOneShot(const AudioClip* oneShot, float volumeScale) {
 }
 
 void AudioSource::SetTime(float seconds) {
-    const float length = ClipLength(clip);
+    const float length = ClipLength(clip.Get());
     time_ = std::isfinite(seconds) ? std::clamp(seconds, 0.0f, length) : 0.0f;
 }
 
@@ -79,7 +80,7 @@ void AudioSource::Update() {
 
 void AudioSource::AdvanceClip(float seconds) {
     time_ += seconds;
-    const float length = ClipLength(clip);
+    const float length = ClipLength(clip.Get());
     if (time_ < length) return;
     if (loop && length > 0) {
         time_ = std::fmod(time_, length);
@@ -94,5 +95,8 @@ void AudioSource::AdvanceOneShots(float seconds) {
     for (OneShot& s : oneShots_) s.time += seconds;
     std::erase_if(oneShots_, [](const OneShot& s) { return s.time >= ClipLength(s.clip); });
 }
+
+MARVOLT_COMPONENT(AudioSource)
+MARVOLT_METHODS(AudioSource, Play, Stop, Pause, UnPause)
 
 }  // namespace engine

@@ -10,20 +10,23 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/data/AssetRef.h"
+#include "engine/data/Reflect.h"
 #include "engine/runtime/Behaviour.h"
 
 namespace engine {
 
-class AudioClip;
-
 class AudioSource : public Behaviour {
 public:
-    const AudioClip* clip = nullptr;
+    // By id in the current AssetDatabase (assigning a clip pointer stores its id).
+    AssetRef<AudioClip> clip;
     float volume = 1;
     float pitch = 1;
     bool loop = false;
     bool playOnAwake = true;
     bool mute = false;
+    MARVOLT_FIELDS(AudioSource, clip, volume, pitch, loop, playOnAwake, mute)
 
     // From the start of the clip (a playing clip restarts). Nothing without a clip.
     void Play();

@@ -1,5 +1,8 @@
 #include "engine/ui/Button.h"
 
+#include "engine/data/ComponentRegistry.h"
+#include "engine/ui/Graphic.h"
+
 namespace engine {
 
 bool Button::Press() {
@@ -7,5 +10,8 @@ bool Button::Press() {
     onClick.Invoke();
     return true;
 }
+
+MARVOLT_COMPONENT(Button)
+MARVOLT_METHODS(Button, Press)
 
 }  // namespace engine

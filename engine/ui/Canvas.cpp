@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/data/ComponentRegistry.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/World.h"
 #include "engine/input/InputSystem.h"
@@ -75,5 +76,7 @@ std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder(const World& world) {
 }
 
 void Canvas::CollectGraphics(std::vector<Graphic*>& out) const { Collect(gameObject(), out, true); }
+
+MARVOLT_COMPONENT(Canvas)
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 // With ConstantPixelSize a canvas unit is scaleFactor pixels.
 #include <vector>
 
+#include "engine/data/Reflect.h"
 #include "engine/math/Vector2.h"
 #include "engine/runtime/Behaviour.h"
 
@@ -33,6 +34,7 @@ public:
     Vector2 referenceResolution{1920, 1080};
     float matchWidthOrHeight = 0;
     float scaleFactor = 1;  // ConstantPixelSize only
+    MARVOLT_FIELDS(Canvas, renderMode, sortingOrder, scaleMode, referenceResolution, matchWidthOrHeight, scaleFactor)
 
     bool isRootCanvas() const;
     const Canvas& rootCanvas() const;

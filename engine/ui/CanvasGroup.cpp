@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/data/ComponentRegistry.h"
 #include "engine/runtime/GameObject.h"
 
 namespace engine {
@@ -20,5 +21,7 @@ CanvasGroup::Effect CanvasGroup::EffectOn(const GameObject& object) {
     }
     return effect;
 }
+
+MARVOLT_COMPONENT(CanvasGroup)
 
 }  // namespace engine

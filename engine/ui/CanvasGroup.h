@@ -7,6 +7,7 @@
 //   alpha           - multiplies the drawn alpha of every graphic below;
 //   interactable    - false makes every control below non-interactable (drawn as disabled);
 //   blocksRaycasts  - false makes the pointer pass through every graphic below.
+#include "engine/data/Reflect.h"
 #include "engine/runtime/Component.h"
 
 namespace engine {
@@ -19,6 +20,7 @@ public:
     bool interactable = true;
     bool blocksRaycasts = true;
     bool ignoreParentGroups = false;
+    MARVOLT_FIELDS(CanvasGroup, alpha, interactable, blocksRaycasts, ignoreParentGroups)
 
     struct Effect {
         float alpha = 1;

@@ -1,5 +1,6 @@
 #include "engine/ui/GraphicRaycaster.h"
 
+#include "engine/data/ComponentRegistry.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/Canvas.h"
 
@@ -13,5 +14,7 @@ bool GraphicRaycaster::AllowsHitsOn(const GameObject& object) {
     }
     return true;
 }
+
+MARVOLT_COMPONENT(GraphicRaycaster)
 
 }  // namespace engine

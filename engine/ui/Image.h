@@ -4,6 +4,7 @@
 // fillMethod from fillOrigin; the pointer hits its whole rectangle whatever the fill.
 #include <string>
 
+#include "engine/data/Reflect.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -22,6 +23,7 @@ public:
     // Set freely by code (an energy bar may be handed more than full); drawn clamped.
     float fillAmount = 1;
     bool preserveAspect = false;
+    MARVOLT_FIELDS_WITH_BASE(Image, Graphic, sprite, type, fillMethod, fillOrigin, fillClockwise, fillAmount, preserveAspect)
 
     // fillAmount clamped to 0..1 (a NaN draws as empty).
     float DrawnFill() const;

@@ -1,5 +1,6 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/data/ComponentRegistry.h"
 #include "engine/log/Debug.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/Graphic.h"
@@ -148,5 +149,8 @@ void InputField::ShowText() {
     if (Text* label = textComponent.Get()) label->text = DisplayText();
     if (Graphic* hint = placeholder.Get()) hint->SetEnabled(text.empty());
 }
+
+MARVOLT_COMPONENT(InputField)
+MARVOLT_METHODS(InputField, ActivateInputField, DeactivateInputField)
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/data/Reflect.h"
 #include "engine/runtime/Event.h"
 #include "engine/runtime/Ref.h"
 #include "engine/ui/Selectable.h"
@@ -33,6 +34,7 @@ public:
     Ref<Graphic> placeholder;
     Event<std::string> onValueChanged;
     Event<std::string> onEndEdit;
+    MARVOLT_FIELDS_WITH_BASE(InputField, Selectable, text, characterLimit, contentType, readOnly, textComponent, placeholder)
 
     void SetText(std::string_view value) { Replace(value, true); }
     void SetTextWithoutNotify(std::string_view value) { Replace(value, false); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/data/ComponentRegistry.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
@@ -24,5 +25,7 @@ bool RectMask2D::ClipRectOf(const GameObject& object, Rect& clip) {
     }
     return clipped;
 }
+
+MARVOLT_COMPONENT(RectMask2D)
 
 }  // namespace engine

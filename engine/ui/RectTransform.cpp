@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/data/ComponentRegistry.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/Canvas.h"
 
@@ -86,5 +87,7 @@ Rect RectTransform::ScreenRectOf(const GameObject& object) {
     const float k = ScreenScaleOf(object);
     return {r.x * k, r.y * k, r.width * k, r.height * k};
 }
+
+MARVOLT_COMPONENT(RectTransform)
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 // has no RectTransform fills its parent, as if stretched with zero offsets.
 //
 // Sibling order is the Transform's child order: later siblings draw on top and are hit first.
+#include "engine/data/Reflect.h"
 #include "engine/math/Vector2.h"
 #include "engine/runtime/Component.h"
 #include "engine/ui/Rect.h"
@@ -27,6 +28,7 @@ public:
     Vector2 anchoredPosition{0, 0};
     Vector2 sizeDelta{100, 100};
     Vector2 pivot{0.5f, 0.5f};
+    MARVOLT_FIELDS(RectTransform, anchorMin, anchorMax, anchoredPosition, sizeDelta, pivot)
 
     // The corners' offsets from their anchors: lower-left and upper-right.
     Vector2 offsetMin() const;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/data/ComponentRegistry.h"
+#include "engine/ui/Graphic.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -148,5 +150,7 @@ void ScrollRect::Changed(Vector2 before) {
     SyncScrollbars();
     onValueChanged.Invoke(now);
 }
+
+MARVOLT_COMPONENT(ScrollRect)
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 // normalizedPosition is (0..1, 0..1): x 0 shows the content's left end, y 0 its bottom end,
 // y 1 its top end. Scrollbars, when given, follow the view and move it.
 #include <cstdint>  // Event.h uses uint64_t without including it
+#include "engine/data/Reflect.h"
 #include "engine/math/Vector2.h"
 #include "engine/runtime/Behaviour.h"
 #include "engine/runtime/Event.h"
@@ -30,6 +31,7 @@ public:
     // Canvas units moved per line of wheel scrolling.
     float scrollSensitivity = 40;
     Event<Vector2> onValueChanged;
+    MARVOLT_FIELDS(ScrollRect, content, viewport, horizontal, vertical, horizontalScrollbar, verticalScrollbar, scrollSensitivity)
 
     Vector2 normalizedPosition() const;
     void SetNormalizedPosition(Vector2 position);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/data/ComponentRegistry.h"
+#include "engine/ui/Graphic.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
@@ -60,5 +62,7 @@ void Scrollbar::PlaceHandle() {
     (axis ? hi.y : hi.x) = start + size;
     handle->SetAnchors(lo, hi);
 }
+
+MARVOLT_COMPONENT(Scrollbar)
 
 }  // namespace engine

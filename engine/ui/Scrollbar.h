@@ -3,6 +3,7 @@
 // of the bar. Pressing or dragging on the bar centres the handle under the pointer. With
 // numberOfSteps above 1 the value snaps to that many evenly spaced positions.
 #include <cstdint>  // Event.h uses uint64_t without including it
+#include "engine/data/Reflect.h"
 #include "engine/runtime/Event.h"
 #include "engine/runtime/Ref.h"
 #include "engine/ui/Selectable.h"
@@ -22,6 +23,7 @@ public:
     float size = 0.2f;
     int numberOfSteps = 0;
     Event<float> onValueChanged;
+    MARVOLT_FIELDS_WITH_BASE(Scrollbar, Selectable, handleRect, direction, value, size, numberOfSteps)
 
     void SetValue(float v) { Set(v, true); }
     void SetValueWithoutNotify(float v) { Set(v, false); }

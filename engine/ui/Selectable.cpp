@@ -1,8 +1,10 @@
 #include "engine/ui/Selectable.h"
 
+#include "engine/data/ComponentRegistry.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 
@@ -45,5 +47,7 @@ void Selectable::OnDisable() {
     pointersInside_ = 0;
     pointersDown_ = 0;
 }
+
+MARVOLT_METHODS(Selectable, Select)
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 // (it is drawn, so a press on it does not fall through to what lies behind) but ignores it.
 // Its state (normal, highlighted under the pointer, pressed, selected, disabled) is what the
 // frontend tints its target graphic by.
+#include "engine/data/Reflect.h"
 #include "engine/math/Color.h"
 #include "engine/runtime/Behaviour.h"
 #include "engine/runtime/Ref.h"
@@ -22,6 +23,7 @@ public:
     bool interactable = true;
     // The graphic that shows the state (usually the control's own image).
     Ref<Graphic> targetGraphic;
+    MARVOLT_FIELDS(Selectable, interactable, targetGraphic)
 
     bool IsInteractable() const;
     State currentState() const;

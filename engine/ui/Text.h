@@ -5,6 +5,7 @@
 // <color=#ff0000>, <b> and <sprite=N> are read as markup rather than shown.
 #include <string>
 
+#include "engine/data/Reflect.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -25,6 +26,7 @@ public:
     bool wordWrap = true;
     // Shrinks the font (down to half) until the text fits its rectangle.
     bool autoSize = false;
+    MARVOLT_FIELDS_WITH_BASE(Text, Graphic, text, fontSize, alignment, richText, rightToLeft, wordWrap, autoSize)
 };
 
 }  // namespace engine

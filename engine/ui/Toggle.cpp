@@ -1,5 +1,6 @@
 #include "engine/ui/Toggle.h"
 
+#include "engine/data/ComponentRegistry.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ToggleGroup.h"
 
@@ -44,5 +45,7 @@ void Toggle::Set(bool on, bool notify) {
 void Toggle::ShowCheckMark() {
     if (Graphic* check = graphic.Get()) check->SetEnabled(isOn);
 }
+
+MARVOLT_COMPONENT(Toggle)
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // off, the one that is on cannot be turned off by itself. Its check-mark graphic is enabled
 // exactly while it is on.
 #include <cstdint>  // Event.h uses uint64_t without including it
+#include "engine/data/Reflect.h"
 #include "engine/runtime/Event.h"
 #include "engine/runtime/Ref.h"
 #include "engine/ui/Selectable.h"
@@ -19,6 +20,7 @@ public:
     Ref<ToggleGroup> group;
     Ref<Graphic> graphic;
     Event<bool> onValueChanged;
+    MARVOLT_FIELDS_WITH_BASE(Toggle, Selectable, isOn, group, graphic)
 
     void SetIsOn(bool on) { Set(on, true); }
     void SetIsOnWithoutNotify(bool on) { Set(on, false); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/data/ComponentRegistry.h"
 #include "engine/ui/Toggle.h"
 
 namespace engine {
@@ -57,5 +58,8 @@ void ToggleGroup::EnsureOneOn() {
     if (on.empty() && !allowSwitchOff && !toggles_.empty())
         if (Toggle* first = toggles_.front().Get()) first->SetIsOn(true);
 }
+
+MARVOLT_COMPONENT(ToggleGroup)
+MARVOLT_METHODS(ToggleGroup, SetAllTogglesOff)
 
 }  // namespace engine

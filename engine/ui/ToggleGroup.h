@@ -3,6 +3,7 @@
 // once the group has started (the first registered one is turned on if none is).
 #include <vector>
 
+#include "engine/data/Reflect.h"
 #include "engine/runtime/Behaviour.h"
 #include "engine/runtime/Ref.h"
 
@@ -13,6 +14,7 @@ class Toggle;
 class ToggleGroup : public Behaviour {
 public:
     bool allowSwitchOff = false;
+    MARVOLT_FIELDS(ToggleGroup, allowSwitchOff)
 
     bool AnyTogglesOn() const;
     std::vector<Toggle*> ActiveToggles() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/data/ComponentRegistry.h"
 #include "engine/log/Debug.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/World.h"
@@ -70,5 +71,8 @@ void VideoPlayer::Advance(double seconds) {
     }
     loopPointReached.Invoke(*this);
 }
+
+MARVOLT_COMPONENT(VideoPlayer)
+MARVOLT_METHODS(VideoPlayer, Prepare, Play, Pause, Stop)
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include <cstdint>  // Event.h uses uint64_t without including it
 #include <string>
 
+#include "engine/data/Reflect.h"
 #include "engine/runtime/Behaviour.h"
 #include "engine/runtime/Event.h"
 
@@ -28,6 +29,7 @@ public:
     float playbackSpeed = 1;
     Event<VideoPlayer&> prepareCompleted;
     Event<VideoPlayer&> loopPointReached;
+    MARVOLT_FIELDS(VideoPlayer, clip, title, length, isLooping, playOnAwake, playbackSpeed)
 
     void Prepare();
     // Continues a paused clip; starts a stopped or finished one from the beginning.

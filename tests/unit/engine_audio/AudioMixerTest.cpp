@@ -6,17 +6,21 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/HeadlessAudioOutput.h"
 #include "engine/runtime/World.h"
+#include "ClipLibrary.h"
 
 using namespace engine;
+using audio_test::ClipLibrary;
 
 namespace {
 
+
 struct Speakers {
+    ClipLibrary library;
     World world;
     HeadlessAudioOutput output;
     AudioMixer mixer{world, output};
-    AudioClip click{"click", 0.25f, "", {}};
-    AudioClip theme{"theme", 60, "", {}};
+    const AudioClip* click = library.Add("click", 0.25f);
+    const AudioClip* theme = library.Add("theme", 60);
     AudioSource* sfx = Make("Sfx");
     AudioSource* music = Make("Music");
 
@@ -30,13 +34,13 @@ struct Speakers {
 
 TEST(AudioMixer, TellsWhichCueIsPlayingNow) {
     Speakers s;
-    s.music->clip = &s.theme;
+    s.music->clip = s.theme;
     s.music->loop = true;
     s.music->Play();
     s.Frame();
     EXPECT_EQ(s.output.PlayingClipIds(), (std::vector<std::string>{"theme"}));
 
-    s.sfx->clip = &s.click;
+    s.sfx->clip = s.click;
     s.sfx->Play();
     s.Frame();
     EXPECT_TRUE(s.output.IsPlaying("click"));
@@ -54,7 +58,7 @@ TEST(AudioMixer, ACueCutOffByTheNextOnTheSameChannelEndsAndTheNewOneStarts) {
         void VoiceEnded(uint64_t id) override { ended.push_back(id); }
     } recorder;
     AudioMixer second{s.world, recorder};
-    s.sfx->clip = &s.click;
+    s.sfx->clip = s.click;
     s.sfx->Play();
     const uint64_t first = s.sfx->voiceId();
     s.Frame();
@@ -69,11 +73,11 @@ TEST(AudioMixer, HandsOnTheVolumeAsHeard) {
     Speakers s;
     GameObject* camera = s.world.CreateGameObject("Camera");
     camera->AddComponent<AudioListener>()->volume = 0.5f;
-    s.music->clip = &s.theme;
+    s.music->clip = s.theme;
     s.music->volume = 0.25f;
     s.music->Play();
-    s.sfx->clip = &s.theme;
-    s.sfx->PlayOneShot(&s.click, 0.5f);
+    s.sfx->clip = s.theme;
+    s.sfx->PlayOneShot(s.click, 0.5f);
     s.Frame();
     auto voiceOf = [&](const AudioSource* source) {
         for (const AudioVoice& v : s.output.Playing())
@@ -92,7 +96,7 @@ TEST(AudioMixer, HandsOnTheVolumeAsHeard) {
 
 TEST(AudioMixer, APausedVoiceEndsAndComesBackWhereItWas) {
     Speakers s;
-    s.music->clip = &s.theme;
+    s.music->clip = s.theme;
     s.music->Play();
     s.Frame();
     s.Frame();
@@ -108,11 +112,11 @@ TEST(AudioMixer, APausedVoiceEndsAndComesBackWhereItWas) {
 
 TEST(AudioMixer, SourcesOfAnotherWorldAreNotHeard) {
     Speakers s;
-    AudioClip other{"other", 5, "", {}};
+    const AudioClip* other = s.library.Add("other", 5);
     {
         World elsewhere;
         auto* src = elsewhere.CreateGameObject("Far")->AddComponent<AudioSource>();
-        src->clip = &other;  // plays on awake... but only once it has a clip
+        src->clip = other;  // plays on awake... but only once it has a clip
         src->Play();
         s.world.Tick(0.125f);
         EXPECT_FALSE(s.output.IsPlaying("other"));

@@ -4,23 +4,27 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/log/LogCapture.h"
 #include "engine/runtime/World.h"
+#include "ClipLibrary.h"
 
 using namespace engine;
+using audio_test::ClipLibrary;
 
 namespace {
+
 
 // Frames of an eighth of a second: sums of them are exact, so "after 0.5 s" is exactly 4 frames.
 constexpr float kStep = 0.125f;
 
 struct Channel {
+    ClipLibrary library;
     World world;
-    AudioClip cue{"click", 0.5f, "", {}};
+    const AudioClip* cue = library.Add("click", 0.5f);
     AudioSource* source = nullptr;
 
     Channel() {
         source = world.CreateGameObject("Sfx")->AddComponent<AudioSource>();
         source->playOnAwake = false;
-        source->clip = &cue;
+        source->clip = cue;
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) world.Tick(kStep);
@@ -100,29 +104,29 @@ TEST(AudioSource, PauseHoldsThePlaceAndUnPauseGoesOn) {
 
 TEST(AudioSource, OneShotsPlayOverTheClipAndEndOnTheirOwn) {
     Channel c;
-    AudioClip longer{"music", 2.0f, "", {}};
-    c.source->clip = &longer;
+    c.source->clip = c.library.Add("music", 2.0f);
     c.source->Play();
-    c.source->PlayOneShot(&c.cue, 0.5f);
-    c.source->PlayOneShot(&c.cue);
+    c.source->PlayOneShot(c.cue, 0.5f);
+    c.source->PlayOneShot(c.cue);
     ASSERT_EQ(c.source->oneShots().size(), 2u);
     EXPECT_FLOAT_EQ(c.source->oneShots()[0].volumeScale, 0.5f);
     c.Frames(4);
     EXPECT_TRUE(c.source->oneShots().empty());
     EXPECT_TRUE(c.source->isPlaying());
-    c.source->PlayOneShot(&c.cue);
+    c.source->PlayOneShot(c.cue);
     c.source->Stop();  // ends the one-shots too
     EXPECT_TRUE(c.source->oneShots().empty());
     EXPECT_FALSE(c.source->isPlaying());
 }
 
 TEST(AudioSource, PlayOnAwakeStartsWhenEnabledAndDisablingStops) {
+    ClipLibrary library;
     World world;
-    AudioClip theme{"theme", 10, "", {}};
+    const AudioClip* theme = library.Add("theme", 10);
     GameObject* o = world.CreateGameObject("Music");
     o->SetActive(false);
     auto* source = o->AddComponent<AudioSource>();
-    source->clip = &theme;
+    source->clip = theme;
     EXPECT_FALSE(source->isPlaying());
     o->SetActive(true);
     EXPECT_TRUE(source->isPlaying());
@@ -133,10 +137,10 @@ TEST(AudioSource, PlayOnAwakeStartsWhenEnabledAndDisablingStops) {
 TEST(AudioSource, NothingPlaysWithoutAClipOrWhileDisabled) {
     Channel c;
     LogCapture log;
-    c.source->clip = nullptr;
+    c.source->clip = {};
     c.source->Play();
     EXPECT_FALSE(c.source->isPlaying());
-    c.source->clip = &c.cue;
+    c.source->clip = c.cue;
     c.source->SetEnabled(false);
     c.source->Play();
     EXPECT_FALSE(c.source->isPlaying());
