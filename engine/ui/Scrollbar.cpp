@@ -36,7 +36,12 @@ void Scrollbar::OnDrag(const PointerEvent& e) {
     if (IsInteractable()) MoveTo(e.position);
 }
 
-void Scrollbar::OnEnable() { PlaceHandle(); }
+void Scrollbar::OnEnable() {
+    // Authored values out of range would put the handle outside its track.
+    value = Clean01(value);
+    size = Clean01(size);
+    PlaceHandle();
+}
 
 void Scrollbar::MoveTo(Vector2 screenPoint) {
     // The handle slides inside its parent; without a handle the bar itself is the track.

@@ -131,3 +131,23 @@ TEST(Scrollbar, APressCentresTheHandleUnderThePointer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Scrollbar, AuthoredValuesOutOfRangeAreBroughtIntoTheTrack) {
+    UiFixture ui;
+    GameObject* canvas = ui.MakeCanvas("Canvas");
+    GameObject* track = ui.MakeBox("Track", canvas, 0, 0, 100, 20);
+    track->SetActive(false);  // fields first, as a scene file sets them before the object wakes
+    auto* bar = track->AddComponent<Scrollbar>();
+    bar->handleRect = ui.world.CreateGameObject("Handle", &track->transform())->AddComponent<RectTransform>();
+    bar->value = 7;
+    bar->size = -1;
+    track->SetActive(true);
+    EXPECT_EQ(bar->value, 1.0f);
+    EXPECT_EQ(bar->size, 0.0f);
+    EXPECT_EQ(bar->handleRect->anchorMin.x, 1.0f);
+    EXPECT_EQ(bar->handleRect->anchorMax.x, 1.0f);
+}
+
+}  // namespace
