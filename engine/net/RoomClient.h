@@ -77,7 +77,7 @@ public:
     bool CreateRoom(const std::string& name, const RoomOptions& options);
     bool JoinRoom(const std::string& name);
     // The oldest open room of the lobby (none: the current lobby) whose listed properties equal
-    // `expected`, with `maxPlayers` players at most (0: any).
+    // `expected` and whose maximum of players is `maxPlayers` (0: any).
     bool JoinRandomRoom(const NetProperties& expected, std::uint8_t maxPlayers, std::optional<std::string> lobby = {});
     bool LeaveRoom();
 
