@@ -8,6 +8,7 @@
 // Listeners may add or remove listeners (their own or others') while the event is raised: a
 // listener removed during a raise is not called afterwards, one added is called from the next raise.
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
