@@ -1,5 +1,7 @@
 #include "services/web/ActionLogWriter.h"
 
+#include <pthread.h>
+
 #include <exception>
 
 #include "engine/log/Debug.h"
@@ -40,6 +42,7 @@ std::vector<ActionLogWriter::Pending> ActionLogWriter::TakeBatch(std::unique_loc
 }
 
 void ActionLogWriter::Run() {
+    pthread_setname_np(pthread_self(), "log-writer");
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });

@@ -1,14 +1,11 @@
 #include "services/web/HttpServer.h"
 
-#include <boost/asio/strand.hpp>
-
 #include "engine/log/Debug.h"
 
 namespace web {
 
-HttpServer::HttpServer(boost::asio::io_context& io, const std::string& host, std::uint16_t port,
-                       HttpSession::Handler handler)
-    : io_(io), acceptor_(io), handler_(std::move(handler)) {
+HttpServer::HttpServer(IoContextPool& pool, const std::string& host, std::uint16_t port, HttpSession::Handler handler)
+    : pool_(pool), acceptor_(pool.First()), handler_(std::move(handler)) {
     boost::asio::ip::tcp::endpoint endpoint(boost::asio::ip::make_address(host), port);
     acceptor_.open(endpoint.protocol());
     acceptor_.set_option(boost::asio::socket_base::reuse_address(true));
@@ -26,7 +23,7 @@ void HttpServer::Stop() {
 }
 
 void HttpServer::Accept() {
-    acceptor_.async_accept(boost::asio::make_strand(io_), [this](boost::system::error_code error,
+    acceptor_.async_accept(pool_.Next(), [this](boost::system::error_code error,
                                                                  boost::asio::ip::tcp::socket socket) {
         if (error == boost::asio::error::operation_aborted) return;
         if (error) {

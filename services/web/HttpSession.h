@@ -25,7 +25,7 @@ public:
     static constexpr std::size_t kMaxBodyBytes = 1024 * 1024;
     static constexpr std::chrono::seconds kIdleTimeout{30};
 
-    // The socket must run on a strand of its own; handler outlives every session.
+    // The socket's io_context must be run by one thread; handler outlives every session.
     HttpSession(boost::asio::ip::tcp::socket&& socket, const Handler& handler);
     void Start();
 

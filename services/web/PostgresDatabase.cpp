@@ -73,7 +73,7 @@ std::vector<SqlRow> PostgresDatabase::Query(std::string_view sql, const std::vec
     std::vector<const char*> values(params.size(), nullptr);
     for (std::size_t i = 0; i < params.size(); ++i) {
         if (auto* number = std::get_if<std::int64_t>(&params[i])) texts[i] = std::to_string(*number);
-        else if (auto* text = std::get_if<std::string>(&params[i])) texts[i] = *text;
+        else if (auto* text = std::get_if<std::string_view>(&params[i])) texts[i] = std::string(*text);
         else continue;
         values[i] = texts[i].c_str();
     }

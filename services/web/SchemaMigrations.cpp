@@ -20,6 +20,7 @@ struct Migration {
 const Migration kMigrations[] = {
     {1,
      R"(
+-- An account id is never used twice: the game keeps the id it was given.
 CREATE TABLE accounts (
   id INTEGER PRIMARY KEY AUTOINCREMENT,
   login TEXT NOT NULL UNIQUE,
@@ -41,7 +42,7 @@ CREATE TABLE saves (
   PRIMARY KEY (account_id, key)
 );
 CREATE TABLE action_logs (
-  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  id INTEGER PRIMARY KEY,
   account_id INTEGER REFERENCES accounts(id) ON DELETE SET NULL,
   device TEXT NOT NULL,
   type TEXT NOT NULL,
@@ -52,7 +53,6 @@ CREATE TABLE action_logs (
   received_at INTEGER NOT NULL
 );
 CREATE INDEX action_logs_account_type ON action_logs(account_id, type);
-CREATE INDEX action_logs_device ON action_logs(device);
 )",
      R"(
 CREATE TABLE accounts (
@@ -87,7 +87,6 @@ CREATE TABLE action_logs (
   received_at BIGINT NOT NULL
 );
 CREATE INDEX action_logs_account_type ON action_logs(account_id, type);
-CREATE INDEX action_logs_device ON action_logs(device);
 )"},
 };
 

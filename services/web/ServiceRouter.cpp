@@ -124,9 +124,10 @@ void ServiceRouter::HandleLogs(const WebRequest& request, bool bulk, const std::
     bool read = bulk ? ActionLogReader::ReadBulk(device, *time, request.body, records, error)
                      : ActionLogReader::ReadLog(device, *time, request.body, records, error);
     if (!read) return respond(ApiEnvelope::Error(400, error));
-    const std::size_t count = records.size();
-    logWriter_.Submit(std::move(records), [count, respond = std::move(respond)](bool stored) {
-        respond(stored ? Stored(count) : ApiEnvelope::Error(503, "The logs could not be stored; send them again later"));
+    // The answer is made here so that the writer's thread only stores and hands back.
+    WebResponse ok = Stored(records.size());
+    logWriter_.Submit(std::move(records), [ok = std::move(ok), respond = std::move(respond)](bool stored) mutable {
+        respond(stored ? std::move(ok) : ApiEnvelope::Error(503, "The logs could not be stored; send them again later"));
     });
 }
 

@@ -21,7 +21,7 @@ bool IsUniqueViolation(int extendedCode) {
 
 }  // namespace
 
-SqliteDatabase::SqliteDatabase(const std::string& path) {
+SqliteDatabase::SqliteDatabase(const std::string& path, bool backgroundCheckpoints) {
     int code = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                                nullptr);
     if (code != SQLITE_OK) {
@@ -33,10 +33,15 @@ SqliteDatabase::SqliteDatabase(const std::string& path) {
     sqlite3_extended_result_codes(db_, 1);
     // Another process (a backup, an operator's shell) may hold the lock for a moment.
     sqlite3_busy_timeout(db_, 5000);
-    ExecuteScript("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;");
+    ExecuteScript("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;");
+    if (backgroundCheckpoints) {
+        checkpointer_ = std::make_unique<SqliteCheckpointer>(path);
+        ExecuteScript("PRAGMA wal_autocheckpoint=" + std::to_string(SqliteCheckpointer::kBackstopPages));
+    }
 }
 
 SqliteDatabase::~SqliteDatabase() {
+    checkpointer_.reset();
     for (auto& [sql, statement] : statements_) sqlite3_finalize(statement);
     sqlite3_close(db_);
 }
@@ -62,8 +67,9 @@ void SqliteDatabase::Bind(sqlite3_stmt* statement, const std::vector<SqlValue>& 
         int code = SQLITE_OK;
         if (auto* number = std::get_if<std::int64_t>(&params[i])) {
             code = sqlite3_bind_int64(statement, index, *number);
-        } else if (auto* text = std::get_if<std::string>(&params[i])) {
-            code = sqlite3_bind_text(statement, index, text->data(), int(text->size()), SQLITE_TRANSIENT);
+        } else if (auto* text = std::get_if<std::string_view>(&params[i])) {
+            // Not copied: the statement is reset before Query returns, while the text still lives.
+            code = sqlite3_bind_text(statement, index, text->data(), int(text->size()), SQLITE_STATIC);
         } else {
             code = sqlite3_bind_null(statement, index);
         }

@@ -1,11 +1,16 @@
 #pragma once
 // SqlDatabase on one SQLite connection: write-ahead log, foreign keys enforced, prepared
 // statements kept for reuse.
+//
+// Durability: synchronous=NORMAL. A commit is in the write-ahead log, and so survives a crash or
+// kill of the service, before the call returns; the log reaches the disk at the next checkpoint
+// or the kernel's write-back, whichever comes first, so a power cut can lose the last moments.
 #include <memory>
 #include <string>
 #include <unordered_map>
 
 #include "services/web/SqlDatabase.h"
+#include "services/web/SqliteCheckpointer.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -14,8 +19,9 @@ namespace web {
 
 class SqliteDatabase : public SqlDatabase {
 public:
-    // Opens or creates the file. Throws SqlError.
-    explicit SqliteDatabase(const std::string& path);
+    // Opens or creates the file. With backgroundCheckpoints a SqliteCheckpointer does the
+    // checkpoints for this connection. Throws SqlError.
+    explicit SqliteDatabase(const std::string& path, bool backgroundCheckpoints = false);
     ~SqliteDatabase() override;
     SqliteDatabase(const SqliteDatabase&) = delete;
     SqliteDatabase& operator=(const SqliteDatabase&) = delete;
@@ -31,6 +37,7 @@ private:
 
     sqlite3* db_ = nullptr;
     std::unordered_map<std::string, sqlite3_stmt*> statements_;
+    std::unique_ptr<SqliteCheckpointer> checkpointer_;
 };
 
 }  // namespace web

@@ -35,7 +35,7 @@ bool Storage::IsPostgresUrl(const std::string& spec) {
 
 std::unique_ptr<Storage> Storage::Open(const std::string& spec) {
     if (IsPostgresUrl(spec)) return std::make_unique<Storage>(std::make_unique<PostgresDatabase>(spec));
-    return std::make_unique<Storage>(std::make_unique<SqliteDatabase>(spec));
+    return std::make_unique<Storage>(std::make_unique<SqliteDatabase>(spec, /*backgroundCheckpoints=*/true));
 }
 
 std::optional<std::int64_t> Storage::CreateAccount(const std::string& login, const std::string& name,
@@ -95,15 +95,42 @@ void Storage::AppendLogs(const std::vector<ActionLogRecord>& logs) {
     std::lock_guard lock(mutex_);
     SqlTransaction transaction(*db_);
     const std::int64_t now = Now();
-    for (const ActionLogRecord& log : logs) {
-        db_->Execute(
-            "INSERT INTO action_logs (account_id, device, type, data, action_time, request_time, bulk, received_at) "
-            "VALUES ((SELECT account_id FROM devices WHERE device = $1), $1, $2, $3, $4, $5, $6, $7)",
-            {log.device, log.type, log.data, OptionalValue(log.actionTime), log.requestTime,
-             std::int64_t(log.bulk ? 1 : 0), now});
-        if (log.endsSession) db_->Execute("DELETE FROM devices WHERE device = $1", {log.device});
+    std::size_t start = 0;
+    while (start < logs.size()) {
+        // Rows go in groups of up to kRowsPerInsert, one statement each; a group ends at a record
+        // that ends its session, so that the device is unbound after that record and before the next.
+        std::size_t end = start;
+        while (end < logs.size() && end - start < kRowsPerInsert && (end == start || !logs[end - 1].endsSession)) ++end;
+        InsertLogs(logs, start, end, now);
+        if (logs[end - 1].endsSession) db_->Execute("DELETE FROM devices WHERE device = $1", {logs[end - 1].device});
+        start = end;
     }
     transaction.Commit();
+}
+
+void Storage::InsertLogs(const std::vector<ActionLogRecord>& logs, std::size_t begin, std::size_t end,
+                         std::int64_t now) {
+    std::vector<SqlValue> params;
+    params.reserve((end - begin) * kParamsPerLog);
+    for (std::size_t i = begin; i < end; ++i) {
+        const ActionLogRecord& log = logs[i];
+        params.insert(params.end(), {log.device, log.type, log.data, OptionalValue(log.actionTime), log.requestTime,
+                                     std::int64_t(log.bulk ? 1 : 0), now});
+    }
+    db_->Execute(InsertLogsSql(end - begin), params);
+}
+
+const std::string& Storage::InsertLogsSql(std::size_t rows) {
+    std::string& sql = insertLogsSql_[rows - 1];
+    if (!sql.empty()) return sql;
+    sql = "INSERT INTO action_logs (account_id, device, type, data, action_time, request_time, bulk, received_at) VALUES ";
+    for (std::size_t row = 0; row < rows; ++row) {
+        std::size_t p = row * kParamsPerLog;
+        auto n = [&](std::size_t k) { return "$" + std::to_string(p + k); };
+        sql += (row ? ", " : "") + std::string("((SELECT account_id FROM devices WHERE device = ") + n(1) + "), " + n(1) +
+               ", " + n(2) + ", " + n(3) + ", " + n(4) + ", " + n(5) + ", " + n(6) + ", " + n(7) + ")";
+    }
+    return sql;
 }
 
 std::map<std::string, std::int64_t> Storage::ActionCounts(std::int64_t accountId) {

@@ -5,6 +5,8 @@
 //
 // Thread-safe: calls from the request workers and the log writer are serialised on one
 // connection. Every operation is one transaction. Failures throw SqlError.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -52,8 +54,15 @@ public:
     int SchemaVersion();
 
 private:
+    // Many rows per statement: the per-statement cost, not the rows, dominates a batch insert.
+    static constexpr std::size_t kRowsPerInsert = 32;
+    static constexpr std::size_t kParamsPerLog = 7;
+    void InsertLogs(const std::vector<ActionLogRecord>& logs, std::size_t begin, std::size_t end, std::int64_t now);
+    const std::string& InsertLogsSql(std::size_t rows);
+
     std::mutex mutex_;
     std::unique_ptr<SqlDatabase> db_;
+    std::array<std::string, kRowsPerInsert> insertLogsSql_;
 };
 
 }  // namespace web

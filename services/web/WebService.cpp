@@ -1,8 +1,5 @@
 #include "services/web/WebService.h"
 
-#include <thread>
-#include <vector>
-
 #include <boost/asio/post.hpp>
 #include <nlohmann/json.hpp>
 
@@ -18,12 +15,13 @@ namespace web {
 WebService::WebService(const ServiceOptions& options, const ServiceSettings& settings, PasswordHasher::Cost hashCost)
     : options_(options),
       settings_(settings),
+      io_(settings.ioThreads),
       storage_(Storage::Open(options.db)),
       logWriter_(std::make_unique<ActionLogWriter>(*storage_)),
       hasher_(hashCost),
       endpoints_(std::make_unique<ApiEndpoints>(*storage_, hasher_)),
       workers_(std::size_t(settings.workerThreads)),
-      signals_(io_, SIGINT, SIGTERM) {
+      signals_(io_.First(), SIGINT, SIGTERM) {
     server_ = std::make_unique<HttpServer>(io_, options_.host, options_.port,
                                            [this](const WebRequest& request, Respond respond) {
                                                router_->Handle(request, std::move(respond));
@@ -66,16 +64,13 @@ void WebService::Run() {
         if (!error) Stop();
     });
     server_->Start();
-    std::vector<std::thread> extra;
-    for (int i = 1; i < settings_.ioThreads; ++i) extra.emplace_back([this] { io_.run(); });
-    io_.run();
-    for (std::thread& thread : extra) thread.join();
+    io_.Run();
 }
 
 void WebService::Stop() {
-    boost::asio::post(io_, [this] {
+    boost::asio::post(io_.First(), [this] {
         server_->Stop();
-        io_.stop();
+        io_.Stop();
     });
 }
 

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include <boost/asio/io_context.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/thread_pool.hpp>
 
+#include "services/web/IoContextPool.h"
 #include "services/web/PasswordHasher.h"
 #include "services/web/ServiceOptions.h"
 #include "services/web/ServiceSettings.h"
@@ -46,7 +46,7 @@ private:
 
     ServiceOptions options_;
     ServiceSettings settings_;
-    boost::asio::io_context io_;
+    IoContextPool io_;
     std::unique_ptr<Storage> storage_;
     std::unique_ptr<ActionLogWriter> logWriter_;
     PasswordHasher hasher_;

@@ -152,16 +152,36 @@ TEST_P(StorageTest, BatchThatFailsHalfWayStoresNothing) {
     auto faulty = std::make_unique<FaultyDatabase>(db_.Connect());
     FaultyDatabase* hooks = faulty.get();
     Storage storage(std::move(faulty));
+    std::int64_t account = *storage.CreateAccount("a@example.org", "A", "h");
+    storage.BindDevice("p", account);
     int inserts = 0;
     hooks->SetHook([&](std::string_view sql) {
-        if (sql.find("INSERT INTO action_logs") != std::string_view::npos && ++inserts == 3)
+        if (sql.find("INSERT INTO action_logs") != std::string_view::npos && ++inserts == 2)
             throw web::SqlError("disk full");
     });
-    EXPECT_THROW(storage.AppendLogs({Log("p", "A"), Log("p", "B"), Log("p", "C"), Log("p", "D")}), web::SqlError);
+    // The sign-out splits the batch: its rows and the unbinding are written before the rest fails.
+    EXPECT_THROW(storage.AppendLogs({Log("p", "A"), Log("p", "SignOut"), Log("p", "C")}), web::SqlError);
     hooks->SetHook(nullptr);
+    EXPECT_EQ(inserts, 2);
     EXPECT_EQ(storage.LogCount(), 0);
+    EXPECT_EQ(storage.AccountOfDevice("p"), account);
     storage.AppendLogs({Log("p", "E")});  // the connection is usable afterwards
     EXPECT_EQ(storage.LogCount(), 1);
+}
+
+TEST_P(StorageTest, LargeBatchKeepsItsOrder) {
+    std::vector<ActionLogRecord> batch;
+    for (int i = 0; i < 100; ++i) {
+        batch.push_back(Log("p", "CollectItem", i));
+        batch.back().data = std::to_string(i);
+    }
+    storage_->AppendLogs(batch);
+    auto logs = storage_->LogsOfDevice("p");
+    ASSERT_EQ(logs.size(), 100u);
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_EQ(logs[std::size_t(i)].data, std::to_string(i));
+        EXPECT_EQ(logs[std::size_t(i)].actionTime, i);
+    }
 }
 
 TEST(SqliteStorage, UsesWriteAheadLog) {
