@@ -28,9 +28,19 @@ GpuMesh::~GpuMesh() {
     glDeleteVertexArrays(1, &vertexArray_);
 }
 
-void GpuMesh::Draw() const {
+void GpuMesh::DrawInstances(GLuint instances, size_t first, size_t count) const {
     glBindVertexArray(vertexArray_);
-    glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
+    const size_t base = first * sizeof(MeshInstance);
+    const auto attribute = [&](GLuint location, GLint size, size_t offset) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(MeshInstance), reinterpret_cast<void*>(base + offset));
+        glVertexAttribDivisor(location, 1);
+    };
+    for (GLuint c = 0; c < 4; ++c) attribute(2 + c, 4, offsetof(MeshInstance, model) + c * 4 * sizeof(float));
+    for (GLuint c = 0; c < 3; ++c) attribute(6 + c, 3, offsetof(MeshInstance, normal) + c * 3 * sizeof(float));
+    attribute(9, 4, offsetof(MeshInstance, color));
+    glDrawElementsInstanced(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr, GLsizei(count));
 }
 
 }  // namespace frontend

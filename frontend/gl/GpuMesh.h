@@ -1,10 +1,20 @@
 #pragma once
-// Primitive geometry uploaded to the GPU: one vertex array with positions and normals.
+// Primitive geometry uploaded to the GPU: one vertex array with positions and normals, drawn
+// once per instance of a buffer of MeshInstance records (so a scene of hundreds of objects of
+// a few shapes costs a few draw calls).
 #include <GL/glew.h>
 
 #include "frontend/gl/PrimitiveGeometry.h"
 
 namespace frontend {
+
+// What one drawn copy of a mesh carries: its model matrix and normal matrix (column-major) and
+// its colour. Vertex attributes 2..9 of the mesh's shader.
+struct MeshInstance {
+    float model[16];
+    float normal[9];
+    float color[4];
+};
 
 class GpuMesh {
 public:
@@ -13,7 +23,8 @@ public:
     GpuMesh(const GpuMesh&) = delete;
     GpuMesh& operator=(const GpuMesh&) = delete;
 
-    void Draw() const;
+    // Draws `count` instances read from `instances` starting at record `first`.
+    void DrawInstances(GLuint instances, size_t first, size_t count) const;
 
 private:
     GLuint vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;

@@ -12,10 +12,12 @@ namespace frontend {
 
 class MeshLibrary {
 public:
-    const GpuMesh& Get(engine::PrimitiveKind kind, float capsuleHeightInDiameters = 2.0f);
+    // Meshes are told apart by a small key: the kind and, for capsules, the height in tenths.
+    static int KeyOf(engine::PrimitiveKind kind, float capsuleHeightInDiameters);
+    const GpuMesh& Get(int key);
 
 private:
-    std::map<std::pair<int, int>, std::unique_ptr<GpuMesh>> meshes_;
+    std::map<int, std::unique_ptr<GpuMesh>> meshes_;
 };
 
 }  // namespace frontend

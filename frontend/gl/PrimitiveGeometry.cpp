@@ -7,8 +7,8 @@
 
 namespace frontend {
 namespace {
-constexpr int kSegments = 24;  // around y
-constexpr int kRings = 16;     // pole to pole
+constexpr int kSegments = 16;  // around y (smooth enough lit flat, cheap on software GL)
+constexpr int kRings = 12;     // pole to pole
 }  // namespace
 
 void PrimitiveGeometry::AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {

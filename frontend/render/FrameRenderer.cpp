@@ -22,7 +22,7 @@ void FrameRenderer::Render(engine::World& world) {
     glViewport(0, 0, width_, height_);
     const std::vector<engine::Camera*> cameras = engine::Camera::AllOf(world);
     if (cameras.empty()) SceneRenderer::ClearOnly(engine::Color::black);
-    for (engine::Camera* camera : cameras) scene_.Draw(world, *camera, width_, height_);
+    for (size_t i = 0; i < cameras.size(); ++i) scene_.Draw(world, *cameras[i], width_, height_, i == 0);
     CheckErrors("scene");
     ui_.Draw(world, width_, height_);
     CheckErrors("interface");

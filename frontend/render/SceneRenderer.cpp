@@ -13,25 +13,28 @@ namespace {
 const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
-uniform mat4 uModel;
+layout(location = 2) in mat4 aModel;
+layout(location = 6) in mat3 aNormalMatrix;
+layout(location = 9) in vec4 aColor;
 uniform mat4 uViewProjection;
-uniform mat3 uNormalMatrix;
 out vec3 vNormal;
+out vec4 vColor;
 void main() {
-    vNormal = uNormalMatrix * aNormal;
-    gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0));
+    vNormal = aNormalMatrix * aNormal;
+    vColor = aColor;
+    gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0));
 })";
 
 const char* kFragmentShader = R"(#version 330 core
 in vec3 vNormal;
-uniform vec4 uColor;
+in vec4 vColor;
 uniform vec3 uToLight;
 out vec4 fragColor;
 void main() {
     vec3 n = normalize(vNormal);
     float diffuse = max(dot(n, uToLight), 0.0);
     vec3 ambient = mix(vec3(0.28, 0.26, 0.24), vec3(0.42, 0.46, 0.55), n.y * 0.5 + 0.5);
-    fragColor = vec4(uColor.rgb * (ambient + 0.75 * diffuse), uColor.a);
+    fragColor = vec4(vColor.rgb * (ambient + 0.75 * diffuse), vColor.a);
 })";
 
 // The inverse transpose of rotation x scale is rotation x inverse scale.
@@ -48,7 +51,11 @@ void NormalMatrix(engine::Quaternion rotation, engine::Vector3 scale, float out[
 
 }  // namespace
 
-SceneRenderer::SceneRenderer() : shader_("lit primitives", kVertexShader, kFragmentShader) {}
+SceneRenderer::SceneRenderer() : shader_("lit primitives", kVertexShader, kFragmentShader) {
+    glGenBuffers(1, &instanceBuffer_);
+}
+
+SceneRenderer::~SceneRenderer() { glDeleteBuffers(1, &instanceBuffer_); }
 
 void SceneRenderer::ClearOnly(engine::Color background) {
     glClearColor(background.r, background.g, background.b, 1);
@@ -66,41 +73,84 @@ Matrix4 SceneRenderer::ProjectionOf(const engine::Camera& camera) const {
     return p;
 }
 
-void SceneRenderer::Draw(engine::World& world, engine::Camera& camera, int width, int height) {
+void SceneRenderer::Draw(engine::World& world, engine::Camera& camera, int width, int height, bool clearColour) {
     camera.aspect = height > 0 ? float(width) / float(height) : 1.0f;
-    ClearOnly(camera.backgroundColor);
+    if (clearColour) {
+        ClearOnly(camera.backgroundColor);
+    } else {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
     drawnObjects_ = 0;
     if (!shader_.valid()) return;
     const engine::Transform& eye = camera.transform();
-    const Matrix4 viewProjection = ProjectionOf(camera) * Matrix4::View(eye.position(), eye.rotation());
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    glFrontFace(GL_CCW);
-    glDisable(GL_BLEND);
     shader_.Use();
+    const Matrix4 viewProjection = ProjectionOf(camera) * Matrix4::View(eye.position(), eye.rotation());
     shader_.Set("uViewProjection", viewProjection);
     const engine::Vector3 toLight = engine::Vector3(-0.35f, 0.85f, -0.4f).Normalized();
     shader_.Set("uToLight", toLight.x, toLight.y, toLight.z);
+    Gather(world, viewProjection);
+    DrawGathered();
+}
+
+bool SceneRenderer::InView(const Matrix4& m, engine::Vector3 c, float radius) {
+    // Each plane is the last row of the matrix plus or minus one of the others.
+    for (int row = 0; row < 3; ++row)
+        for (float sign : {1.0f, -1.0f}) {
+            float plane[4];
+            for (int k = 0; k < 4; ++k) plane[k] = m.at(3, k) + sign * m.at(row, k);
+            const float length = std::sqrt(plane[0] * plane[0] + plane[1] * plane[1] + plane[2] * plane[2]);
+            if (length <= 0) continue;
+            if ((plane[0] * c.x + plane[1] * c.y + plane[2] * c.z + plane[3]) / length < -radius) return false;
+        }
+    return true;
+}
+
+void SceneRenderer::Gather(engine::World& world, const Matrix4& viewProjection) {
+    gathered_.clear();
     for (engine::Renderable* r : world.FindObjectsOfType<engine::Renderable>()) {
         const engine::Transform& t = r->transform();
-        const engine::Vector3 size = engine::Vector3::Scale(t.lossyScale(), r->size);
+        engine::Vector3 size = engine::Vector3::Scale(t.lossyScale(), r->size);
+        const int key = MeshLibrary::KeyOf(r->kind, size.x != 0 ? size.y / size.x : 2.0f);
+        if (r->kind == engine::PrimitiveKind::Plane) size.y = 0;
         const engine::Vector3 centre = t.TransformPoint(r->center);
-        const float capsuleHeight = size.x != 0 ? size.y / size.x : 2.0f;
-        engine::Vector3 meshScale = size;
-        if (r->kind == engine::PrimitiveKind::Plane) meshScale.y = 1;
-        float normal[9];
-        NormalMatrix(t.rotation(), meshScale, normal);
-        shader_.Set("uModel", Matrix4::TRS(centre, t.rotation(), meshScale));
-        shader_.SetMatrix3("uNormalMatrix", normal);
-        shader_.Set("uColor", r->color.r, r->color.g, r->color.b, r->color.a);
-        // A flat plane is seen from below too (a floor under a camera that dips beneath it).
-        if (r->kind == engine::PrimitiveKind::Plane) glDisable(GL_CULL_FACE);
-        meshes_.Get(r->kind, capsuleHeight).Draw();
-        if (r->kind == engine::PrimitiveKind::Plane) glEnable(GL_CULL_FACE);
-        ++drawnObjects_;
+        if (!InView(viewProjection, centre, size.Magnitude() * 0.5f)) continue;
+        if (r->kind == engine::PrimitiveKind::Plane) size.y = 1;
+        const engine::Quaternion rotation = t.rotation();
+        MeshInstance instance{};
+        const Matrix4 model = Matrix4::TRS(centre, rotation, size);
+        std::copy(model.m.begin(), model.m.end(), instance.model);
+        NormalMatrix(rotation, size, instance.normal);
+        instance.color[0] = r->color.r;
+        instance.color[1] = r->color.g;
+        instance.color[2] = r->color.b;
+        instance.color[3] = r->color.a;
+        gathered_.emplace_back(key, instance);
     }
+    std::stable_sort(gathered_.begin(), gathered_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    instances_.clear();
+    for (const auto& [key, instance] : gathered_) instances_.push_back(instance);
+}
+
+void SceneRenderer::DrawGathered() {
+    if (instances_.empty()) return;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glFrontFace(GL_CCW);
+    glCullFace(GL_BACK);
+    glDisable(GL_BLEND);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances_.size() * sizeof(MeshInstance)), instances_.data(), GL_STREAM_DRAW);
+    for (size_t first = 0; first < gathered_.size();) {
+        const int key = gathered_[first].first;
+        size_t end = first;
+        while (end < gathered_.size() && gathered_[end].first == key) ++end;
+        // A flat plane is seen from below too (a floor under a camera that dips beneath it).
+        if (engine::PrimitiveKind(key % 8) == engine::PrimitiveKind::Plane) glDisable(GL_CULL_FACE);
+        else glEnable(GL_CULL_FACE);
+        meshes_.Get(key).DrawInstances(instanceBuffer_, first, end - first);
+        first = end;
+    }
+    drawnObjects_ = int(gathered_.size());
     glBindVertexArray(0);
 }
 
