@@ -5,6 +5,7 @@
 #include <string>
 
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
 
 #include "services/web/HttpSession.h"
 #include "services/web/IoContextPool.h"
@@ -27,6 +28,7 @@ private:
 
     IoContextPool& pool_;
     boost::asio::ip::tcp::acceptor acceptor_;
+    boost::asio::steady_timer retry_;
     HttpSession::Handler handler_;
 };
 
