@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/DateTime.h"
+#include "engine/data/Reflect.h"
 
 namespace Inventory {
 
@@ -18,6 +19,8 @@ struct CollectedItem {
     Helpers::DateTime GetCompletedAt() const;
 
     bool operator==(const CollectedItem&) const = default;
+
+    MARVOLT_FIELDS(CollectedItem, collectableID, completedAt)
 };
 
 }  // namespace Inventory

@@ -1,0 +1,46 @@
+#pragma once
+// The named sound cues. The numbers are those of the authored data; 4 is not used.
+namespace Managers {
+
+enum class SFXType {
+    Null = 0,
+    ExitDoor = 1,
+    Confirm = 2,
+    Click = 3,
+    ClickBack = 5,
+    Show = 6,
+    Hide = 7,
+    MenuClick = 8,
+    MenuClickHover = 9,
+    MenuClickRemove = 10,
+    MenuClose = 11,
+    SearchComplete = 12,
+    MissionCancel = 13,
+    Popup = 14,
+    Cancel = 15,
+    LowBattery = 16,
+    PauseOn = 17,
+    PauseOff = 18,
+    MissionComplete = 19,
+    Breaking = 20,
+    BuildStart = 21,
+    BuildFinish = 22,
+    Collect = 23,
+    Drill = 24,
+    MoveObject = 25,
+    PlaceObject = 26,
+    Repair = 27,
+    InsertFuse = 28,
+    PopupChoice = 29,
+    SwitchOn = 30,
+    SwitchOff = 31,
+    WalkFast = 32,
+    WalkSlow = 33,
+    FullBattery = 34,
+    LastMissionFinish = 35,
+    FinishMessage = 36,
+    BreakRock = 37,
+    BreakGlass = 38,
+};
+
+}  // namespace Managers

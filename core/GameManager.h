@@ -1,0 +1,83 @@
+#pragma once
+// The root of a run of the game. One instance, created with the first scene, lives for the whole
+// process across every scene change. It loads the save record at creation, holds the state that
+// more than one scene needs (the mission being played, the stations of the current scene, the
+// base/planet flags), reaches the three managers beside it on the same object, and performs the
+// game's scene changes: to a mission on the planet, back to the base, and to the lobby.
+//
+// A second GameManager (the first scene entered again while the first lives) destroys its own
+// object at creation. A manager whose object has been destroyed counts as none, so after the
+// cloud-save load or a sign-out destroys it, the next one takes over.
+//
+// Whenever a manager's object is destroyed the live record is written to the local file.
+//
+// Joining later: the robot list and selected robot, the battery, the current player avatar and
+// the loading window, with the classes that provide them.
+#include <map>
+
+#include "core/StationType.h"
+#include "engine/runtime/Behaviour.h"
+#include "engine/runtime/Ref.h"
+#include "gameplay/Interactive.h"
+
+namespace Missions {
+struct QuestSO;
+}
+namespace Inventory {
+class InventoryManager;
+}
+
+namespace Managers {
+
+class PointsManager;
+class QuestsManager;
+
+class GameManager : public engine::Behaviour {
+public:
+    static inline engine::Ref<GameManager> instance;
+    // Seconds between asking for a scene change and loading the scene (the loading window shows meanwhile).
+    static constexpr float kSceneChangeDelay = 0.55f;
+
+    // True while the colony base is shown (the HUDs set it).
+    bool inBase = false;
+    // True once the avatar's energy has run out; cleared by GoToMission.
+    bool energyDepleted = false;
+    // The mission being played, or null. Definitions are authored assets that live for the run.
+    const Missions::QuestSO* currentQuest = nullptr;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void OnApplicationQuit() override;
+
+    QuestsManager* GetQuestsManager() const;
+    Inventory::InventoryManager* GetinventoryManager() const;
+    PointsManager* GetPointsManager() const;
+
+    bool IsBuildMission() const;
+    bool IsDeliverMission() const;
+
+    // Leaves for the planet; a null quest keeps the current mission.
+    void GoToMission(const Missions::QuestSO* quest);
+    // Leaves the planet or an online level for the base; the mission stays current.
+    void ReturnToBase();
+    // Loads the lobby unless it is the active scene already.
+    void EnterLobby();
+    void ResestCurrentQuest() { currentQuest = nullptr; }
+
+    // Registers the station of a type, replacing an earlier one of that type.
+    void AddStation(StationType type, Gameplay::Interactive* station);
+    // The registered station of the type, or null.
+    Gameplay::Interactive* GetInteractive(StationType type) const;
+
+private:
+    void LeaveScene();
+    void ReportPushSubscription();
+
+    engine::Ref<QuestsManager> questsManager_;
+    engine::Ref<Inventory::InventoryManager> inventoryManager_;
+    engine::Ref<PointsManager> pointsManager_;
+    std::map<StationType, engine::Ref<Gameplay::Interactive>> stations_;
+};
+
+}  // namespace Managers

@@ -1,0 +1,79 @@
+#pragma once
+// The live save record and its local file "/gameData.json" in the data folder.
+//
+// The file holds the record's compact JSON text. In a released build that text is scrambled:
+// its UTF-16 code units are XORed with those of Codeword (unit i with codeword unit i mod 16)
+// and the resulting units are written as UTF-8 (see Utf16Text and docs/save-format.md). A
+// development build writes and reads the plain JSON; `scrambleSaves` starts from the build and
+// may be switched at run time (tests cover both forms in one build). Each form reads the other as
+// unreadable.
+//
+// Writes are atomic (engine::DataFolder), so a save cut off half-way never replaces a good file.
+// A missing, unreadable or damaged file leaves the record in memory as it was, with one log line.
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/GameData.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Ref.h"
+
+namespace Inventory {
+class InventoryManager;
+}
+
+namespace Managers {
+
+class PointsManager;
+class QuestsManager;
+
+class SaveLoad {
+public:
+    // The scrambling codeword: a fixed text of the build, the same in every released build. It
+    // keeps casual readers out of the file; it is not a secret and protects nothing.
+    static constexpr std::string_view Codeword = "MarvoltColony#16";
+    static_assert(Codeword.size() == 16);
+
+    static constexpr std::string_view SaveFileName = "/gameData.json";
+    // A save record is a few kilobytes; a file far larger than any record is not read.
+    static constexpr std::size_t kMaxSaveBytes = std::size_t{4} << 20;
+
+    static constexpr std::string_view BaseSceneName = "Base_New";
+    static constexpr std::string_view Planet1SceneName = "Planet";
+    static constexpr std::string_view MultiPlayerSceneName = "Multiplayer";
+    static constexpr std::string_view LobbySceneName = "Lobby";
+    static inline std::string splashSceneName = "Splash";
+
+    static inline GameData gameData;
+    static inline engine::Ref<Inventory::InventoryManager> inventoryManager;
+    static inline engine::Ref<QuestsManager> questsManager;
+    static inline engine::Ref<PointsManager> pointsManager;
+
+    static inline bool scrambleSaves = !engine::Application::isDevelopmentBuild();
+
+    // Writes the record to the file; with saveToCloud also sends the same text under "gameData".
+    // onDone gets false if the file could not be written (the old file is kept) or the send failed.
+    static void Save(bool saveToCloud, std::function<void(bool)> onDone = nullptr);
+    // Reads the file into the record, if there is one that reads.
+    static void Load();
+    // Decodes and parses the text; on success it replaces the record, otherwise the record stays.
+    static void Load(std::string_view encodedJsonData);
+    static std::optional<GameData> DeserializeGameData(std::string_view encodedJsonData);
+    // The text Save writes: the record's JSON (with the password emptied), scrambled if on.
+    static std::string SerializeGameData(const GameData& data);
+
+    static void DeleteSaveFile();
+    static void InitializeSaveFile();
+    // Deletes the record's file, the inventories' and completed missions' files and every
+    // preference; logs "DeletedAllData".
+    static void DeleteAllFiles();
+    // Resets every save in memory (nothing is written).
+    static void InitializeAllSaves();
+
+    // XORs code unit i of the UTF-8 text with codeword unit i mod 16; its own inverse. None if
+    // the text is not UTF-8.
+    static std::optional<std::string> Scramble(std::string_view text);
+};
+
+}  // namespace Managers

@@ -1,0 +1,5 @@
+#include "missions/QuestSO.h"
+
+#include "engine/data/AssetRegistry.h"
+
+MARVOLT_ASSET(Missions::QuestSO)

@@ -1,0 +1,34 @@
+#include "ui/hud/CanvasManager.h"
+
+#include "core/GameManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/runtime/World.h"
+#include "missions/PointsManager.h"
+
+MARVOLT_COMPONENT(Managers::CanvasManager)
+
+namespace Managers {
+
+void CanvasManager::Awake() {
+    if (instance && instance.Get() != this) engine::Destroy(&instance->gameObject());
+    instance = this;
+    ChangingScene(true);
+    AfterAwake();
+}
+
+void CanvasManager::Start() { AfterStart(); }
+
+void CanvasManager::ChangingScene(bool fadeIn) {
+    engine::Transform* mask = transform().Find("CircleMask");
+    if (mask == nullptr) return;
+    if (auto* animator = mask->gameObject().GetComponent<engine::Animator>()) animator->Play(fadeIn ? "In" : "Out");
+}
+
+void CanvasManager::AfterAwake() {
+    if (GameManager::instance)
+        if (PointsManager* points = GameManager::instance->GetPointsManager()) points->UpdateUI();
+}
+
+}  // namespace Managers
