@@ -2,6 +2,7 @@
 // the game's own HTTP client exactly as the game talks to it.
 #include <gtest/gtest.h>
 
+#include <boost/asio.hpp>
 #include <nlohmann/json.hpp>
 
 #include "engine/net/HttpClient.h"
@@ -206,6 +207,27 @@ TEST_P(WebServiceTest, BadRequestsAreRefusedAndChangeNothing) {
     }
     EXPECT_EQ(db_.OpenStorage()->LogCount(), logsBefore);
     EXPECT_EQ(Body(Api("home/getSave", ""))["Result"][0]["data"], "kept");
+}
+
+// Bytes that are not HTTP at all, straight on a socket: answered 400, and the service goes on.
+TEST_P(WebServiceTest, MalformedHttpIsAnsweredAndTheServiceGoesOn) {
+    const std::vector<std::string> inputs = {
+        "GARBAGE\r\n\r\n",
+        "POST /api/action/log HTTP/1.1\r\nContent-Length: nonsense\r\n\r\n",
+        "GET /marvolt.json HTTP/1.1\r\nX-Filler: " + std::string(20000, 'a') + "\r\n\r\n",
+    };
+    for (const std::string& input : inputs) {
+        SCOPED_TRACE(input.substr(0, 40));
+        boost::asio::io_context io;
+        boost::asio::ip::tcp::socket socket(io);
+        socket.connect({boost::asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(service_->Port())});
+        boost::asio::write(socket, boost::asio::buffer(input));
+        std::string answer;
+        boost::system::error_code error;
+        boost::asio::read(socket, boost::asio::dynamic_buffer(answer), error);  // until the service closes
+        EXPECT_EQ(answer.rfind("HTTP/1.1 400", 0), 0u) << answer;
+    }
+    EXPECT_EQ(Send("GET", service_->ConfigUrl(), {}).result, HttpResult::Success);
 }
 
 TEST_P(WebServiceTest, AccessLogHasOneLinePerRequestAndNoSecrets) {
