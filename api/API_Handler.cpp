@@ -7,6 +7,7 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/log/Debug.h"
 #include "engine/runtime/Time.h"
+#include "engine/runtime/World.h"
 #include "engine/services/DeviceId.h"
 
 MARVOLT_COMPONENT(Api::API_Handler)
@@ -14,7 +15,10 @@ MARVOLT_COMPONENT(Api::API_Handler)
 namespace Api {
 
 void API_Handler::Awake() {
-    if (!instance) instance = this;
+    if (instance) return;
+    instance = this;
+    // The instance lasts for the whole run: its routines and queue outlive every scene.
+    engine::DontDestroyOnLoad(&gameObject());
 }
 
 void API_Handler::GetGameData() {

@@ -4,13 +4,17 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/log/Debug.h"
 #include "engine/runtime/Time.h"
+#include "engine/runtime/World.h"
 
 MARVOLT_COMPONENT(Managers::AudioManager)
 
 namespace Managers {
 
 void AudioManager::Awake() {
-    if (!instance) instance = this;
+    if (!instance) {
+        instance = this;
+        engine::DontDestroyOnLoad(&gameObject());  // the music goes on across scene changes
+    }
     if (music) music->volume = kMusicFullLevel;
     if (sfx) sfx->volume = 1;
     if (sfx2) sfx2->volume = 1;
