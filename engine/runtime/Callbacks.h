@@ -19,6 +19,8 @@ public:
     void AddPersistent(Call call) { persistent_.push_back(std::move(call)); }
     void RemoveAllListeners() { runtime_.clear(); }
     void ClearPersistent() { persistent_.clear(); }
+    // The authored calls, for the data layer to write the list back (clones, saved scenes).
+    const std::vector<Call>& PersistentCalls() const { return persistent_; }
     size_t Count() const { return persistent_.size() + runtime_.size(); }
     bool Empty() const { return Count() == 0; }
 

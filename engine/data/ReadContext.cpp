@@ -1,0 +1,80 @@
+#include "engine/data/ReadContext.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace engine {
+namespace {
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// A short account of a value for an error text: numbers and literals as written, containers by kind.
+std::string Describe(const Json& value) {
+    switch (value.type()) {
+        case Json::value_t::null: return "null";
+        case Json::value_t::boolean: return value.get<bool>() ? "true" : "false";
+        case Json::value_t::string: return "a string";
+        case Json::value_t::object: return "an object";
+        case Json::value_t::array: return "an array";
+        case Json::value_t::number_integer:
+        case Json::value_t::number_unsigned:
+        case Json::value_t::number_float: return value.dump();
+        default: return "a value of another kind";
+    }
+}
+
+}  // namespace
+
+ReadContext::ReadContext(ReadOptions options, const ObjectScope* scope) : options_(options), scope_(scope) {}
+
+const Json* ReadContext::Member(const Json& object, std::string_view key) const {
+    if (!object.is_object()) return nullptr;
+    const auto& members = object.get_ref<const Json::object_t&>();
+    const Json* folded = nullptr;
+    for (const auto& [name, value] : members) {
+        if (name == key) return &value;
+        if (options_.caseInsensitiveKeys && !folded && EqualsIgnoringCase(name, key)) folded = &value;
+    }
+    return folded;
+}
+
+bool ReadContext::Fail(std::string_view expected, const Json& got) {
+    ++errorCount_;
+    if (errors_.size() < kMaxKept) errors_.push_back(Located(std::string("expected ").append(expected) + ", got " + engine::Describe(got)));
+    return false;
+}
+
+void ReadContext::Warn(std::string_view message) {
+    if (warnings_.size() < kMaxKept) warnings_.push_back(Located(message));
+}
+
+std::string ReadContext::Describe() const {
+    if (errors_.empty()) return {};
+    std::string text = errors_.front();
+    if (errorCount_ > 1) text += " (and " + std::to_string(errorCount_ - 1) + " more)";
+    return text;
+}
+
+size_t ReadContext::Enter(std::string_view key) {
+    const size_t mark = path_.size();
+    if (!path_.empty()) path_ += '.';
+    path_ += key;
+    return mark;
+}
+
+size_t ReadContext::Enter(size_t index) {
+    const size_t mark = path_.size();
+    path_ += '[' + std::to_string(index) + ']';
+    return mark;
+}
+
+std::string ReadContext::Located(std::string_view message) const {
+    if (path_.empty()) return std::string(message);
+    return "'" + path_ + "': " + std::string(message);
+}
+
+}  // namespace engine
