@@ -1,8 +1,15 @@
+// The game executable: parses its options and runs the game headless or in its window.
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "app/GameHost.h"
 #include "app/GameOptions.h"
+
+#if defined(MARVOLT_HAS_FRONTEND) && __has_include("frontend/WindowApp.h")
+#include "frontend/WindowApp.h"
+#define MARVOLT_WINDOW 1
+#endif
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -16,6 +23,18 @@ int main(int argc, char** argv) {
         std::fputs(app::GameOptions::Usage().c_str(), stdout);
         return 0;
     }
-    std::fprintf(stderr, "marvolt: the game loop is not linked in yet\n");
-    return 1;
+    if (!options->headless) {
+#ifdef MARVOLT_WINDOW
+        return frontend::RunWindowed(*options);
+#else
+        std::fprintf(stderr, "marvolt: this build has no window; run it with --headless\n");
+        return 1;
+#endif
+    }
+    app::GameHost host(*options);
+    if (!host.Boot(error)) {
+        std::fprintf(stderr, "marvolt: %s\n", error.c_str());
+        return 1;
+    }
+    return host.RunHeadless();
 }

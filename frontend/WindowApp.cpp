@@ -101,7 +101,6 @@ int RunWindowed(const app::GameOptions& options) {
         std::fprintf(stderr, "marvolt: %s\n", error.c_str());
         return 1;
     }
-    if (!options.scene.empty()) host.world().LoadScene(options.scene);
     GameWindow window;
     // A screenshot run draws as fast as it can; a player's window waits for the screen.
     if (!window.Open("Marvolt", options.windowWidth, options.windowHeight, options.screenshot.empty(), error)) {
