@@ -32,11 +32,7 @@ bool SomethingIsThere(std::string_view name) {
 }  // namespace
 
 std::optional<std::string> SaveLoad::Scramble(std::string_view text) {
-    auto units = Utf16Text::FromUtf8(text);
-    if (!units) return std::nullopt;
-    for (size_t i = 0; i < units->size(); ++i)
-        (*units)[i] = static_cast<char16_t>((*units)[i] ^ static_cast<char16_t>(Codeword[i % Codeword.size()]));
-    return Utf16Text::ToUtf8(*units);
+    return Utf16Text::XorUnits(text, Codeword);
 }
 
 std::string SaveLoad::SerializeGameData(const GameData& data) {

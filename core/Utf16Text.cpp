@@ -66,6 +66,51 @@ std::optional<char32_t> NextCodePoint(std::string_view bytes, size_t& i) {
 
 }  // namespace
 
+std::optional<std::string> Utf16Text::XorUnits(std::string_view bytes, std::string_view asciiKey) {
+    // XOR with a unit below 0x80 keeps every code point in its UTF-8 length class (and every
+    // surrogate pair a pair), so the result is written over a copy, sequence by sequence.
+    std::string out(bytes);
+    const size_t period = asciiKey.size();
+    size_t k = 0;  // the key unit of the next UTF-16 unit
+    const auto key = [&] {
+        const auto unit = static_cast<std::uint8_t>(asciiKey[k]);
+        if (++k == period) k = 0;
+        return char32_t(unit);
+    };
+    for (size_t i = 0; i < out.size();) {
+        const auto lead = static_cast<std::uint8_t>(out[i]);
+        if (lead < 0x80) {
+            out[i++] = static_cast<char>(lead ^ key());
+            continue;
+        }
+        const size_t start = i;
+        const auto cp = NextCodePoint(bytes, i);
+        if (!cp) return std::nullopt;
+        if (IsHighSurrogate(*cp) || IsLowSurrogate(*cp)) {
+            // A generalised surrogate form: the units around it may pair up differently once
+            // XORed, so this rare text takes the general way.
+            auto units = FromUtf8(bytes);
+            if (!units) return std::nullopt;
+            for (size_t u = 0; u < units->size(); ++u)
+                (*units)[u] = static_cast<char16_t>((*units)[u] ^ static_cast<std::uint8_t>(asciiKey[u % period]));
+            return ToUtf8(*units);
+        }
+        char32_t scrambled;
+        if (*cp < 0x10000) {
+            scrambled = *cp ^ key();
+        } else {
+            const char32_t v = *cp - 0x10000;
+            const char32_t high = (0xD800 + (v >> 10)) ^ key();
+            const char32_t low = (0xDC00 + (v & 0x3FF)) ^ key();
+            scrambled = 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00);
+        }
+        std::string sequence;
+        AppendUtf8(sequence, scrambled);
+        out.replace(start, sequence.size(), sequence);  // the same length as the sequence it replaces
+    }
+    return out;
+}
+
 std::optional<std::u16string> Utf16Text::FromUtf8(std::string_view bytes) {
     std::u16string units;
     units.reserve(bytes.size());

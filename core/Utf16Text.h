@@ -16,6 +16,11 @@ public:
     // surrogates are accepted, overlong forms, stray continuation bytes and cut-off sequences are not).
     static std::optional<std::u16string> FromUtf8(std::string_view bytes);
     static std::string ToUtf8(std::u16string_view units);
+
+    // The same as ToUtf8 of (FromUtf8(bytes) with unit i XORed with key[i mod key.size()]), in one
+    // pass without the intermediate units. The key must be ASCII and not empty. None if the bytes
+    // are not UTF-8.
+    static std::optional<std::string> XorUnits(std::string_view bytes, std::string_view asciiKey);
 };
 
 }  // namespace Managers

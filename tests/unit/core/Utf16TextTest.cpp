@@ -35,3 +35,23 @@ TEST(Utf16TextTest, BytesThatAreNotUtf8AreRefused) {
     for (const char* bytes : cases) EXPECT_FALSE(Utf16Text::FromUtf8(bytes)) << bytes;
     EXPECT_EQ(Utf16Text::FromUtf8(""), std::u16string());
 }
+
+TEST(Utf16TextTest, XorUnitsInOnePassEqualsXoringTheUnits) {
+    const std::string key = "MarvoltColony#16";
+    const auto slow = [&](std::string_view bytes) {
+        auto units = Utf16Text::FromUtf8(bytes).value();
+        for (size_t i = 0; i < units.size(); ++i) units[i] = char16_t(units[i] ^ key[i % key.size()]);
+        return Utf16Text::ToUtf8(units);
+    };
+    const std::string texts[] = {
+        "", "plain ASCII that runs past sixteen units", "مرحبا بالعالم", "rocket 🚀 and 𝄞 clef",
+        "\xED\xA0\x80 lone high, \xED\xB0\x80 lone low", "\xED\xA0\xBD\xED\xBA\x80 a pair written in two halves",
+    };
+    for (const std::string& text : texts) {
+        EXPECT_EQ(Utf16Text::XorUnits(text, key), slow(text)) << text;
+        EXPECT_EQ(Utf16Text::FromUtf8(Utf16Text::XorUnits(Utf16Text::XorUnits(text, key).value(), key).value()),
+                  Utf16Text::FromUtf8(text))
+            << text;
+    }
+    EXPECT_FALSE(Utf16Text::XorUnits("ok\xFF", key));
+}
