@@ -3,7 +3,7 @@
 // own. Left to SQLite, the connection that commits does this work (and its fsyncs) inline every
 // thousand pages, and every request waiting on that commit waits for the copy too. With the
 // checkpointer the committing connection only appends; it keeps SQLite's own checkpoint as a
-// backstop for a log that outgrows kBackstopPages while the checkpointer cannot keep up.
+// backstop for a log that outgrows kBackstopPages if the checkpointer cannot keep up.
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -17,7 +17,10 @@ namespace web {
 
 class SqliteCheckpointer {
 public:
-    static constexpr int kBackstopPages = 1024;  // 4 MiB of 4 KiB pages
+    // The log starts over once it holds this many frames (32 MiB of 4 KiB pages): each restart
+    // holds the writer back for some milliseconds, so not too often.
+    static constexpr int kRestartFrames = 8192;
+    static constexpr int kBackstopPages = 65536;  // 256 MiB
     static constexpr std::chrono::milliseconds kInterval{50};
 
     // Throws SqlError when the file cannot be opened.
@@ -28,6 +31,7 @@ public:
 
 private:
     void Run();
+    void Checkpoint();
 
     sqlite3* db_ = nullptr;
     std::mutex mutex_;

@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <cctype>
+#include <chrono>
+#include <thread>
 
 namespace web {
 namespace {
@@ -31,13 +33,25 @@ SqliteDatabase::SqliteDatabase(const std::string& path, bool backgroundCheckpoin
         throw SqlError("cannot open SQLite database " + path + ": " + what);
     }
     sqlite3_extended_result_codes(db_, 1);
-    // Another process (a backup, an operator's shell) may hold the lock for a moment.
-    sqlite3_busy_timeout(db_, 5000);
+    // The checkpointer, or another process (a backup, an operator's shell), may hold a lock.
+    RetryWhenBusy(db_);
     ExecuteScript("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;");
     if (backgroundCheckpoints) {
         checkpointer_ = std::make_unique<SqliteCheckpointer>(path);
         ExecuteScript("PRAGMA wal_autocheckpoint=" + std::to_string(SqliteCheckpointer::kBackstopPages));
     }
+}
+
+void SqliteDatabase::RetryWhenBusy(sqlite3* db) {
+    constexpr int kTries = 50000;
+    sqlite3_busy_handler(
+        db,
+        [](void*, int tries) {
+            if (tries >= kTries) return 0;
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+            return 1;
+        },
+        nullptr);
 }
 
 SqliteDatabase::~SqliteDatabase() {

@@ -26,6 +26,11 @@ public:
     SqliteDatabase(const SqliteDatabase&) = delete;
     SqliteDatabase& operator=(const SqliteDatabase&) = delete;
 
+    // Makes a connection that finds the database locked retry every 100 us for up to 5 s.
+    // SQLite's own busy timeout backs off to sleeps of 100 ms, and each of those would stall
+    // every request waiting on the writer.
+    static void RetryWhenBusy(sqlite3* db);
+
     SqlDialect Dialect() const override { return SqlDialect::Sqlite; }
     std::vector<SqlRow> Query(std::string_view sql, const std::vector<SqlValue>& params) override;
     void ExecuteScript(std::string_view sql) override;
