@@ -81,13 +81,13 @@ void HttpSession::OnRead(beast::error_code error) {
     });
 }
 
-WebRequest HttpSession::ToWebRequest() const {
-    const auto& request = parser_->get();
+WebRequest HttpSession::ToWebRequest() {
+    auto& request = parser_->get();
     WebRequest out;
     out.method = method_;
     out.path = path_;
     out.remote = remote_;
-    out.body = request.body();
+    out.body = std::move(request.body());  // the parser is made anew for the next request
     for (const auto& field : request) {
         std::string name(field.name_string());
         for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));

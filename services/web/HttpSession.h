@@ -32,7 +32,7 @@ public:
 private:
     void ReadRequest();
     void OnRead(boost::beast::error_code error);
-    WebRequest ToWebRequest() const;
+    WebRequest ToWebRequest();
     void Answer(WebResponse response, bool keepAlive);
     void OnWritten(bool keepAlive, boost::beast::error_code error);
     void WriteAccessLog(int status, std::size_t bytes) const;
