@@ -6,6 +6,7 @@ if [ -n "$pg_bin" ] && [ -x "$pg_bin/initdb" ]; then
   chown postgres "$pg_dir" 2>/dev/null || true
   run_pg() { if [ "$(id -u)" -eq 0 ]; then su postgres -s /bin/sh -c "$*"; else sh -c "$*"; fi; }
   pg_port=55432
+  while ss -ltn 2>/dev/null | grep -q "127.0.0.1:$pg_port "; do pg_port=$((pg_port + 1)); done
   if run_pg "'$pg_bin/initdb' -D '$pg_dir/data' -A trust -U marvolt >/dev/null" &&
      run_pg "'$pg_bin/pg_ctl' -D '$pg_dir/data' -o '-p $pg_port -k $pg_dir -c listen_addresses=127.0.0.1' -l '$pg_dir/log' -w start >/dev/null"; then
     run_pg "'$pg_bin/createdb' -h 127.0.0.1 -p $pg_port -U marvolt marvolt_test" || true
