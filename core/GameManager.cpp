@@ -41,6 +41,14 @@ void GameManager::Awake() {
     engine::DontDestroyOnLoad(&gameObject());
 }
 
+void GameManager::OnEnable() {
+    engine::SceneManager::sceneLoaded().AddListener(this, [this](engine::Scene&, engine::LoadSceneMode) {
+        if (loadingWindow) loadingWindow->Hide();
+    });
+}
+
+void GameManager::OnDisable() { engine::SceneManager::sceneLoaded().RemoveListener(this); }
+
 void GameManager::Start() {
     if (instance.Get() != this) return;  // a second manager on its way out
     ReportPushSubscription();
@@ -77,8 +85,9 @@ bool GameManager::IsDeliverMission() const {
 }
 
 void GameManager::GoToMission(const Missions::QuestSO* quest) {
-    LeaveScene();
+    if (AudioManager::instance) AudioManager::instance->PlaySFX(SFXType::ExitDoor, false);
     energyDepleted = false;
+    ShowLoading();
     if (quest) {
         Api::API_Handler::LogActionObj("goToMission", *quest);
         currentQuest = quest;
@@ -89,7 +98,8 @@ void GameManager::GoToMission(const Missions::QuestSO* quest) {
 }
 
 void GameManager::ReturnToBase() {
-    LeaveScene();
+    if (AudioManager::instance) AudioManager::instance->PlaySFX(SFXType::ExitDoor, false);
+    ShowLoading();
     Api::API_Handler::LogActionEmpty("ReturnToBase");
     if (AudioManager::instance) AudioManager::instance->MusicStop();
     Helpers::OBJExt::PostDelay(*this, kSceneChangeDelay, [this] {
@@ -98,9 +108,8 @@ void GameManager::ReturnToBase() {
     });
 }
 
-// The first steps of both transitions: the door cue and the HUD's scene-change mask.
-void GameManager::LeaveScene() {
-    if (AudioManager::instance) AudioManager::instance->PlaySFX(SFXType::ExitDoor, false);
+void GameManager::ShowLoading() {
+    if (loadingWindow) loadingWindow->Show();
     if (CanvasManager::instance) CanvasManager::instance->ChangingScene(false);
 }
 

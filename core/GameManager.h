@@ -11,14 +11,19 @@
 //
 // Whenever a manager's object is destroyed the live record is written to the local file.
 //
-// Joining later: the robot list and selected robot, the battery, the current player avatar and
-// the loading window, with the classes that provide them.
+// While a scene change waits, the loading window (a scene setting, may be absent) shows; it is
+// hidden whenever a scene has finished loading.
+//
+// Joining later: the robot list and selected robot, the battery and the current player avatar,
+// with the classes that provide them.
 #include <map>
 
 #include "core/StationType.h"
+#include "engine/data/Reflect.h"
 #include "engine/runtime/Behaviour.h"
 #include "engine/runtime/Ref.h"
 #include "gameplay/Interactive.h"
+#include "ui/Window.h"
 
 namespace Missions {
 struct QuestSO;
@@ -44,9 +49,15 @@ public:
     bool energyDepleted = false;
     // The mission being played, or null. Definitions are authored assets that live for the run.
     const Missions::QuestSO* currentQuest = nullptr;
+    // Shown during a scene change; scene setting, may be absent.
+    engine::Ref<UI::Window> loadingWindow;
+
+    MARVOLT_FIELDS(GameManager, loadingWindow)
 
     void Awake() override;
+    void OnEnable() override;
     void Start() override;
+    void OnDisable() override;
     void OnDestroy() override;
     void OnApplicationQuit() override;
 
@@ -71,7 +82,7 @@ public:
     Gameplay::Interactive* GetInteractive(StationType type) const;
 
 private:
-    void LeaveScene();
+    void ShowLoading();
     void ReportPushSubscription();
 
     engine::Ref<QuestsManager> questsManager_;

@@ -15,12 +15,14 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/runtime/World.h"
+#include "engine/ui/Canvas.h"
 #include "gameplay/Interactive.h"
 #include "inventory/InventoryManager.h"
 #include "missions/PointsManager.h"
 #include "missions/QuestSO.h"
 #include "missions/QuestsManager.h"
 #include "support/Frames.h"
+#include "ui/Window.h"
 #include "ui/hud/CanvasManager.h"
 
 using Managers::GameManager;
@@ -217,6 +219,25 @@ TEST_F(GameManagerTest, SceneChangePlaysTheDoorCueMasksTheHudAndFadesTheMusic) {
     EXPECT_TRUE(log.Has(R"(POST action/log | device: test-device | json: {"type":"ReturnToBase","data":"{}"})"));
     const auto& queued = Api::API_Handler::instance->QueuedActions();
     EXPECT_NE(std::find(queued.begin(), queued.end(), Api::LogBulkEntry{"", "ReturnToBase", "{}"}), queued.end());
+}
+
+TEST_F(GameManagerTest, LoadingWindowShowsDuringTheChangeAndHidesWhenTheSceneHasLoaded) {
+    engine::GameObject* root = MakeRoot(*world);
+    engine::GameObject* loading = world->CreateGameObject("LoadingWindow", &root->transform());
+    auto* canvas = loading->AddComponent<engine::Canvas>();
+    auto* window = loading->AddComponent<UI::Window>();
+    window->EditorHide();
+    Manager().loadingWindow = window;
+
+    Manager().GoToMission(Quest(QuestType::Find));
+    EXPECT_TRUE(window->startedShowing());
+    EXPECT_TRUE(canvas->enabled());
+    StepSeconds(*world, 0.5, kFrame);
+    EXPECT_TRUE(window->startedShowing());
+    StepSeconds(*world, 0.5, kFrame);
+    ASSERT_EQ(ActiveScene(), "Planet");
+    EXPECT_FALSE(window->startedShowing());
+    EXPECT_FALSE(canvas->enabled());
 }
 
 TEST_F(GameManagerTest, AddStationTwiceKeepsTheSecondAndUnknownTypesGiveNull) {

@@ -38,6 +38,8 @@ TEST_F(SceneFilesTest, FirstSceneMakesTheRootAndTheSharedObjectsAndEverySceneLoa
     EXPECT_EQ(Managers::AudioManager::instance->music->gameObject().name, "Music");
     EXPECT_EQ(Managers::AudioManager::instance->sfx2->gameObject().name, "SFX2");
     EXPECT_NE(world.Find("Splash"), nullptr);
+    ASSERT_TRUE(GameManager::instance->loadingWindow);
+    EXPECT_EQ(GameManager::instance->loadingWindow->gameObject().name, "LoadingWindow");
 
     for (const char* name : {"Base_New", "Planet", "Lobby", "Multiplayer"}) {
         world.LoadScene(name);
