@@ -1,0 +1,118 @@
+// The game executable run headless as a player's machine would run it: for some seconds of game
+// time from its first scene, leaving the save record in the data folder.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/SaveLoad.h"
+#include "engine/data/Json.h"
+#include "support/TempFolder.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+struct GameRun {
+    int exitCode;
+    std::string output;
+};
+
+GameRun RunGame(const fs::path& executable, const std::string& args, const fs::path& outputFile) {
+    std::string command = "'" + executable.string() + "' " + args + " >'" + outputFile.string() + "' 2>&1";
+    int status = std::system(command.c_str());
+    std::ifstream in(outputFile);
+    std::string output((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+const std::vector<std::string> kSaveKeys{"welcomed",         "flagLocation",       "greenhouseLocation",          "collectedItems",
+                                         "onlineDoneLevels", "selectedRobotIndex", "selectedRobotPrimaryColor",   "selectedRobotSecondaryColor",
+                                         "player",           "playMusic",          "playSfx",                     "viewedIntroVideo",
+                                         "viewedOutroVideo", "myScore"};
+
+std::vector<std::string> KeysOf(const std::string& jsonText) {
+    std::vector<std::string> keys;
+    engine::Json json = engine::Json::parse(jsonText, nullptr, false);
+    if (!json.is_object()) return keys;
+    for (auto it = json.begin(); it != json.end(); ++it) keys.push_back(it.key());
+    return keys;
+}
+
+fs::path DevGame() { return fs::path(MARVOLT_BIN_DIR) / "marvolt"; }
+}  // namespace
+
+TEST(HeadlessRun, DevelopmentBuildLeavesAPlainSaveWithItsKeysInOrder) {
+    testing_support::TempFolder dir;
+    GameRun run = RunGame(DevGame(), "--headless --data-dir '" + (dir.Path() / "data").string() + "' --seconds 3", dir.Path() / "out.txt");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::string save = ReadFile(dir.Path() / "data" / "gameData.json");
+    EXPECT_EQ(KeysOf(save), kSaveKeys) << save;
+    EXPECT_NE(run.output.find("Game data not found!"), std::string::npos);
+    EXPECT_TRUE(fs::exists(dir.Path() / "data" / "marvolt.log"));
+}
+
+TEST(HeadlessRun, ReleaseBuildLeavesAScrambledSaveThatUnscramblesToTheRecord) {
+    const char* releaseBin = std::getenv("MARVOLT_RELEASE_BIN");
+    if (!releaseBin || !fs::exists(fs::path(releaseBin) / "marvolt")) GTEST_SKIP() << "set MARVOLT_RELEASE_BIN to the release build's bin folder";
+    testing_support::TempFolder dir;
+    GameRun run = RunGame(fs::path(releaseBin) / "marvolt", "--headless --data-dir '" + dir.Path().string() + "' --seconds 2",
+                      dir.Path() / "out.txt");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::string save = ReadFile(dir.Path() / "gameData.json");
+    EXPECT_TRUE(KeysOf(save).empty()) << "the release save is plain JSON: " << save;
+    auto plain = Managers::SaveLoad::Scramble(save);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(KeysOf(*plain), kSaveKeys) << *plain;
+}
+
+TEST(HeadlessRun, ASecondRunReadsTheFirstRunsSave) {
+    testing_support::TempFolder dir;
+    const std::string args = "--headless --data-dir '" + dir.Path().string() + "' --seconds 1";
+    ASSERT_EQ(RunGame(DevGame(), args, dir.Path() / "first.txt").exitCode, 0);
+    GameRun second = RunGame(DevGame(), args, dir.Path() / "second.txt");
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_EQ(second.output.find("Game data not found!"), std::string::npos) << second.output;
+}
+
+TEST(HeadlessRun, CommandLineIsCheckedAndExplained) {
+    testing_support::TempFolder dir;
+    GameRun help = RunGame(DevGame(), "--help", dir.Path() / "help.txt");
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* option : {"--headless", "--seconds", "--data-dir", "--assets", "--settings", "--screenshot", "--help"})
+        EXPECT_NE(help.output.find(option), std::string::npos) << option;
+
+    struct Case {
+        const char* args;
+        const char* message;
+    };
+    const Case bad[] = {
+        {"--headless --seconds soon", "--seconds needs a number"},
+        {"--headless --seconds -1", "--seconds needs a number"},
+        {"--headless --seconds", "needs a value"},
+        {"--fly", "unknown option \"--fly\""},
+        {"--headless --assets /nonexistent --seconds 1", "assets were not found"},
+    };
+    for (const Case& c : bad) {
+        GameRun run = RunGame(DevGame(), c.args, dir.Path() / "bad.txt");
+        EXPECT_NE(run.exitCode, 0) << c.args;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << c.args << ": " << run.output;
+    }
+}
+
+TEST(HeadlessRun, AnUnusableDataFolderStillRunsTheGame) {
+    testing_support::TempFolder dir;
+    std::ofstream(dir.Path() / "not-a-folder") << "x";
+    GameRun run = RunGame(DevGame(), "--headless --data-dir '" + (dir.Path() / "not-a-folder").string() + "' --seconds 1",
+                      dir.Path() / "out.txt");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("cannot be written"), std::string::npos) << run.output;
+}
