@@ -29,13 +29,13 @@ SqlValue OptionalValue(const std::optional<std::int64_t>& value) {
 
 Storage::Storage(std::unique_ptr<SqlDatabase> db) : db_(std::move(db)) { SchemaMigrations::Apply(*db_); }
 
-bool Storage::IsPostgresUrl(const std::string& spec) {
-    return spec.rfind("postgres://", 0) == 0 || spec.rfind("postgresql://", 0) == 0;
+bool Storage::IsPostgresUrl(const std::string& location) {
+    return location.rfind("postgres://", 0) == 0 || location.rfind("postgresql://", 0) == 0;
 }
 
-std::unique_ptr<Storage> Storage::Open(const std::string& spec) {
-    if (IsPostgresUrl(spec)) return std::make_unique<Storage>(std::make_unique<PostgresDatabase>(spec));
-    return std::make_unique<Storage>(std::make_unique<SqliteDatabase>(spec, /*backgroundCheckpoints=*/true));
+std::unique_ptr<Storage> Storage::Open(const std::string& location) {
+    if (IsPostgresUrl(location)) return std::make_unique<Storage>(std::make_unique<PostgresDatabase>(location));
+    return std::make_unique<Storage>(std::make_unique<SqliteDatabase>(location, /*backgroundCheckpoints=*/true));
 }
 
 std::optional<std::int64_t> Storage::CreateAccount(const std::string& login, const std::string& name,

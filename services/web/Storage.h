@@ -24,9 +24,9 @@ class Storage {
 public:
     // Takes the connection and brings its schema up to date.
     explicit Storage(std::unique_ptr<SqlDatabase> db);
-    // spec: a postgres:// or postgresql:// URL, otherwise a SQLite file path.
-    static std::unique_ptr<Storage> Open(const std::string& spec);
-    static bool IsPostgresUrl(const std::string& spec);
+    // location: a postgres:// or postgresql:// URL, otherwise a SQLite file path.
+    static std::unique_ptr<Storage> Open(const std::string& location);
+    static bool IsPostgresUrl(const std::string& location);
 
     // The new account's id, or none when the login is already taken.
     std::optional<std::int64_t> CreateAccount(const std::string& login, const std::string& name,

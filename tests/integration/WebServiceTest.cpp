@@ -28,7 +28,7 @@ protected:
     }
 
     std::unique_ptr<WebServiceProcess> Start(WebServiceProcess::Options options = {}) {
-        options.db = db_.Spec();
+        options.db = db_.Location();
         return std::make_unique<WebServiceProcess>(std::move(options));
     }
 

@@ -22,7 +22,7 @@ class TestDatabase {
 public:
     explicit TestDatabase(const std::string& kind) : kind_(kind) {
         if (kind_ == "sqlite") {
-            spec_ = (folder_ / "test.sqlite3").string();
+            location_ = (folder_ / "test.sqlite3").string();
             return;
         }
         const char* url = std::getenv("MARVOLT_TEST_POSTGRES_URL");
@@ -31,7 +31,7 @@ public:
         schema_ = "marvolt_test_" + std::to_string(::getpid()) + "_" + std::to_string(next++);
         serverUrl_ = url;
         web::PostgresDatabase(serverUrl_).ExecuteScript("DROP SCHEMA IF EXISTS " + schema_ + " CASCADE; CREATE SCHEMA " + schema_);
-        spec_ = serverUrl_ + (serverUrl_.find('?') == std::string::npos ? "?" : "&") + "options=-csearch_path%3D" + schema_;
+        location_ = serverUrl_ + (serverUrl_.find('?') == std::string::npos ? "?" : "&") + "options=-csearch_path%3D" + schema_;
     }
     ~TestDatabase() {
         if (schema_.empty()) return;
@@ -43,22 +43,22 @@ public:
     TestDatabase(const TestDatabase&) = delete;
     TestDatabase& operator=(const TestDatabase&) = delete;
 
-    bool Available() const { return !spec_.empty(); }
+    bool Available() const { return !location_.empty(); }
     static const char* SkipReason() { return "PostgreSQL tests need MARVOLT_TEST_POSTGRES_URL (a postgres:// URL)"; }
     // What marvolt-service takes as --db.
-    const std::string& Spec() const { return spec_; }
-    std::unique_ptr<web::Storage> OpenStorage() const { return web::Storage::Open(spec_); }
+    const std::string& Location() const { return location_; }
+    std::unique_ptr<web::Storage> OpenStorage() const { return web::Storage::Open(location_); }
     // A raw connection, for looking at rows the storage interface does not show.
     std::unique_ptr<web::SqlDatabase> Connect() const {
-        if (kind_ == "sqlite") return std::make_unique<web::SqliteDatabase>(spec_);
-        return std::make_unique<web::PostgresDatabase>(spec_);
+        if (kind_ == "sqlite") return std::make_unique<web::SqliteDatabase>(location_);
+        return std::make_unique<web::PostgresDatabase>(location_);
     }
     const std::filesystem::path& Folder() const { return folder_.Path(); }
 
 private:
     std::string kind_;
     TempFolder folder_;
-    std::string serverUrl_, schema_, spec_;
+    std::string serverUrl_, schema_, location_;
 };
 
 }  // namespace testing_support
