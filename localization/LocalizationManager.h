@@ -28,10 +28,7 @@
 #include "engine/runtime/Behaviour.h"
 #include "engine/runtime/Event.h"
 #include "engine/runtime/Ref.h"
-
-namespace engine {
-class Text;
-}
+#include "engine/ui/Text.h"
 
 namespace Managers {
 

@@ -9,10 +9,7 @@
 #include "engine/runtime/Behaviour.h"
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Routine.h"
-
-namespace engine {
-class Text;
-}
+#include "engine/ui/Text.h"
 
 namespace Localization {
 

@@ -1,6 +1,7 @@
 #include "ui/hud/CanvasManager.h"
 
 #include "core/GameManager.h"
+#include "dialogue/DialogueSystem.h"
 #include "engine/anim/Animator.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/runtime/GameObject.h"
@@ -14,6 +15,9 @@ namespace Managers {
 void CanvasManager::Awake() {
     if (instance && instance.Get() != this) engine::Destroy(&instance->gameObject());
     instance = this;
+    if (engine::Transform* dialogue = transform().Find("Dialogue"))
+        dialogueSystem_ = dialogue->gameObject().GetComponent<Dialogues::DialogueSystem>();
+    if (engine::Transform* bar = transform().Find("SideButtons")) sideButtons_ = &bar->gameObject();
     ChangingScene(true);
     AfterAwake();
 }
@@ -24,6 +28,15 @@ void CanvasManager::ChangingScene(bool fadeIn) {
     engine::Transform* mask = transform().Find("CircleMask");
     if (mask == nullptr) return;
     if (auto* animator = mask->gameObject().GetComponent<engine::Animator>()) animator->Play(fadeIn ? "In" : "Out");
+}
+
+Dialogues::DialogueSystem* CanvasManager::GetDialogueSystem() {
+    if (!dialogueSystem_) dialogueSystem_ = gameObject().GetComponentInChildren<Dialogues::DialogueSystem>(true);
+    return dialogueSystem_.Get();
+}
+
+void CanvasManager::ShowHideSideButtons(bool show) {
+    if (sideButtons_) sideButtons_->SetActive(show);
 }
 
 void CanvasManager::AfterAwake() {

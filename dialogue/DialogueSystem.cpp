@@ -1,0 +1,191 @@
+#include "dialogue/DialogueSystem.h"
+
+#include "audio/AudioManager.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/log/Debug.h"
+#include "engine/runtime/Time.h"
+#include "localization/LocalizationManager.h"
+#include "ui/hud/CanvasManager.h"
+
+MARVOLT_COMPONENT(Dialogues::DialogueSystem)
+MARVOLT_METHODS(Dialogues::DialogueSystem, OnDialogeBoxClicked, AnswerYes, AnswerNo, CloseDialogueBox)
+
+namespace Dialogues {
+namespace {
+
+void PlayCue(Managers::SFXType cue) {
+    if (auto* audio = Managers::AudioManager::instance.Get()) audio->PlaySFX(cue, false);
+}
+
+}  // namespace
+
+void DialogueSystem::Awake() {
+    SetBoxHeight(kHiddenY);
+    if (answers) answers->SetActive(false);
+}
+
+void DialogueSystem::Start() {
+    showCurve = engine::AnimationCurve::EaseInOut(0, kHiddenY, 1, kShownY);
+    hideCurve = engine::AnimationCurve::EaseInOut(0, kShownY, 1, kHiddenY);
+    transform().SetAsFirstSibling();
+}
+
+void DialogueSystem::SetBoxHeight(float y) {
+    if (dialogRect) dialogRect->anchoredPosition.y = y;
+}
+
+void DialogueSystem::SetDialogue(Dialogue dialogue) { Play(std::move(dialogue), nullptr); }
+
+void DialogueSystem::SetInteractionDialogue(Gameplay::Interactive& interactive) {
+    Play(interactive.mainDialogue, &interactive);
+}
+
+void DialogueSystem::Play(Dialogue dialogue, Gameplay::Interactive* interactive) {
+    if (slideOut_) FinishSlideOut();
+    currentInteractive_ = interactive;
+    currentDialogue = std::move(dialogue);
+    dialogueIndex = 0;
+    if (currentDialogue.conversations.empty()) {
+        engine::Debug::LogWarningf("The dialogue \"{}\" has no lines: the dialogue box closes", currentDialogue.characterName);
+        CloseEmptyDialogue();
+        return;
+    }
+    StartRoutine(StartDialogue(true));
+}
+
+void DialogueSystem::CloseEmptyDialogue() {
+    isQuestioned_ = false;
+    if (answers) answers->SetActive(false);
+    if (isConversating_) {
+        BeginSlideOut();
+        return;
+    }
+    closingDialogue_ = currentDialogue;
+    FinishSlideOut();
+}
+
+engine::Routine DialogueSystem::StartDialogue(bool withShow) {
+    if (withShow) {
+        SetPlayerFrozen(true);
+        if (slideIn_) StopRoutine(slideIn_);
+        slideIn_ = StartRoutine(ShowDialogueBox());
+        PlayCue(Managers::SFXType::Popup);
+    }
+    if (convText) convText->text.clear();
+    co_await engine::NextFrame();
+    if (!currentDialogue.conversations.empty()) SetConversation(currentDialogue.conversations.front());
+}
+
+engine::Routine DialogueSystem::ShowDialogueBox() {
+    transform().SetAsLastSibling();
+    isConversating_ = true;
+    ShowSideButtons(false);
+    for (double elapsed = 0; elapsed < showTimeInSeconds;) {
+        SetBoxHeight(showCurve.Evaluate(float(elapsed / showTimeInSeconds)));
+        co_await engine::EndOfFrame();
+        elapsed += engine::Time::deltaTime();
+    }
+    SetBoxHeight(showCurve.Evaluate(1));
+    slideIn_ = {};
+}
+
+void DialogueSystem::SetConversation(const Conversation& conv) {
+    if (avatarImage) avatarImage->sprite = conv.isCharacter ? currentDialogue.characterAvatar : myAvatar;
+    if (convText)
+        if (auto* texts = Managers::LocalizationManager::instance.Get())
+            convText->text = texts->GetLocalizedTextValue(conv.sentance, "");
+    CopyLayout(conv.isYNQuestion ? questionRect.Get() : sentanceRect.Get());
+    if (conv.isYNQuestion) {
+        yesEvent = conv.answerYes;
+        noEvent = conv.answerNo;
+        isQuestioned_ = true;
+        if (answers) answers->SetActive(true);
+    }
+}
+
+void DialogueSystem::CopyLayout(const engine::RectTransform* from) {
+    if (!from || !textBoxRect) return;
+    textBoxRect->anchoredPosition = from->anchoredPosition;
+    textBoxRect->sizeDelta = from->sizeDelta;
+}
+
+void DialogueSystem::OnDialogeBoxClicked() {
+    if (isConversating_ && !isQuestioned_) StartRoutine(NextConversation());
+}
+
+engine::Routine DialogueSystem::NextConversation() {
+    ++dialogueIndex;
+    if (dialogueIndex >= int(currentDialogue.conversations.size())) {
+        BeginSlideOut();
+        PlayCue(Managers::SFXType::Hide);
+        co_return;
+    }
+    co_await engine::Wait(kAdvanceDelay);
+    // A second tap during the wait may have gone past the last line and started the slide out.
+    if (dialogueIndex >= int(currentDialogue.conversations.size())) co_return;
+    PlayCue(Managers::SFXType::ClickBack);
+    SetConversation(currentDialogue.conversations[size_t(dialogueIndex)]);
+}
+
+void DialogueSystem::Answer(bool yes) {
+    // Copies: an answer may start another dialogue, which replaces the events.
+    const engine::Callbacks chosen = yes ? yesEvent : noEvent;
+    isQuestioned_ = false;
+    if (answers) answers->SetActive(false);
+    chosen.Invoke();
+}
+
+void DialogueSystem::ShowAnswers(bool show) {
+    isQuestioned_ = show;
+    if (answers) answers->SetActive(show);
+    CopyLayout(show ? questionRect.Get() : sentanceRect.Get());
+}
+
+void DialogueSystem::CloseDialogueBox() {
+    if (isConversating_) BeginSlideOut();
+}
+
+void DialogueSystem::BeginSlideOut() {
+    // The slide in and the slide out move the same box: the later one wins.
+    if (slideIn_) StopRoutine(slideIn_);
+    slideIn_ = {};
+    if (slideOut_) StopRoutine(slideOut_);
+    closingDialogue_ = currentDialogue;
+    slideOut_ = StartRoutine(HideDialogueBox());
+}
+
+engine::Routine DialogueSystem::HideDialogueBox() {
+    transform().SetAsFirstSibling();
+    isConversating_ = false;
+    for (double elapsed = 0; elapsed < showTimeInSeconds;) {
+        SetBoxHeight(hideCurve.Evaluate(float(elapsed / showTimeInSeconds)));
+        co_await engine::EndOfFrame();
+        elapsed += engine::Time::deltaTime();
+    }
+    slideOut_ = {};  // this routine is ending: nothing to stop
+    FinishSlideOut();
+}
+
+void DialogueSystem::FinishSlideOut() {
+    if (slideOut_) StopRoutine(slideOut_);  // completed early: a new dialogue starts
+    slideOut_ = {};
+    SetBoxHeight(hideCurve.Evaluate(1));
+    isConversating_ = false;
+    SetPlayerFrozen(false);
+    ShowSideButtons(true);
+    const Dialogue closed = std::move(closingDialogue_);
+    closingDialogue_ = {};
+    closed.afterHide.Invoke();
+}
+
+void DialogueSystem::SetPlayerFrozen(bool frozen) {
+    // The avatar's movement lock (PlayerMover.freeze) joins with the player avatar; until then
+    // the dialogue box hides the side buttons and the avatar's pause goes with them (the HUD).
+    (void)frozen;
+}
+
+void DialogueSystem::ShowSideButtons(bool show) {
+    if (auto* hud = Managers::CanvasManager::instance.Get()) hud->ShowHideSideButtons(show);
+}
+
+}  // namespace Dialogues
