@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ clang pkg-config git
   nlohmann-json3-dev libcurl4-openssl-dev ca-certificates
-  libsqlite3-dev libpq-dev postgresql
+  libsqlite3-dev sqlite3 libpq-dev postgresql
   libboost-dev libenet-dev libsodium-dev libfmt-dev
   libsdl2-dev libharfbuzz-dev libfribidi-dev libfreetype-dev libraqm-dev
   fonts-noto-core fonts-dejavu-core libglew-dev libgl-dev libstb-dev

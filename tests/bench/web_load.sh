@@ -17,7 +17,7 @@ wrk_threads=${WRK_THREADS:-4}
 io_threads=${SERVICE_IO_THREADS:-4}
 nginx_workers=${NGINX_WORKERS:-auto}
 
-for tool in wrk nginx sqlite3 curl python3; do
+for tool in wrk nginx sqlite3 curl; do
   command -v "$tool" >/dev/null || { echo "web_load: $tool is not installed" >&2; exit 1; }
 done
 [ -x "$bin_dir/marvolt-service" ] || { echo "web_load: no $bin_dir/marvolt-service (build it first)" >&2; exit 1; }
@@ -32,8 +32,14 @@ cleanup() {
 }
 trap cleanup EXIT
 
-free_port() {
-  python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
+free_port() {  # a loopback port that refuses connections, so nothing listens there now
+  local port
+  for _ in $(seq 1 100); do
+    port=$(( 20000 + RANDOM % 40000 ))
+    (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null || { echo "$port"; return 0; }
+  done
+  echo "web_load: no free port found" >&2
+  return 1
 }
 
 wait_for() {  # wait_for FILE TEXT
