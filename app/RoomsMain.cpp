@@ -27,7 +27,12 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
 
-    rooms::RoomsHost host({options->host, options->port, 1024, {options->maxRooms}});
+    rooms::RoomsHost::Settings settings;
+    settings.host = options->host;
+    settings.port = options->port;
+    settings.peerTimeoutMs = options->peerTimeoutMs;
+    settings.service.maxRooms = options->maxRooms;
+    rooms::RoomsHost host(settings);
     if (!host.Start()) return 1;
     std::printf("listening on %s:%u\n", host.Host().c_str(), static_cast<unsigned>(host.Port()));
     std::fflush(stdout);

@@ -28,6 +28,7 @@ const char* RoomDisconnectCauseName(RoomDisconnectCause cause) {
         case RoomDisconnectCause::ConnectionLost: return "ConnectionLost";
         case RoomDisconnectCause::ServerShutdown: return "ServerShutdown";
         case RoomDisconnectCause::VersionMismatch: return "VersionMismatch";
+        case RoomDisconnectCause::ProtocolViolation: return "ProtocolViolation";
     }
     return "Unknown";
 }
@@ -106,6 +107,8 @@ void RoomClient::OnConnectionEvent(const EnetConnection::Event& event) {
                 cause = RoomDisconnectCause::VersionMismatch;
             } else if (event.disconnectData == static_cast<std::uint32_t>(RoomDisconnectCode::ServerShutdown)) {
                 cause = RoomDisconnectCause::ServerShutdown;
+            } else if (event.disconnectData == static_cast<std::uint32_t>(RoomDisconnectCode::ProtocolViolation)) {
+                cause = RoomDisconnectCause::ProtocolViolation;
             }
             return OnConnectionClosed(cause);
         }

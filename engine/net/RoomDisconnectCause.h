@@ -8,6 +8,7 @@ enum class RoomDisconnectCause {
     ConnectionLost,     // the server stopped answering
     ServerShutdown,
     VersionMismatch,    // the server speaks another protocol version
+    ProtocolViolation,  // the server removed the client for malformed, hostile or flooding traffic
 };
 
 const char* RoomDisconnectCauseName(RoomDisconnectCause cause);

@@ -3,6 +3,7 @@
 // from here, so a client and a server of one build always agree on every bound.
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace engine {
 
@@ -37,6 +38,10 @@ struct RoomProtocol {
     // n * 1000 + 1 .. n * 1000 + 999 for the objects it instantiates.
     static constexpr std::uint32_t kViewIdsPerActor = 1000;
     static constexpr std::uint32_t kMaxActorNumber = 4'000'000;
+
+    // The room property in which the server publishes the scene the master loaded last (set
+    // before the SceneLoad event goes out). Only the server sets it.
+    static constexpr std::string_view kScenePropertyKey = "Scene";
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/net/NetProperties.h"
+#include "services/rooms/ClientConduct.h"
 #include "services/rooms/RoomOutbox.h"
 
 namespace rooms {
@@ -19,6 +20,9 @@ struct ClientSession {
     std::optional<std::string> lobby;  // the lobby joined last; its list resumes after a room
     std::string room;                  // empty when in no room
     std::uint32_t actor = 0;           // actor number in `room`
+    ClientConduct conduct;
+    // Removed for misconduct: its packets are ignored until the connection is gone.
+    bool removed = false;
 
     bool InRoom() const { return !room.empty(); }
 };

@@ -13,36 +13,60 @@ namespace rooms {
 
 using namespace engine;
 
+namespace {
+std::string SceneKeyRefusal() {
+    return fmt::format("the room property '{}' is the server's: it names the scene the master loaded",
+                       RoomProtocol::kScenePropertyKey);
+}
+}  // namespace
+
 RoomService::RoomService(RoomOutbox& outbox, Settings settings) : outbox_(outbox), settings_(settings) {}
 
 void RoomService::OnConnected(ClientId client) {
     ClientSession session;
     session.id = client;
+    session.conduct = ClientConduct(settings_.conduct, settings_.clock());
     sessions_[client] = std::move(session);
 }
 
 void RoomService::OnPacket(ClientId client, std::span<const std::uint8_t> packet, std::uint8_t channel) {
     auto it = sessions_.find(client);
-    if (it == sessions_.end()) return;
+    if (it == sessions_.end() || it->second.removed) return;
+    ClientSession& s = it->second;
+    // The rate is checked before anything is decoded: a flood costs no more than counting it.
+    switch (s.conduct.Admit(packet.size(), settings_.clock())) {
+        case ClientConduct::Verdict::Accepted: break;
+        case ClientConduct::Verdict::Dropped: return;
+        case ClientConduct::Verdict::DroppedWithStrike:
+            return Strike(s, fmt::format("over the rate limit, {} packets dropped so far", s.conduct.DroppedPackets()));
+    }
     std::string error;
     std::optional<RoomMessage> message = RoomMessageCodec::Decode(packet, &error);
     if (!message) {
-        if (channel == RoomProtocol::kReliableChannel) return Refuse(it->second, RoomMessageType{0}, RoomErrorCode::BadMessage, error);
-        return Debug::LogWarningf("rooms: {}: dropped a malformed stream packet: {}", Label(it->second), error);
+        if (channel == RoomProtocol::kReliableChannel) {
+            return Refuse(s, RoomMessageType{0}, RoomErrorCode::BadMessage, error, Conduct::Hostile);
+        }
+        Debug::LogWarningf("rooms: {}: dropped a malformed stream packet: {}", Label(s), error);
+        return Strike(s, "a malformed stream packet");
     }
     OnMessage(client, *message, channel);
 }
 
 void RoomService::OnMessage(ClientId client, const RoomMessage& message, std::uint8_t channel) {
     auto it = sessions_.find(client);
-    if (it == sessions_.end()) return;
+    if (it == sessions_.end() || it->second.removed) return;
     ClientSession& s = it->second;
     const RoomMessageType type = RoomMessageCodec::TypeOf(message);
-    if (!IsRoomRequest(type)) return Refuse(s, RoomMessageType{0}, RoomErrorCode::BadMessage, fmt::format("{} is not a request", RoomMessageTypeName(type)));
-    if (RoomMessageCodec::ChannelOf(message) != channel) {
-        return Refuse(s, type, RoomErrorCode::BadMessage, fmt::format("arrived on channel {}", channel));
+    if (!IsRoomRequest(type)) {
+        return Refuse(s, RoomMessageType{0}, RoomErrorCode::BadMessage, fmt::format("{} is not a request", RoomMessageTypeName(type)),
+                      Conduct::Hostile);
     }
-    if (!s.greeted && type != RoomMessageType::Hello) return Refuse(s, type, RoomErrorCode::NotAllowed, "Hello must come first");
+    if (RoomMessageCodec::ChannelOf(message) != channel) {
+        return Refuse(s, type, RoomErrorCode::BadMessage, fmt::format("arrived on channel {}", channel), Conduct::Hostile);
+    }
+    if (!s.greeted && type != RoomMessageType::Hello) {
+        return Refuse(s, type, RoomErrorCode::NotAllowed, "Hello must come first", Conduct::Hostile);
+    }
     std::visit(
         [this, &s](const auto& m) {
             if constexpr (IsRoomRequest(std::decay_t<decltype(m)>::kType)) Handle(s, m);
@@ -71,7 +95,7 @@ const ClientSession* RoomService::FindSession(ClientId client) const {
 // --- Connection and lobby -------------------------------------------------------------------
 
 void RoomService::Handle(ClientSession& s, const Hello& m) {
-    if (s.greeted) return Refuse(s, m.kType, RoomErrorCode::NotAllowed, "Hello was already accepted");
+    if (s.greeted) return Refuse(s, m.kType, RoomErrorCode::NotAllowed, "Hello was already accepted", Conduct::Hostile);
     if (m.protocolVersion != RoomProtocol::kVersion) {
         Refuse(s, m.kType, RoomErrorCode::VersionMismatch,
                fmt::format("the server speaks protocol {}, the client {}", RoomProtocol::kVersion, m.protocolVersion));
@@ -132,6 +156,9 @@ void RoomService::Handle(ClientSession& s, const CreateRoom& m) {
     if (!PropertyTable::Fits(m.properties, RoomProtocol::kMaxRoomPropertyBytes)) {
         return Refuse(s, m.kType, RoomErrorCode::InvalidRequest, "the room properties are too large");
     }
+    if (m.properties.count(std::string(RoomProtocol::kScenePropertyKey))) {
+        return Refuse(s, m.kType, RoomErrorCode::InvalidRequest, SceneKeyRefusal());
+    }
     if (rooms_.count(m.roomName)) return Refuse(s, m.kType, RoomErrorCode::RoomExists, "A room with this name already exists");
     if (rooms_.size() >= settings_.maxRooms) return Refuse(s, m.kType, RoomErrorCode::TooManyRooms, "The server holds its maximum of rooms");
     Room& room = rooms_.try_emplace(m.roomName, m, s.appVersion, nextRoomSequence_++).first->second;
@@ -146,7 +173,7 @@ void RoomService::Handle(ClientSession& s, const JoinRoom& m) {
     EnterRoom(s, *room);
 }
 
-Room* RoomService::FindJoinable(const ClientSession& s, const std::string& name) {
+Room* RoomService::FindJoinable(ClientSession& s, const std::string& name) {
     auto it = rooms_.find(name);
     // A room of another application version is invisible to this client.
     if (it == rooms_.end() || it->second.AppVersion() != s.appVersion) {
@@ -220,6 +247,9 @@ void RoomService::ExitRoom(ClientSession& s, bool tellLeaver) {
 void RoomService::Handle(ClientSession& s, const SetRoomProperties& m) {
     Room* room = RoomOf(s, m.kType, true);
     if (!room) return;
+    if (m.properties.count(std::string(RoomProtocol::kScenePropertyKey))) {
+        return Refuse(s, m.kType, RoomErrorCode::InvalidRequest, SceneKeyRefusal());
+    }
     if (!PropertyTable::Fits(PropertyTable::Merged(room->Properties(), m.properties), RoomProtocol::kMaxRoomPropertyBytes)) {
         return Refuse(s, m.kType, RoomErrorCode::InvalidRequest, "the room properties would be too large");
     }
@@ -262,8 +292,16 @@ void RoomService::Handle(ClientSession& s, const LoadScene& m) {
     Room* room = RoomOf(s, m.kType, true);
     if (!room) return;
     if (m.scene.empty()) return Refuse(s, m.kType, RoomErrorCode::InvalidRequest, "a scene needs a name");
+    // The scene is also published as a room property, ahead of the load itself, so that
+    // screens watching the room's properties see the level coming.
+    const NetProperties scene{{std::string(RoomProtocol::kScenePropertyKey), NetValue(m.scene)}};
+    if (!PropertyTable::Fits(PropertyTable::Merged(room->Properties(), scene), RoomProtocol::kMaxRoomPropertyBytes)) {
+        return Refuse(s, m.kType, RoomErrorCode::InvalidRequest, "the room properties leave no room for the scene name");
+    }
     room->SetScene(m.scene);
+    room->MergeProperties(scene);
     Debug::Logf("rooms: room '{}' loads scene '{}'", room->Name(), m.scene);
+    SendToRoom(*room, RoomPropertiesChanged{scene});
     SendToRoom(*room, SceneLoad{m.scene});
 }
 
@@ -288,7 +326,8 @@ void RoomService::Handle(ClientSession& s, const InstantiateObject& m) {
     Room* room = RoomOf(s, m.kType);
     if (!room) return;
     if (!Room::IsViewOfActor(m.viewId, s.actor)) {
-        return Refuse(s, m.kType, RoomErrorCode::NotAllowed, fmt::format("view {} is not one of actor {}'s", m.viewId, s.actor));
+        return Refuse(s, m.kType, RoomErrorCode::NotAllowed, fmt::format("view {} is not one of actor {}'s", m.viewId, s.actor),
+                      Conduct::Hostile);
     }
     if (room->FindObject(m.viewId)) return Refuse(s, m.kType, RoomErrorCode::NotAllowed, fmt::format("view {} is in use", m.viewId));
     if (m.prefab.empty()) return Refuse(s, m.kType, RoomErrorCode::InvalidRequest, "an object needs a template name");
@@ -306,7 +345,8 @@ void RoomService::Handle(ClientSession& s, const DestroyObject& m) {
     const NetworkObject* object = room->FindObject(m.viewId);
     if (!object) return Refuse(s, m.kType, RoomErrorCode::UnknownView, fmt::format("view {} does not exist", m.viewId));
     if (object->owner != s.actor) {
-        return Refuse(s, m.kType, RoomErrorCode::NotAllowed, fmt::format("view {} belongs to actor {}", m.viewId, object->owner));
+        return Refuse(s, m.kType, RoomErrorCode::NotAllowed, fmt::format("view {} belongs to actor {}", m.viewId, object->owner),
+                      Conduct::Hostile);
     }
     room->RemoveObject(m.viewId);
     SendToRoom(*room, ObjectDestroyed{m.viewId}, s.id);
@@ -316,18 +356,35 @@ void RoomService::Handle(ClientSession& s, const SendState& m) {
     Room* room = RoomOf(s, m.kType);
     if (!room) return;
     if (room->ViewController(m.viewId) != s.actor) {
-        return Refuse(s, m.kType, RoomErrorCode::NotAllowed, fmt::format("view {} is not streamed by actor {}", m.viewId, s.actor));
+        return Refuse(s, m.kType, RoomErrorCode::NotAllowed, fmt::format("view {} is not streamed by actor {}", m.viewId, s.actor),
+                      Conduct::Hostile);
     }
     SendToRoom(*room, StateReceived{s.actor, m.viewId, m.values}, s.id);
 }
 
 // --- Helpers --------------------------------------------------------------------------------
 
-void RoomService::Refuse(const ClientSession& s, RoomMessageType op, RoomErrorCode code, const std::string& why) {
+void RoomService::Refuse(ClientSession& s, RoomMessageType op, RoomErrorCode code, const std::string& why, Conduct conduct) {
     const char* opName = op == RoomMessageType{0} ? "message" : RoomMessageTypeName(op);
     Debug::LogWarningf("rooms: {}: {} refused ({}): {}", Label(s), opName, RoomErrorCodeName(code), why);
     // State is unreliable and frequent: a refusal would only add traffic.
     if (op != RoomMessageType::SendState) Send(s.id, OperationFailed{op, code, why});
+    if (conduct == Conduct::Hostile) Strike(s, fmt::format("{} refused ({})", opName, RoomErrorCodeName(code)));
+}
+
+void RoomService::Strike(ClientSession& s, const std::string& why) {
+    const bool limitReached = s.conduct.Strike(settings_.clock());
+    const std::size_t strikes = s.conduct.Strikes(settings_.clock());
+    Debug::LogWarningf("rooms: {}: strike {} of {}: {}", Label(s), strikes, s.conduct.StrikeLimit(), why);
+    if (limitReached) Remove(s);
+}
+
+void RoomService::Remove(ClientSession& s) {
+    Debug::LogErrorf("rooms: {} removed for misconduct after {} strikes", Label(s), s.conduct.StrikeLimit());
+    s.removed = true;
+    // The others see it leave at once, as if it had disconnected.
+    if (s.InRoom()) ExitRoom(s, false);
+    outbox_.Disconnect(s.id, RoomDisconnectCode::ProtocolViolation);
 }
 
 Room* RoomService::RoomOf(ClientSession& s, RoomMessageType op, bool masterOnly) {
@@ -343,7 +400,7 @@ Room* RoomService::RoomOf(ClientSession& s, RoomMessageType op, bool masterOnly)
     return &it->second;
 }
 
-bool RoomService::RefuseIfInRoom(const ClientSession& s, RoomMessageType op) {
+bool RoomService::RefuseIfInRoom(ClientSession& s, RoomMessageType op) {
     if (!s.InRoom()) return false;
     Refuse(s, op, RoomErrorCode::NotAllowed, fmt::format("already in room '{}'", s.room));
     return true;

@@ -7,7 +7,15 @@
 // owner of the view) and either applied or refused with one log line and, on the reliable
 // channel, an OperationFailed naming the request and an error code. Actor numbers on what it
 // relays are its own, never the sender's claim.
+//
+// Each client is held to a rate limit (ClientConduct) before its packets are even decoded, and
+// collects a strike for every malformed packet, every packet over the limit (one a second) and
+// every request that claims what is not its own (another actor's view, another's stream). A
+// client that reaches the strike limit is removed: it leaves its room as if it had disconnected
+// and its connection is closed with RoomDisconnectCode::ProtocolViolation.
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <span>
@@ -23,8 +31,13 @@ namespace rooms {
 
 class RoomService {
 public:
+    using Clock = ClientConduct::Clock;
+
     struct Settings {
         std::size_t maxRooms = 1000;
+        ClientConduct::Limits conduct;
+        // The time the rate limits and strikes are measured in (tests step it by hand).
+        std::function<Clock::time_point()> clock = [] { return Clock::now(); };
     };
 
     RoomService(RoomOutbox& outbox, Settings settings);
@@ -56,11 +69,19 @@ private:
     void Handle(ClientSession& s, const engine::LoadScene& m);
     void Handle(ClientSession& s, const engine::SendState& m);
 
-    void Refuse(const ClientSession& s, engine::RoomMessageType op, engine::RoomErrorCode code, const std::string& why);
+    // Whether a refusal also counts against the sender: malformed traffic and claims on what is
+    // not its own do; refusals an honest client meets in a race (a room that filled, a view
+    // destroyed a moment ago, a request after leaving) do not.
+    enum class Conduct { Honest, Hostile };
+    void Refuse(ClientSession& s, engine::RoomMessageType op, engine::RoomErrorCode code, const std::string& why,
+                Conduct conduct = Conduct::Honest);
+    // Counts a strike; at the limit the client is removed.
+    void Strike(ClientSession& s, const std::string& why);
+    void Remove(ClientSession& s);
     // The sender's room when it is in one and, with masterOnly, its master; else refused.
     Room* RoomOf(ClientSession& s, engine::RoomMessageType op, bool masterOnly = false);
-    bool RefuseIfInRoom(const ClientSession& s, engine::RoomMessageType op);
-    Room* FindJoinable(const ClientSession& s, const std::string& name);
+    bool RefuseIfInRoom(ClientSession& s, engine::RoomMessageType op);
+    Room* FindJoinable(ClientSession& s, const std::string& name);
 
     void EnterRoom(ClientSession& s, Room& room);
     void ExitRoom(ClientSession& s, bool tellLeaver);

@@ -1,5 +1,6 @@
 #include "services/rooms/RoomsHost.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "engine/log/Debug.h"
@@ -62,6 +63,8 @@ void RoomsHost::HandleEvent(const ENetEvent& event) {
             const ClientId client = nextClient_++;
             event.peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(client));
             peers_[client] = event.peer;
+            // ENet's own default waits up to 30 s for a client that vanished without a word.
+            enet_peer_timeout(event.peer, 0, std::min<std::uint32_t>(settings_.peerTimeoutMs, 5000), settings_.peerTimeoutMs);
             service_.OnConnected(client);
             return;
         }
@@ -97,7 +100,12 @@ void RoomsHost::Send(ClientId client, const RoomMessage& message) {
 
 void RoomsHost::Disconnect(ClientId client, RoomDisconnectCode code) {
     auto it = peers_.find(client);
-    if (it != peers_.end()) enet_peer_disconnect_later(it->second, static_cast<enet_uint32>(code));
+    if (it == peers_.end()) return;
+    if (code == RoomDisconnectCode::ProtocolViolation) {
+        enet_peer_disconnect(it->second, static_cast<enet_uint32>(code));
+    } else {
+        enet_peer_disconnect_later(it->second, static_cast<enet_uint32>(code));
+    }
 }
 
 void RoomsHost::Shutdown() {

@@ -20,6 +20,8 @@ public:
         std::string host = "127.0.0.1";
         std::uint16_t port = 0;  // 0: the system picks a free port, Port() tells which
         std::size_t maxClients = 1024;
+        // A client that stops answering for this long is dropped (and leaves its room).
+        std::uint32_t peerTimeoutMs = 10000;
         RoomService::Settings service;
     };
 

@@ -19,11 +19,12 @@ bool ParseNumber(std::string_view text, T min, T max, T& out) {
 }  // namespace
 
 const char* RoomsOptions::Usage() {
-    return "usage: marvolt-rooms --port P [--host 127.0.0.1] [--max-rooms N]\n"
-           "  --port P       UDP port to listen on; 0 picks a free one\n"
-           "  --host ADDR    address to bind (default 127.0.0.1)\n"
-           "  --max-rooms N  most rooms open at once (default 1000)\n"
-           "  --help         this text\n"
+    return "usage: marvolt-rooms --port P [--host 127.0.0.1] [--max-rooms N] [--peer-timeout-ms MS]\n"
+           "  --port P              UDP port to listen on; 0 picks a free one\n"
+           "  --host ADDR           address to bind (default 127.0.0.1)\n"
+           "  --max-rooms N         most rooms open at once (default 1000)\n"
+           "  --peer-timeout-ms MS  drop a client silent for this long (default 10000, 500 to 60000)\n"
+           "  --help                this text\n"
            "The first line on stdout is \"listening on HOST:PORT\"; logs go to stderr.\n";
 }
 
@@ -36,7 +37,7 @@ std::optional<RoomsOptions> RoomsOptions::Parse(std::span<const std::string_view
             options.help = true;
             return options;
         }
-        if (arg != "--port" && arg != "--host" && arg != "--max-rooms") {
+        if (arg != "--port" && arg != "--host" && arg != "--max-rooms" && arg != "--peer-timeout-ms") {
             error = fmt::format("unknown option '{}'", arg);
             return std::nullopt;
         }
@@ -50,6 +51,10 @@ std::optional<RoomsOptions> RoomsOptions::Parse(std::span<const std::string_view
         } else if (arg == "--port") {
             havePort = ParseNumber<std::uint16_t>(value, 0, 65535, options.port);
             if (!havePort) error = fmt::format("--port needs a number from 0 to 65535, not '{}'", value);
+        } else if (arg == "--peer-timeout-ms") {
+            if (!ParseNumber<std::uint32_t>(value, 500, 60000, options.peerTimeoutMs)) {
+                error = fmt::format("--peer-timeout-ms needs a number from 500 to 60000, not '{}'", value);
+            }
         } else if (!ParseNumber<std::size_t>(value, 1, 1'000'000, options.maxRooms)) {
             error = fmt::format("--max-rooms needs a number from 1 to 1000000, not '{}'", value);
         }

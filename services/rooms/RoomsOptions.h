@@ -13,6 +13,7 @@ struct RoomsOptions {
     std::string host = "127.0.0.1";
     std::uint16_t port = 0;
     std::size_t maxRooms = 1000;
+    std::uint32_t peerTimeoutMs = 10000;
     bool help = false;
 
     // Nothing, with `error` set, for an unknown option, a missing value or a value out of range.

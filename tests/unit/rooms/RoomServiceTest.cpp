@@ -49,9 +49,17 @@ protected:
         return rooms;
     }
 
+    RoomService::Settings SteppedClock() {
+        RoomService::Settings settings;
+        settings.clock = [this] { return now; };
+        return settings;
+    }
+    void Advance(std::chrono::microseconds by) { now += by; }
+
     LogCapture log;
     RecordingOutbox out;
-    RoomService service{out, RoomService::Settings{}};
+    RoomService::Clock::time_point now{std::chrono::hours(1)};
+    RoomService service{out, SteppedClock()};
 };
 
 }  // namespace
@@ -98,7 +106,9 @@ TEST_F(RoomServiceTest, CreatorIsMasterAndJoinerSeesBothPlayers) {
 }
 
 TEST_F(RoomServiceTest, RefusalsCarryTheirErrorCode) {
-    RoomService small{out, RoomService::Settings{1}};
+    RoomService::Settings oneRoom;
+    oneRoom.maxRooms = 1;
+    RoomService small{out, oneRoom};
     for (ClientId id : {kAna, kBen, kCem, kDia}) {
         small.OnConnected(id);
         small.OnMessage(id, Hello{RoomProtocol::kVersion, id == kDia ? "2.0" : "1.0", "p"}, 0);
@@ -353,11 +363,39 @@ TEST_F(RoomServiceTest, MessagesOnTheWrongChannelAreRefused) {
 TEST_F(RoomServiceTest, SceneLoadReachesTheWholeRoomAndLaterJoiners) {
     Connect(kAna, "Ana");
     Connect(kBen, "Ben");
+    Connect(kCem, "Cem");
     CreatePublic(kAna, "duo", 1);
-    Request(kAna, LoadScene{"Multiplayer"});
-    EXPECT_EQ(out.Last<SceneLoad>(kAna)->scene, "Multiplayer");
     Request(kBen, JoinRoom{"duo"});
-    EXPECT_EQ(out.Last<JoinedRoom>(kBen)->scene, "Multiplayer");
+    out.Clear();
+    Request(kAna, LoadScene{"Multiplayer"});
+    for (ClientId id : {kAna, kBen}) {
+        // The scene name is published as a room property first, then the load follows.
+        ASSERT_EQ(out.Count(id), 2u);
+        EXPECT_EQ(std::get<RoomPropertiesChanged>(out.sent[id][0]).properties,
+                  (NetProperties{{"Scene", NetValue("Multiplayer")}}));
+        EXPECT_EQ(std::get<SceneLoad>(out.sent[id][1]).scene, "Multiplayer");
+    }
+    Request(kAna, SetRoomFlags{true, true});
+    Request(kCem, JoinRoom{"duo"});
+    EXPECT_TRUE(log.Contains("RoomFull")) << "a room of two is full";
+    Request(kBen, LeaveRoom{});
+    Request(kCem, JoinRoom{"duo"});
+    const auto snapshot = out.Last<JoinedRoom>(kCem);
+    ASSERT_TRUE(snapshot);
+    EXPECT_EQ(snapshot->scene, "Multiplayer");
+    EXPECT_EQ(snapshot->properties.at("Scene"), NetValue("Multiplayer"));
+}
+
+TEST_F(RoomServiceTest, OnlyTheServerSetsTheSceneProperty) {
+    Connect(kAna, "Ana");
+    Request(kAna, CreateRoom{"forged", "", 2, true, true, {{"Scene", NetValue("Multiplayer")}}, {}});
+    EXPECT_EQ(LastError(kAna), RoomErrorCode::InvalidRequest);
+    EXPECT_EQ(service.FindRoom("forged"), nullptr);
+    CreatePublic(kAna, "duo", 1);
+    Request(kAna, SetRoomProperties{{{"Scene", NetValue("Multiplayer")}, {"Level", NetValue(2)}}});
+    EXPECT_EQ(LastError(kAna), RoomErrorCode::InvalidRequest);
+    EXPECT_EQ(service.FindRoom("duo")->Properties().count("Scene"), 0u);
+    EXPECT_EQ(service.FindRoom("duo")->Properties().at("Level"), NetValue(1)) << "refused whole";
 }
 
 TEST_F(RoomServiceTest, RoomPropertiesAreTheMastersAndBounded) {
@@ -416,4 +454,110 @@ TEST_F(RoomServiceTest, GarbageIsRefusedWithOneLineAndTheSessionGoesOn) {
     EXPECT_EQ(out.Count(99), 0u);
     CreatePublic(kAna, "still_works", 1);
     EXPECT_TRUE(out.Last<JoinedRoom>(kAna));
+}
+
+// --- Conduct: rate limit and strikes ----------------------------------------------------------
+
+namespace {
+constexpr ClientId kEve = 5;
+}
+
+TEST_F(RoomServiceTest, AFloodIsCutToTheRateAndEndsWithTheFloodersRemoval) {
+    Connect(kAna, "Ana");
+    Connect(kBen, "Ben");
+    Connect(kCem, "Cem");
+    Connect(kDia, "Dia");
+    CreatePublic(kAna, "flooded", 1);
+    Request(kBen, JoinRoom{"flooded"});
+    CreatePublic(kCem, "quiet", 2);
+    Request(kDia, JoinRoom{"quiet"});
+    out.Clear();
+
+    const RemoteCall call{1, "Push", RpcTarget::Others, {NetValue(true)}};
+    // The burst: 400 packets at once go through (Hello and the room's creation were two).
+    for (int i = 0; i < 500; ++i) Request(kAna, call);
+    EXPECT_EQ(out.All<RemoteCallReceived>(kBen).size(), 398u);
+    EXPECT_TRUE(out.All<OperationFailed>(kAna).empty()) << "a dropped packet is not answered";
+    EXPECT_TRUE(log.Contains("client 1 'Ana': strike 1 of 8: over the rate limit, 1 packets dropped so far"));
+
+    // Then 200 a second, and one strike for each second spent over the limit.
+    for (int second = 1; second < 8; ++second) {
+        Advance(std::chrono::milliseconds(1000));
+        out.Clear();
+        for (int i = 0; i < 1000; ++i) Request(kAna, call);
+        Request(kCem, RemoteCall{1, "OnMove", RpcTarget::Others, {NetValue(true)}});
+        EXPECT_EQ(out.All<RemoteCallReceived>(kDia).size(), 1u) << "the other room is served throughout";
+        if (second < 7) {
+            EXPECT_EQ(out.All<RemoteCallReceived>(kBen).size(), 200u);
+        }
+    }
+    EXPECT_TRUE(log.Contains("client 1 'Ana' removed for misconduct after 8 strikes"));
+    EXPECT_EQ(out.disconnected.at(kAna), RoomDisconnectCode::ProtocolViolation);
+    const auto left = out.Last<PlayerLeft>(kBen);
+    ASSERT_TRUE(left) << "the flooder left its room at once";
+    EXPECT_EQ(left->actor, 1u);
+    EXPECT_EQ(left->masterActor, 2u);
+
+    out.Clear();
+    Advance(std::chrono::seconds(5));
+    Request(kAna, call);
+    EXPECT_EQ(out.Count(kBen), 0u) << "nothing more from a removed client";
+    service.OnDisconnected(kAna);
+    EXPECT_EQ(service.FindSession(kAna), nullptr);
+}
+
+TEST_F(RoomServiceTest, MalformedPacketsAreStrikesThatExpire) {
+    Connect(kAna, "Ana");
+    const std::vector<std::uint8_t> garbage{4, 200, 0, 'x'};
+    for (int i = 0; i < 7; ++i) service.OnPacket(kAna, garbage, RoomProtocol::kReliableChannel);
+    EXPECT_FALSE(out.disconnected.count(kAna));
+    Advance(std::chrono::seconds(61));
+    for (int i = 0; i < 7; ++i) service.OnPacket(kAna, garbage, RoomProtocol::kStreamChannel);
+    EXPECT_FALSE(out.disconnected.count(kAna)) << "the first seven were forgotten";
+    EXPECT_TRUE(log.Contains("client 1 'Ana': strike 7 of 8: a malformed stream packet"));
+    service.OnPacket(kAna, garbage, RoomProtocol::kReliableChannel);
+    EXPECT_EQ(out.disconnected.at(kAna), RoomDisconnectCode::ProtocolViolation);
+}
+
+TEST_F(RoomServiceTest, ClaimsOnOthersViewsAreStrikesButHonestRefusalsAreNot) {
+    Connect(kAna, "Ana");
+    Connect(kBen, "Ben");
+    Connect(kCem, "Cem");
+    CreatePrivate(kAna, "1712345678", 1);
+    Request(kBen, JoinRoom{"1712345678"});
+    // A room that is full, a room that is gone, a leave outside a room: an honest client meets
+    // these in races, any number of times.
+    for (int i = 0; i < 20; ++i) {
+        Request(kCem, JoinRoom{"1712345678"});
+        Request(kCem, JoinRoom{"nowhere"});
+        Request(kCem, LeaveRoom{});
+    }
+    EXPECT_FALSE(out.disconnected.count(kCem));
+
+    Request(kBen, InstantiateObject{2001, "Avatar", {}, {}});
+    for (int i = 0; i < 4; ++i) {
+        Request(kAna, SendState{2001, {NetValue(1)}});          // Ben's stream
+        Request(kAna, InstantiateObject{2002, "Avatar", {}, {}});  // an id of Ben's range
+    }
+    EXPECT_EQ(out.disconnected.at(kAna), RoomDisconnectCode::ProtocolViolation);
+    EXPECT_TRUE(service.FindRoom("1712345678")->FindObject(2001)) << "Ben's object is untouched";
+    EXPECT_EQ(out.Last<PlayerLeft>(kBen)->actor, 1u);
+}
+
+TEST_F(RoomServiceTest, AnHonestStreamStaysFarBelowTheLimit) {
+    Connect(kAna, "Ana");
+    Connect(kEve, "Eve");
+    CreatePublic(kAna, "duo", 1);
+    Request(kEve, JoinRoom{"duo"});
+    Request(kEve, InstantiateObject{2001, "Avatar", {}, {}});
+    // Three streamed views at 20 a second and a remote call every frame, for a minute.
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+        Advance(std::chrono::microseconds(16667));
+        if (frame % 3 == 0) {
+            for (int view = 0; view < 3; ++view) Request(kEve, SendState{2001, {NetValue(Vector3(0, 0, 1))}});
+        }
+        Request(kEve, RemoteCall{2001, "Push", RpcTarget::Others, {NetValue(true)}});
+    }
+    EXPECT_FALSE(out.disconnected.count(kEve));
+    EXPECT_FALSE(log.Contains("strike"));
 }
