@@ -9,6 +9,7 @@ set(ENGINE_LAYERS
   "services:log,storage"
   "data:runtime,storage"
   "net:log,math"
+  "netsync:runtime,data,net,anim"
   "input:runtime"
   "physics:runtime,data"
   "anim:runtime,data"

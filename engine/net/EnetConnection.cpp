@@ -97,4 +97,8 @@ void EnetConnection::Poll(const std::function<void(const Event&)>& handler) {
     if (host_) enet_host_flush(host_);
 }
 
+void EnetConnection::Flush() {
+    if (host_) enet_host_flush(host_);
+}
+
 }  // namespace engine

@@ -39,6 +39,8 @@ public:
     bool Send(std::span<const std::uint8_t> bytes, std::uint8_t channel);
     // Handles everything that has arrived, without waiting, then sends what is queued.
     void Poll(const std::function<void(const Event&)>& handler);
+    // Sends what is queued now, without handling anything that arrived.
+    void Flush();
 
 private:
     EnetLibrary library_;

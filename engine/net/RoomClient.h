@@ -54,7 +54,11 @@ public:
     bool Connect(const Settings& settings);
     // Ends the connection at once; OnDisconnected(ClientRequest) follows from the next Poll().
     void Disconnect();
+    // Handles what the server sent (the listeners are told from here) and sends what is queued.
     void Poll();
+    // Sends what is queued at once (requests made since the last Poll), telling nobody anything:
+    // a frame that makes calls late can put them on the wire without waiting for the next Poll.
+    void Flush() { connection_->Flush(); }
 
     RoomClientState State() const { return state_; }
     // Welcomed by the server (in any state from Connected on).
