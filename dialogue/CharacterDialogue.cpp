@@ -4,7 +4,6 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/log/Debug.h"
 #include "engine/physics/Collider.h"
-#include "ui/hud/CanvasManager.h"
 
 MARVOLT_COMPONENT(Dialogues::CharacterDialogue)
 MARVOLT_METHODS(Dialogues::CharacterDialogue, OnBubbleClicked, ConversationDone, PlayMainDialogue)
@@ -33,8 +32,7 @@ void CharacterDialogue::OnBubbleClicked() { EnableBubble(false); }
 void CharacterDialogue::ConversationDone() { EnableBubble(true); }
 
 void CharacterDialogue::PlayMainDialogue() {
-    Managers::CanvasManager* hud = Managers::CanvasManager::instance.Get();
-    DialogueSystem* box = hud ? hud->GetDialogueSystem() : nullptr;
+    DialogueSystem* box = DialogueSystem::OfHud();
     if (!box) {
         engine::Debug::LogWarningf("'{}' has no dialogue box to speak in", gameObject().name);
         return;

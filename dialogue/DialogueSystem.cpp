@@ -11,14 +11,6 @@ MARVOLT_COMPONENT(Dialogues::DialogueSystem)
 MARVOLT_METHODS(Dialogues::DialogueSystem, OnDialogeBoxClicked, AnswerYes, AnswerNo, CloseDialogueBox)
 
 namespace Dialogues {
-namespace {
-
-void PlayCue(Managers::SFXType cue) {
-    if (auto* audio = Managers::AudioManager::instance.Get()) audio->PlaySFX(cue, false);
-}
-
-}  // namespace
-
 void DialogueSystem::Awake() {
     SetBoxHeight(kHiddenY);
     if (answers) answers->SetActive(false);
@@ -69,7 +61,7 @@ engine::Routine DialogueSystem::StartDialogue(bool withShow) {
         SetPlayerFrozen(true);
         if (slideIn_) StopRoutine(slideIn_);
         slideIn_ = StartRoutine(ShowDialogueBox());
-        PlayCue(Managers::SFXType::Popup);
+        Managers::AudioManager::PlayCue(Managers::SFXType::Popup);
     }
     if (convText) convText->text.clear();
     co_await engine::NextFrame();
@@ -117,13 +109,13 @@ engine::Routine DialogueSystem::NextConversation() {
     ++dialogueIndex;
     if (dialogueIndex >= int(currentDialogue.conversations.size())) {
         BeginSlideOut();
-        PlayCue(Managers::SFXType::Hide);
+        Managers::AudioManager::PlayCue(Managers::SFXType::Hide);
         co_return;
     }
     co_await engine::Wait(kAdvanceDelay);
     // A second tap during the wait may have gone past the last line and started the slide out.
     if (dialogueIndex >= int(currentDialogue.conversations.size())) co_return;
-    PlayCue(Managers::SFXType::ClickBack);
+    Managers::AudioManager::PlayCue(Managers::SFXType::ClickBack);
     SetConversation(currentDialogue.conversations[size_t(dialogueIndex)]);
 }
 
@@ -185,7 +177,16 @@ void DialogueSystem::SetPlayerFrozen(bool frozen) {
 }
 
 void DialogueSystem::ShowSideButtons(bool show) {
-    if (auto* hud = Managers::CanvasManager::instance.Get()) hud->ShowHideSideButtons(show);
+    if (auto* hud = Managers::CanvasManager::instance.Get())
+        if (engine::Transform* bar = hud->transform().Find(kSideButtonsName)) bar->gameObject().SetActive(show);
+}
+
+DialogueSystem* DialogueSystem::OfHud() {
+    auto* hud = Managers::CanvasManager::instance.Get();
+    if (!hud) return nullptr;
+    if (engine::Transform* box = hud->transform().Find(kHudChildName))
+        if (auto* system = box->gameObject().GetComponent<DialogueSystem>()) return system;
+    return hud->gameObject().GetComponentInChildren<DialogueSystem>(true);
 }
 
 }  // namespace Dialogues

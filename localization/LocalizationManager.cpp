@@ -5,6 +5,7 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/Json.h"
 #include "engine/log/Debug.h"
+#include "engine/runtime/World.h"
 #include "engine/storage/Resources.h"
 #include "engine/ui/Text.h"
 #include "localization/CompositeFormat.h"
@@ -41,6 +42,7 @@ std::optional<LocalizationManager::GetLangStringsResponse> ReadTable(std::string
 void LocalizationManager::Awake() {
     if (instance) return;
     instance = this;
+    if (transform().parent() == nullptr) engine::DontDestroyOnLoad(&gameObject());  // one table for the run
     currentLanguage = std::string(ARABIC);
     LoadDefaultLang();
 }

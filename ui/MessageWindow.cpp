@@ -24,7 +24,7 @@ void MessageWindow::Yes() { Answer(yesAction); }
 void MessageWindow::No() { Answer(noAction); }
 
 void MessageWindow::Answer(Action& action) {
-    if (auto* audio = Managers::AudioManager::instance.Get()) audio->PlaySFX(Managers::SFXType::Click, false);
+    Managers::AudioManager::PlayCue(Managers::SFXType::Click);
     // Taken out before it runs, so that a callback that asks again keeps its new answers.
     Action run = std::move(action);
     action = nullptr;

@@ -20,7 +20,7 @@ void PopupWindow::SetupAndShow(bool isMajor, std::string_view _titleKey, std::st
     } else if (subtitleText2) {
         subtitleText2->text = std::string(_subtitle);
     }
-    if (auto* audio = Managers::AudioManager::instance.Get()) audio->PlaySFX(Managers::SFXType::MissionComplete, false);
+    Managers::AudioManager::PlayCue(Managers::SFXType::MissionComplete);
     Show();
 }
 

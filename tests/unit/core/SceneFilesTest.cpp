@@ -6,6 +6,8 @@
 #include "api/API_Handler.h"
 #include "audio/AudioManager.h"
 #include "core/GameManager.h"
+#include "engine/storage/Resources.h"
+#include "localization/LocalizationManager.h"
 #include "engine/data/SceneFileSource.h"
 #include "engine/runtime/World.h"
 #include "inventory/InventoryManager.h"
@@ -22,6 +24,7 @@ class SceneFilesTest : public core_tests::CoreFixture {};
 TEST_F(SceneFilesTest, FirstSceneMakesTheRootAndTheSharedObjectsAndEverySceneLoads) {
     engine::SceneFileSource scenes(MARVOLT_SOURCE_ASSETS);
     ASSERT_EQ(scenes.SceneNames(), (std::vector<std::string>{"Splash", "Base_New", "Planet", "Lobby", "Multiplayer"}));
+    engine::Resources::SetRoot(MARVOLT_SOURCE_ASSETS);  // as the game host does: the text table is a resource
     engine::World world;
     world.SetSceneSource(&scenes);
     world.LoadScene(0);
@@ -35,6 +38,8 @@ TEST_F(SceneFilesTest, FirstSceneMakesTheRootAndTheSharedObjectsAndEverySceneLoa
     EXPECT_NE(GameManager::instance->GetPointsManager(), nullptr);
     ASSERT_TRUE(Api::API_Handler::instance);
     ASSERT_TRUE(Managers::AudioManager::instance);
+    ASSERT_TRUE(Managers::LocalizationManager::instance);
+    EXPECT_TRUE(Managers::LocalizationManager::instance->GetIsReady());
     EXPECT_EQ(Managers::AudioManager::instance->music->gameObject().name, "Music");
     EXPECT_EQ(Managers::AudioManager::instance->sfx2->gameObject().name, "SFX2");
     EXPECT_NE(world.Find("Splash"), nullptr);
@@ -49,6 +54,7 @@ TEST_F(SceneFilesTest, FirstSceneMakesTheRootAndTheSharedObjectsAndEverySceneLoa
         EXPECT_EQ(&GameManager::instance->gameObject(), &root) << name;
         EXPECT_TRUE(Api::API_Handler::instance) << name;
         EXPECT_TRUE(Managers::AudioManager::instance) << name;
+        EXPECT_TRUE(Managers::LocalizationManager::instance) << name;
     }
 
     // Entering the first scene again keeps the first managers.
@@ -59,4 +65,5 @@ TEST_F(SceneFilesTest, FirstSceneMakesTheRootAndTheSharedObjectsAndEverySceneLoa
     EXPECT_EQ(Api::API_Handler::instance.Get(), api);
     EXPECT_EQ(world.FindObjectsOfType<GameManager>().size(), 1u);
     for (const auto& line : log.Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+    engine::Resources::SetRoot({});
 }

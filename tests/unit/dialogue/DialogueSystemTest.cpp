@@ -16,7 +16,7 @@ TEST(DialogueSystem, AtCreationTheBoxWaitsBelowTheScreenWithItsAnswersHidden) {
     EXPECT_FALSE(rig.box->answers->activeSelf());
     EXPECT_EQ(rig.SiblingIndex(), 0);  // drawn behind the other HUD elements
     EXPECT_FALSE(rig.box->isConversating());
-    EXPECT_EQ(Managers::CanvasManager::instance->GetDialogueSystem(), rig.box);
+    EXPECT_EQ(Dialogues::DialogueSystem::OfHud(), rig.box);
 }
 
 TEST(DialogueSystem, OneLineSlidesInShowsTheLineAndOneTapSlidesItOutAndReleasesThePlayer) {
