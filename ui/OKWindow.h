@@ -6,8 +6,8 @@
 
 #include "engine/data/Reflect.h"
 #include "engine/runtime/Ref.h"
-#include "ui/Window.h"
 #include "engine/ui/Text.h"
+#include "ui/Window.h"
 
 namespace UI {
 

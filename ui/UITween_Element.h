@@ -16,9 +16,9 @@
 #include "engine/runtime/Behaviour.h"
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Routine.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/RepeatType.h"
 #include "ui/UiElementTweenType.h"
-#include "engine/ui/RectTransform.h"
 
 namespace UI {
 

@@ -20,11 +20,11 @@
 #include "engine/runtime/Callbacks.h"
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Routine.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/TweenProperty.h"
 #include "ui/UiTweenHideType.h"
 #include "ui/UiTweenType.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RectTransform.h"
 
 namespace UI {
 
