@@ -46,12 +46,12 @@ void DialogueSystem::Play(Dialogue dialogue, Gameplay::Interactive* interactive)
 }
 
 void DialogueSystem::CloseEmptyDialogue() {
-    isQuestioned_ = false;
-    if (answers) answers->SetActive(false);
     if (isConversating_) {
         BeginSlideOut();
         return;
     }
+    isQuestioned_ = false;
+    if (answers) answers->SetActive(false);
     closingDialogue_ = currentDialogue;
     FinishSlideOut();
 }
@@ -138,6 +138,10 @@ void DialogueSystem::CloseDialogueBox() {
 }
 
 void DialogueSystem::BeginSlideOut() {
+    // A question left unanswered (the robot walked away) must not block the taps of the next
+    // dialogue, which would leave the player frozen in it.
+    isQuestioned_ = false;
+    if (answers) answers->SetActive(false);
     // The slide in and the slide out move the same box: the later one wins.
     if (slideIn_) StopRoutine(slideIn_);
     slideIn_ = {};

@@ -14,6 +14,9 @@
 // The slides follow y(t) = a + (b - a)(3t^2 - 2t^3) between -150 (off screen) and 150 over
 // showTimeInSeconds, one step per frame at the end of the frame.
 //
+// Closing the box (the last line passed, or CloseDialogueBox) drops a question still waiting
+// for its answer, so that it cannot block the taps of the next dialogue.
+//
 // Starting a dialogue while the previous one is still sliding out first completes that slide
 // (the player is released and that dialogue's afterHide runs), so that every dialogue's closing
 // calls run once and after its own lines. A dialogue without lines is bad data: it is logged,

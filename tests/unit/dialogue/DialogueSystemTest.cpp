@@ -168,6 +168,26 @@ TEST(DialogueSystem, CloseDialogueBoxSlidesOutSilentlyOnlyWhileItSpeaks) {
     EXPECT_FALSE(rig.SideButtonsHidden());
 }
 
+TEST(DialogueSystem, AQuestionLeftOpenWhenTheBoxClosesDoesNotBlockTheNextDialogue) {
+    DialogueRig rig;
+    Dialogue d = Lines({"fix_station"});
+    d.conversations[0].isYNQuestion = true;
+    rig.box->SetDialogue(d);
+    rig.Seconds(1.1);
+    ASSERT_TRUE(rig.box->isQuestioned());
+    rig.box->CloseDialogueBox();  // the robot walked away from the station
+    EXPECT_FALSE(rig.box->isQuestioned());
+    EXPECT_FALSE(rig.box->answers->activeSelf());
+    rig.Seconds(1.1);
+    int closed = 0;
+    rig.box->SetDialogue(Lines({"thank_you"}, &closed));
+    rig.Seconds(1.1);
+    rig.box->OnDialogeBoxClicked();
+    rig.Seconds(1.1);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(rig.SideButtonsHidden());
+}
+
 TEST(DialogueSystem, PortraitsFollowTheSpeakerAndAMissingKeyShowsNothing) {
     DialogueRig rig;
     Dialogue d = Lines({"thank_you", "no_such_key"});
