@@ -1,11 +1,10 @@
 #pragma once
-// The game's side of the push-notification service. This build talks to a local service: the
-// subscription id is this installation's stable device id (engine::DeviceId), notifications are
-// always permitted (there is no operating-system prompt to answer) and the external user id is
-// kept for the run. A vendor client replaces these four calls without touching their callers.
-//
-// The game manager reads the subscription id and the permission at its first frame and sets the
-// external user id to the signed-in player's id (see GameManager).
+// The game's side of the push-notification service (engine::PushService; this build's is local:
+// the subscription id is this installation's stable device id and permission is granted). At
+// start it sets the service up with the application identifier from the settings, registers
+// the two handlers (an opened notification does nothing more, one arriving in the foreground is
+// shown as it is) and asks for permission. The game manager reads the subscription id and the
+// permission at its first frame and sets the external user id (see GameManager).
 #include <string>
 
 #include "engine/runtime/Behaviour.h"
@@ -14,19 +13,12 @@ namespace Api {
 
 class PushNotificationManager : public engine::Behaviour {
 public:
-    // The push service's application identifier, a setting of the build; empty: not configured.
-    static inline std::string applicationId;
-
     static std::string GetSubscriptionId();
     static bool HasNotificationPermission();
     static void SetExternalUserId(std::string id);
-    static const std::string& GetExternalUserId();
+    static std::string GetExternalUserId();
 
-    // Sets the service up. The local service needs no permission prompt.
     void Start() override;
-
-private:
-    static inline std::string externalUserId_;
 };
 
 }  // namespace Api

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "api/ClientSettings.h"
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/SceneFileSource.h"
 #include "engine/log/Debug.h"
@@ -46,6 +47,11 @@ bool GameHost::Boot(std::string& error) {
     }
     engine::Resources::SetRoot(assetsDir);
     engine::Assets::SetRoot(assetsDir);
+    // The web-service client's settings, before the first scene makes the client.
+    const std::string settingsFile = options_.settingsFile.empty()
+                                         ? (fs::path(assetsDir) / "settings" / "game.json").string()
+                                         : options_.settingsFile;
+    Api::ClientSettings::Use(Api::ClientSettings::Load(settingsFile));
 
     world_ = std::make_unique<engine::World>();
     assets_ = std::make_unique<engine::AssetDatabase>();
