@@ -3,6 +3,8 @@
 // their counts).
 #include <utility>
 
+#include "engine/data/Reflect.h"
+
 namespace Helpers {
 
 template <typename K, typename V>
@@ -12,6 +14,8 @@ struct BaseKeyValuePair {
 
     BaseKeyValuePair() = default;
     BaseKeyValuePair(K k, V v) : key(std::move(k)), value(std::move(v)) {}
+
+    MARVOLT_FIELDS(BaseKeyValuePair, key, value)
 };
 
 }  // namespace Helpers

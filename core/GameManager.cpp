@@ -15,6 +15,7 @@
 #include "engine/runtime/Application.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/SceneManager.h"
+#include "engine/runtime/World.h"
 #include "inventory/InventoryManager.h"
 #include "missions/PointsManager.h"
 #include "missions/QuestSO.h"
@@ -116,6 +117,20 @@ void GameManager::ShowLoading() {
 void GameManager::EnterLobby() {
     if (engine::SceneManager::GetActiveScene().name() == SaveLoad::LobbySceneName) return;
     engine::SceneManager::LoadScene(SaveLoad::LobbySceneName);
+}
+
+void GameManager::SetBattery(const Inventory::Item& battery) {
+    battary = battery;
+    if (Gameplay::PlayerManager* player = currentPlayer_.Get())
+        if (Gameplay::PlayerMover* mover = player->PlayerMover()) mover->SetBattery(battery);
+}
+
+Gameplay::PlayerManager* GameManager::GetCurrentPlayer() {
+    if (!currentPlayer_) {
+        engine::Debug::LogWarning("Player Null???!!!!");
+        currentPlayer_ = engine::World::Current().FindObjectOfType<Gameplay::PlayerManager>();
+    }
+    return currentPlayer_.Get();
 }
 
 void GameManager::AddStation(StationType type, Gameplay::Interactive* station) { stations_[type] = station; }

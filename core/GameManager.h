@@ -14,15 +14,17 @@
 // While a scene change waits, the loading window (a scene setting, may be absent) shows; it is
 // hidden whenever a scene has finished loading.
 //
-// Joining later: the robot list and selected robot, the battery and the current player avatar,
-// with the classes that provide them.
+// Joining later: the robot list and selected robot, with the robot picker.
 #include <map>
+#include <optional>
 
 #include "core/StationType.h"
 #include "engine/data/Reflect.h"
 #include "engine/runtime/Behaviour.h"
 #include "engine/runtime/Ref.h"
 #include "gameplay/Interactive.h"
+#include "gameplay/PlayerManager.h"
+#include "inventory/Item.h"
 #include "ui/Window.h"
 
 namespace Missions {
@@ -54,6 +56,9 @@ public:
 
     MARVOLT_FIELDS(GameManager, loadingWindow)
 
+    // The battery upgrade in force, or none (the mover's own capacity then).
+    std::optional<Inventory::Item> battary;
+
     void Awake() override;
     void OnEnable() override;
     void Start() override;
@@ -64,6 +69,14 @@ public:
     QuestsManager* GetQuestsManager() const;
     Inventory::InventoryManager* GetinventoryManager() const;
     PointsManager* GetPointsManager() const;
+
+    // Stores the battery and hands it to the current player's mover, if there is a player.
+    void SetBattery(const Inventory::Item& battery);
+    const Inventory::Item* GetBattery() const { return battary ? &*battary : nullptr; }
+    void SetCurrentPlayer(Gameplay::PlayerManager* player) { currentPlayer_ = player; }
+    // The avatar of the current scene. When none is stored: the warning "Player Null???!!!!",
+    // then the first PlayerManager of the loaded scenes is stored (possibly none).
+    Gameplay::PlayerManager* GetCurrentPlayer();
 
     bool IsBuildMission() const;
     bool IsDeliverMission() const;
@@ -88,6 +101,7 @@ private:
     engine::Ref<QuestsManager> questsManager_;
     engine::Ref<Inventory::InventoryManager> inventoryManager_;
     engine::Ref<PointsManager> pointsManager_;
+    engine::Ref<Gameplay::PlayerManager> currentPlayer_;
     std::map<StationType, engine::Ref<Gameplay::Interactive>> stations_;
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/BaseKeyValuePair.h"
+#include "engine/data/Reflect.h"
 
 namespace Helpers {
 
@@ -15,6 +16,9 @@ public:
     using Pair = BaseKeyValuePair<K, V>;
 
     std::vector<Pair> list;
+
+    // Authored as {"list":[{"key":..,"value":..}, ...]}.
+    MARVOLT_FIELDS(KeyValueList, list)
 
     bool IsEmpty() const { return list.empty(); }
     int Count() const { return static_cast<int>(list.size()); }

@@ -10,11 +10,20 @@
 //
 // Writes are atomic (engine::DataFolder), so a save cut off half-way never replaces a good file.
 // A missing, unreadable or damaged file leaves the record in memory as it was, with one log line.
+//
+// The cloud save mirrors every local save as seven key/value entries: "gameData" (this file's
+// text), the three inventories' and the completed missions' files under their save paths
+// ("/player_inventory.save", ...), and "PlayerPoints" and "PlayerMarvoltites" (decimal). SaveAll
+// writes every local save and sends all seven; LoadCloudSave replaces every local save with a
+// downloaded one; IsEmptySave and IsLocalSaveEmpty decide, after signing in, which one wins.
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/CloudSaveProgress.h"
 #include "core/GameData.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Ref.h"
@@ -30,6 +39,10 @@ class QuestsManager;
 
 class SaveLoad {
 public:
+    using CloudSaveProgress = Managers::CloudSaveProgress;
+    // A downloaded cloud save: key -> value.
+    using CloudSave = std::map<std::string, std::string>;
+
     // The scrambling codeword: a fixed text of the build, the same in every released build. It
     // keeps casual readers out of the file; it is not a secret and protects nothing.
     static constexpr std::string_view Codeword = "MarvoltColony#16";
@@ -70,6 +83,19 @@ public:
     static void DeleteAllFiles();
     // Resets every save in memory (nothing is written).
     static void InitializeAllSaves();
+
+    // Writes every local save and sends the seven entries (the points and the currency always
+    // go to the cloud); the progress object follows their answers. Saves that do not go to the
+    // cloud report at once.
+    static std::shared_ptr<CloudSaveProgress> SaveAll(bool saveToCloud);
+    // Resets every local save, then takes each entry of the cloud save that is there (logged
+    // "Loading cloud save: KEY: VALUE", or "Loading cloud save: KEY is missing"); the signed-in
+    // account stays the one in use. An entry that does not read leaves its save reset.
+    static void LoadCloudSave(const CloudSave& save);
+    // The cloud save holds no completed mission and no online level.
+    static bool IsEmptySave(const CloudSave& save);
+    // The local save holds no completed mission and no online level.
+    static bool IsLocalSaveEmpty();
 
     // XORs code unit i of the UTF-8 text with codeword unit i mod 16; its own inverse. None if
     // the text is not UTF-8.

@@ -12,6 +12,7 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/log/Debug.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "ui/hud/CanvasManager.h"
 
 MARVOLT_COMPONENT(Managers::PointsManager)
 
@@ -90,6 +91,10 @@ void PointsManager::SaveMarvoltitesToCloud(std::function<void(bool)> onDone) {
 void PointsManager::UpdateUI() {
     points = engine::PlayerPrefs::GetInt(PointsKey);
     marvoltites = engine::PlayerPrefs::GetInt(MarvoltitesKey);
+    CanvasManager* hud = CanvasManager::instance.Get();
+    if (hud == nullptr) return;
+    if (hud->pointsText) hud->pointsText->text = "خبرة: " + std::to_string(points);
+    if (hud->marvoltitesText) hud->marvoltitesText->text = std::to_string(marvoltites);
 }
 
 void PointsManager::Clear() {

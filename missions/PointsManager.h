@@ -32,7 +32,7 @@ public:
     void LoadMarvoltites(std::string_view text);
     void SavePointsToCloud(std::function<void(bool)> onDone = nullptr);
     void SaveMarvoltitesToCloud(std::function<void(bool)> onDone = nullptr);
-    // Memory from the store (the HUD's counters join when the HUD can show text).
+    // Memory from the store, and the HUD's counters: "خبرة: " + points, and the currency alone.
     void UpdateUI();
     // Both counters 0, in memory and in the store.
     void Clear();

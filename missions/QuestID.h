@@ -1,5 +1,8 @@
 #pragma once
 // Which mission. The numbers are those of the authored catalogue and of the saved record.
+#include <string>
+#include <string_view>
+
 namespace Missions {
 
 enum class QuestID {
@@ -35,5 +38,44 @@ enum class QuestID {
     DonateMarvoltites = 29,
     InfoSource = 30,
 };
+
+// The enumerator's name ("PlantFlag"), as the log lines and analytics events write it; a number
+// that names no enumerator (a newer or damaged file) is written as its decimal value.
+inline std::string ToString(QuestID id) {
+    switch (id) {
+        case QuestID::None: return "None";
+        case QuestID::PlantFlag: return "PlantFlag";
+        case QuestID::SearchCharge: return "SearchCharge";
+        case QuestID::FixChargeStation: return "FixChargeStation";
+        case QuestID::SearchColony: return "SearchColony";
+        case QuestID::UpgradeBattery1: return "UpgradeBattery1";
+        case QuestID::DigGreenhouse: return "DigGreenhouse";
+        case QuestID::BuildGreenhouse: return "BuildGreenhouse";
+        case QuestID::BuildChargeStation1: return "BuildChargeStation1";
+        case QuestID::SearchWater: return "SearchWater";
+        case QuestID::BuildWaterStation: return "BuildWaterStation";
+        case QuestID::FixGreenHouse: return "FixGreenHouse";
+        case QuestID::ChooseCorrectTool: return "ChooseCorrectTool";
+        case QuestID::DeliverSeeds: return "DeliverSeeds";
+        case QuestID::DeliverWaterToGreenhouse: return "DeliverWaterToGreenhouse";
+        case QuestID::ScanWaterArea: return "ScanWaterArea";
+        case QuestID::BuildChargeStation2: return "BuildChargeStation2";
+        case QuestID::RoverHint1: return "RoverHint1";
+        case QuestID::PlaneAnalyze: return "PlaneAnalyze";
+        case QuestID::VehicleAnalyze: return "VehicleAnalyze";
+        case QuestID::ChooseCorrectTool2: return "ChooseCorrectTool2";
+        case QuestID::SearchAir: return "SearchAir";
+        case QuestID::FixWaterStation: return "FixWaterStation";
+        case QuestID::RoverHint2: return "RoverHint2";
+        case QuestID::BuildAirStation: return "BuildAirStation";
+        case QuestID::BuildChargeStation3: return "BuildChargeStation3";
+        case QuestID::DeliverAirToBase: return "DeliverAirToBase";
+        case QuestID::DeliverAirToGreenhouse: return "DeliverAirToGreenhouse";
+        case QuestID::LockedBox: return "LockedBox";
+        case QuestID::DonateMarvoltites: return "DonateMarvoltites";
+        case QuestID::InfoSource: return "InfoSource";
+    }
+    return std::to_string(static_cast<int>(id));
+}
 
 }  // namespace Missions

@@ -3,13 +3,25 @@
 // through the static `instance`. The newest HUD always wins: a HUD created while another is
 // registered destroys the older one's object.
 //
-// This version holds the registration, the scene-change mask and the start-up hooks; the HUD's
-// controls and windows join with the HUD.
+// This version holds the registration, the scene-change mask, the points and currency counters,
+// the mission popup, the inventory gauge, the HUD toggle, the end-of-game switch and the
+// mission-completed refresh of the station indicators; the joystick, the energy bars, the
+// interact button and the other windows join with the HUD.
+#include <functional>
+#include <string>
 
+#include "engine/data/Reflect.h"
 #include "engine/runtime/Behaviour.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Ref.h"
+#include "engine/ui/Text.h"
+#include "missions/StationStatusManager.h"
+#include "ui/PopupWindow.h"
+#include "ui/Window.h"
 
+namespace Missions {
+struct QuestSO;
+}
 namespace Dialogues {
 class DialogueSystem;
 }
@@ -19,9 +31,30 @@ namespace Managers {
 class CanvasManager : public engine::Behaviour {
 public:
     static inline engine::Ref<CanvasManager> instance;
+    // Seconds the mission popup stays up.
+    static constexpr float kPopupSeconds = 2.0f;
+
+    engine::Ref<engine::Text> pointsText;
+    engine::Ref<engine::Text> marvoltitesText;
+    // Root of the controls hidden while a window is open.
+    engine::Ref<engine::GameObject> hud;
+    engine::Ref<StationStatusManager> stationStatusManager;
+    // The end-of-game window, made under the sibling canvas "Canvas-Map" on first use.
+    std::string finishWindowPrefab;
+
+    MARVOLT_FIELDS(CanvasManager, pointsText, marvoltitesText, hud, stationStatusManager, finishWindowPrefab)
+
+    // Found among the HUD's children at creation ("PopupWindow", "InventoryWindow").
+    engine::Ref<UI::PopupWindow> popupWindow;
+    engine::Ref<UI::Window> inventoryWindow;
+    engine::Ref<UI::Window> finishWindow;
+    // Run when the popup hides; it stays stored after it runs.
+    std::function<void()> popupHideCallback;
 
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     // Plays "In" (true) or "Out" (false) on the animator of the scene-change mask, the child
     // "CircleMask". A HUD without that child (or its animator) has no mask to play.
@@ -34,6 +67,23 @@ public:
     void ShowHideSideButtons(bool show);
     engine::GameObject* sideButtons() const { return sideButtons_.Get(); }
 
+    // The mission popup: with show, the message and title for two seconds, then HidePopup (the
+    // current HUD's version) and afterHide; without, HidePopup at once. The HUD hides meanwhile.
+    void ShowPopup(bool show, bool isMajor, std::string message, std::function<void()> afterHide, std::string titleKey);
+    virtual void HidePopup();
+    // Shows or hides the HUD's controls and side buttons.
+    void ToggleHUD(bool show);
+    // The gauge of the material inventory under "SideButtons"/"InventoryButton": "Bar" and "Text".
+    void UpdateInventoryUI();
+    // "MissionsButton" gives way to "PlayerScoreButton" under the side buttons.
+    void SwitchToScoreButton();
+    // The last mission is done: the score button and the end-of-game window.
+    void FinishedLastMission();
+    void ShowFinishWindow(bool show);
+    // A mission was completed: the station indicators, and their badge for the missions that
+    // change a station.
+    void AQuestGotCompleted(const Missions::QuestSO& quest);
+
 protected:
     // Called at the end of creation; the base version refreshes the counters of the points manager.
     virtual void AfterAwake();
@@ -41,6 +91,8 @@ protected:
     virtual void AfterStart() {}
 
 private:
+    engine::GameObject* Child(std::string_view path) const;
+
     engine::Ref<Dialogues::DialogueSystem> dialogueSystem_;
     engine::Ref<engine::GameObject> sideButtons_;
 };

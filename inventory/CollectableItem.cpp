@@ -1,0 +1,5 @@
+#include "inventory/CollectableItem.h"
+
+#include "engine/data/AssetRegistry.h"
+
+MARVOLT_ASSET(Inventory::CollectableItem)

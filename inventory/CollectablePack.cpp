@@ -1,0 +1,5 @@
+#include "inventory/CollectablePack.h"
+
+#include "engine/data/AssetRegistry.h"
+
+MARVOLT_ASSET(Inventory::CollectablePack)

@@ -1,0 +1,5 @@
+#include "inventory/InventoryItem.h"
+
+#include "engine/data/AssetRegistry.h"
+
+MARVOLT_ASSET(Inventory::InventoryItem)

@@ -1,0 +1,5 @@
+#include "missions/OnlineQuestList.h"
+
+#include "engine/data/AssetRegistry.h"
+
+MARVOLT_ASSET(Missions::OnlineQuestList)

@@ -1,0 +1,5 @@
+#include "missions/OnlineQuestSo.h"
+
+#include "engine/data/AssetRegistry.h"
+
+MARVOLT_ASSET(Missions::OnlineQuestSo)

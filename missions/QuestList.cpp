@@ -1,0 +1,5 @@
+#include "missions/QuestList.h"
+
+#include "engine/data/AssetRegistry.h"
+
+MARVOLT_ASSET(Missions::QuestList)

@@ -1,0 +1,154 @@
+// The whole-save operations of the cloud save, without a service: progress, emptiness and
+// replacing every local save with a downloaded one. The round trips against the real service are
+// in tests/integration/CloudSave*.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "QuestRig.h"
+#include "core/CloudSaveProgress.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "support/Frames.h"
+
+using Managers::CloudSaveProgress;
+using Managers::ProgressState;
+using Managers::SaveLoad;
+using testing_support::StepSeconds;
+
+namespace {
+
+constexpr const char* kSevenKeys[] = {"gameData",
+                                      "/player_inventory.save",
+                                      "/player_tools_inventory.save",
+                                      "/player_upgrades_inventory.save",
+                                      "/player_done_quests.save",
+                                      "PlayerPoints",
+                                      "PlayerMarvoltites"};
+
+class CloudSaveTest : public mission_tests::QuestRig {};
+
+TEST_F(CloudSaveTest, ProgressIsOngoingUntilTheFirstUnansweredEntryTimesOut) {
+    CloudSaveProgress progress;
+    for (const char* key : kSevenKeys) progress.Add(key);
+    progress.UpdateProgress("/player_inventory.save", false);
+    StepSeconds(world, 3, 0.5f);
+    // The first entry is still waiting: the failure behind it is not looked at yet.
+    EXPECT_EQ(progress.GetProgress(), ProgressState::Ongoing);
+    StepSeconds(world, 8, 0.5f);
+    EXPECT_EQ(progress.GetProgress(), ProgressState::Fail);
+    EXPECT_EQ(*progress.StateOf("gameData"), ProgressState::Timeout);
+    // A late answer still lands, and the failure behind it now decides.
+    progress.UpdateProgress("gameData", true);
+    EXPECT_EQ(progress.GetProgress(), ProgressState::Fail);
+    progress.UpdateProgress("/player_inventory.save", true);
+    for (const char* key : kSevenKeys) progress.UpdateProgress(key, true);
+    EXPECT_EQ(progress.GetProgress(), ProgressState::Success);
+}
+
+TEST_F(CloudSaveTest, TheKeysAreTheSavePaths) {
+    EXPECT_EQ(CloudSaveProgress::GameDataKey, "gameData");
+    EXPECT_EQ(CloudSaveProgress::PlayerInventoryKey(), "/player_inventory.save");
+    EXPECT_EQ(CloudSaveProgress::PlayerToolsInventoryKey(), "/player_tools_inventory.save");
+    EXPECT_EQ(CloudSaveProgress::PlayerUpgradesInventoryKey(), "/player_upgrades_inventory.save");
+    EXPECT_EQ(CloudSaveProgress::PlayerQuestsKey(), "/player_done_quests.save");
+    EXPECT_EQ(CloudSaveProgress::PointsKey(), "PlayerPoints");
+    EXPECT_EQ(CloudSaveProgress::MarvoltitesKey(), "PlayerMarvoltites");
+}
+
+TEST_F(CloudSaveTest, ALocalSaveAllWritesEverythingAndStillSendsTheCounters) {
+    MakeRoot();
+    Collect("Glass", 2);
+    quests->CompletedQuest(Quest("PlantFlag"), [] {});
+    const auto progress = SaveLoad::SaveAll(false);
+    ASSERT_EQ(progress->savesInProgress.size(), 7u);
+    for (size_t i = 0; i < 7; ++i) EXPECT_EQ(progress->savesInProgress[i].first, kSevenKeys[i]);
+    for (const char* local : {"gameData", "/player_inventory.save", "/player_done_quests.save"})
+        EXPECT_EQ(*progress->StateOf(local), ProgressState::Success) << local;
+    // No service is running here, so the two sends that always go to the cloud fail.
+    EXPECT_EQ(*progress->StateOf("PlayerPoints"), ProgressState::Fail);
+    EXPECT_EQ(*progress->StateOf("PlayerMarvoltites"), ProgressState::Fail);
+    EXPECT_EQ(progress->GetProgress(), ProgressState::Fail);
+    for (const char* file : {"gameData.json", "player_inventory.save", "player_tools_inventory.save",
+                             "player_upgrades_inventory.save", "player_done_quests.save"})
+        EXPECT_TRUE(std::filesystem::exists(folder / file)) << file;
+}
+
+TEST_F(CloudSaveTest, WhichSavesCountAsEmpty) {
+    const std::string onlineLevelDone = R"({"onlineDoneLevels":[2]})";
+    struct Case {
+        const char* name;
+        SaveLoad::CloudSave save;
+        bool empty;
+    };
+    const Case cases[] = {
+        {"nothing", {}, true},
+        {"only the counters", {{"PlayerPoints", "120"}, {"PlayerMarvoltites", "40"}}, true},
+        {"one completed mission", {{"/player_done_quests.save", R"([{"questID":1,"level":0,"completedAt":"-1"}])"},
+                                   {"gameData", "not a record"}}, false},
+        {"an empty mission list", {{"/player_done_quests.save", "[]"}, {"gameData", "{}"}}, true},
+        {"a damaged mission list", {{"/player_done_quests.save", "[{"}}, true},
+        {"an online level done", {{"gameData", onlineLevelDone}}, false},
+        {"a damaged record", {{"gameData", "{\"onlineDoneLevels\":[2"}}, true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SaveLoad::IsEmptySave(c.save), c.empty) << c.name;
+}
+
+TEST_F(CloudSaveTest, ALocalSaveWithAnOnlineLevelIsNotEmpty) {
+    MakeRoot();
+    EXPECT_TRUE(SaveLoad::IsLocalSaveEmpty());
+    SaveLoad::gameData.onlineDoneLevels = {1};
+    EXPECT_FALSE(SaveLoad::IsLocalSaveEmpty());
+    SaveLoad::gameData.onlineDoneLevels.clear();
+    MarkDone({"PlantFlag"});
+    EXPECT_FALSE(SaveLoad::IsLocalSaveEmpty());
+}
+
+TEST_F(CloudSaveTest, LoadingACloudSaveReplacesEveryLocalSaveAndKeepsTheAccount) {
+    MakeRoot();
+    SaveLoad::gameData.player = {"مريم", 42, "maryam@example.com", ""};
+    Collect("Aluminum", 4);
+    inventory->playerInventory.SaveData(false);
+    points->AddPoints(500);
+    MarkDone({"PlantFlag", "SearchColony"});
+
+    const SaveLoad::CloudSave cloud = {
+        {"gameData", R"({"welcomed":true,"onlineDoneLevels":[3],"player":{"name":"other","id":7,"email":"x@y","password":""}})"},
+        {"/player_inventory.save", R"({"ItemSlots":[{"AllowedItems":[],"item":{"Name":"زجاج","index":0,"Id":4,"buffs":[]},"amount":3,"price":0}]})"},
+        {"/player_done_quests.save", R"([{"questID":1,"level":0,"completedAt":"-8585000000000000000"}])"},
+        {"PlayerPoints", "75"},
+        {"PlayerMarvoltites", "not a number"},
+    };
+    SaveLoad::LoadCloudSave(cloud);
+
+    EXPECT_TRUE(SaveLoad::gameData.welcomed);
+    EXPECT_EQ(SaveLoad::gameData.onlineDoneLevels, std::vector<int>{3});
+    EXPECT_EQ(SaveLoad::gameData.player.name, "مريم");
+    EXPECT_EQ(SaveLoad::gameData.player.id, 42);
+    ASSERT_EQ(inventory->playerInventory.GetSlots().size(), 1u);
+    EXPECT_EQ(inventory->playerInventory.GetSlots()[0].item.Id, 4);
+    EXPECT_EQ(inventory->playerInventory.GetSlots()[0].amount, 3);
+    EXPECT_EQ(quests->playerQuests.quests.size(), 1u);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("PlayerPoints"), 75);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("PlayerMarvoltites", -1), 0);  // reset, and the bad value ignored
+
+    EXPECT_TRUE(log.Has("Loading cloud save: PlayerPoints: 75"));
+    EXPECT_TRUE(log.Has("Loading cloud save: /player_tools_inventory.save is missing"));
+    EXPECT_TRUE(log.Has("Loading cloud save: /player_upgrades_inventory.save is missing"));
+    // The local files now hold the cloud's values.
+    EXPECT_EQ(mission_tests::Slurp(File("/player_inventory.save")), cloud.at("/player_inventory.save"));
+    EXPECT_EQ(mission_tests::Slurp(File("/player_done_quests.save")), cloud.at("/player_done_quests.save"));
+    EXPECT_FALSE(std::filesystem::exists(File("/player_tools_inventory.save")));
+    SaveLoad::Load();
+    EXPECT_EQ(SaveLoad::gameData.player.id, 42);
+}
+
+TEST_F(CloudSaveTest, ACloudSaveWithoutTheRecordLeavesTheDefaultRecordWithoutTheAccount) {
+    MakeRoot();
+    SaveLoad::gameData.player = {"مريم", 42, "maryam@example.com", ""};
+    SaveLoad::LoadCloudSave({{"PlayerPoints", "5"}});
+    EXPECT_TRUE(log.Has("Loading cloud save: gameData is missing"));
+    EXPECT_EQ(SaveLoad::gameData.player.id, 0);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("PlayerPoints"), 5);
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+#include "ui/hud/GameCanvasManager.h"
+
+#include "api/API_Handler.h"
+#include "core/GameManager.h"
+#include "core/OBJExt.h"
+#include "core/SaveLoad.h"
+#include "dialogue/Dialogue.h"
+#include "dialogue/DialogueSystem.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/log/Debug.h"
+#include "engine/runtime/SceneManager.h"
+#include "engine/runtime/Time.h"
+#include "engine/runtime/World.h"
+
+MARVOLT_COMPONENT(Managers::GameCanvasManager)
+
+namespace Managers {
+
+void GameCanvasManager::AfterAwake() {
+    if (!GameManager::instance) {
+        // The scene was opened on its own: the game starts from its first scene.
+        engine::SceneManager::LoadScene(SaveLoad::splashSceneName);
+        return;
+    }
+    instantiatedQuests_.clear();
+    CanvasManager::AfterAwake();
+    if (engine::Transform* alert = transform().Find("BatteryAlert")) batteryAlert = &alert->gameObject();
+    GameManager::instance->inBase = false;
+}
+
+void GameCanvasManager::AddToInstantiatedQuests(Missions::QuestID id, engine::GameObject* object) {
+    if (IsInstantiatedQuest(id)) {
+        engine::Debug::LogWarningf("A mission object for {} is registered already; the new one is not", ToString(id));
+        return;
+    }
+    instantiatedQuests_[id] = object;
+}
+
+bool GameCanvasManager::IsInstantiatedQuest(Missions::QuestID id) const { return instantiatedQuests_.contains(id); }
+
+engine::GameObject* GameCanvasManager::InstantiatedQuest(Missions::QuestID id) const {
+    const auto it = instantiatedQuests_.find(id);
+    return it == instantiatedQuests_.end() ? nullptr : it->second.Get();
+}
+
+void GameCanvasManager::DestroyInstantiatedQuestObject(Missions::QuestID id) {
+    const auto it = instantiatedQuests_.find(id);
+    if (it == instantiatedQuests_.end()) {
+        engine::Debug::LogErrorf("Key({}) not found", ToString(id));
+        return;
+    }
+    if (engine::GameObject* object = it->second.Get()) engine::Destroy(object);
+    instantiatedQuests_.erase(it);
+}
+
+void GameCanvasManager::TriggerEmergency(bool on) {
+    emergency = on;
+    if (on) {
+        if (hud) hud->SetActive(false);
+        if (batteryAlert) batteryAlert->SetActive(true);
+        return;
+    }
+    Api::API_Handler::LogActionEmpty("Finish_EmergencyMission");
+}
+
+void GameCanvasManager::ShowFeelingWindow(bool show) {
+    if (show) {
+        if (feelingWindow) feelingWindow->Show();
+    } else {
+        if (feelingWindow) feelingWindow->Hide();
+        // After the feeling comes the way to the locked box.
+        Helpers::OBJExt::PostDelay(*this, engine::Time::fixedDeltaTime(), [this] {
+            if (Dialogues::DialogueSystem* box = GetDialogueSystem())
+                box->SetDialogue(Dialogues::Dialogue::OneLine("before_puzzle_box", false));
+        });
+    }
+    ToggleHUD(!show);
+}
+
+}  // namespace Managers
