@@ -4,6 +4,7 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/log/Debug.h"
 #include "engine/physics/Collider.h"
+#include "ui/hud/CanvasManager.h"
 
 MARVOLT_COMPONENT(Dialogues::CharacterDialogue)
 MARVOLT_METHODS(Dialogues::CharacterDialogue, OnBubbleClicked, ConversationDone, PlayMainDialogue)
@@ -32,7 +33,8 @@ void CharacterDialogue::OnBubbleClicked() { EnableBubble(false); }
 void CharacterDialogue::ConversationDone() { EnableBubble(true); }
 
 void CharacterDialogue::PlayMainDialogue() {
-    DialogueSystem* box = DialogueSystem::OfHud();
+    Managers::CanvasManager* hud = Managers::CanvasManager::instance.Get();
+    DialogueSystem* box = hud ? hud->GetDialogueSystem() : nullptr;
     if (!box) {
         engine::Debug::LogWarningf("'{}' has no dialogue box to speak in", gameObject().name);
         return;

@@ -1,9 +1,12 @@
 #include "dialogue/DialogueSystem.h"
 
 #include "audio/AudioManager.h"
+#include "core/GameManager.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/log/Debug.h"
 #include "engine/runtime/Time.h"
+#include "gameplay/PlayerManager.h"
+#include "gameplay/PlayerMover.h"
 #include "localization/LocalizationManager.h"
 #include "ui/hud/CanvasManager.h"
 
@@ -175,22 +178,13 @@ void DialogueSystem::FinishSlideOut() {
 }
 
 void DialogueSystem::SetPlayerFrozen(bool frozen) {
-    // The avatar's movement lock (PlayerMover.freeze) joins with the player avatar; until then
-    // the dialogue box hides the side buttons and the avatar's pause goes with them (the HUD).
-    (void)frozen;
+    Managers::GameManager* game = Managers::GameManager::instance.Get();
+    Gameplay::PlayerManager* player = game ? game->GetCurrentPlayer() : nullptr;
+    if (Gameplay::PlayerMover* mover = player ? player->PlayerMover() : nullptr) mover->freeze = frozen;
 }
 
 void DialogueSystem::ShowSideButtons(bool show) {
-    if (auto* hud = Managers::CanvasManager::instance.Get())
-        if (engine::Transform* bar = hud->transform().Find(kSideButtonsName)) bar->gameObject().SetActive(show);
-}
-
-DialogueSystem* DialogueSystem::OfHud() {
-    auto* hud = Managers::CanvasManager::instance.Get();
-    if (!hud) return nullptr;
-    if (engine::Transform* box = hud->transform().Find(kHudChildName))
-        if (auto* system = box->gameObject().GetComponent<DialogueSystem>()) return system;
-    return hud->gameObject().GetComponentInChildren<DialogueSystem>(true);
+    if (auto* hud = Managers::CanvasManager::instance.Get()) hud->ShowHideSideButtons(show);
 }
 
 }  // namespace Dialogues

@@ -43,11 +43,6 @@ public:
     static constexpr float kHiddenY = -150;
     static constexpr float kShownY = 150;
     static constexpr float kAdvanceDelay = 0.1f;
-    static constexpr std::string_view kHudChildName = "Dialogue";
-    static constexpr std::string_view kSideButtonsName = "SideButtons";
-
-    // The dialogue box of the current HUD: its child "Dialogue", or else the first box below it.
-    static DialogueSystem* OfHud();
 
     engine::Ref<engine::Image> avatarImage;
     engine::Ref<engine::Text> convText;

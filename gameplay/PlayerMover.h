@@ -21,6 +21,8 @@ public:
     // The battery's capacity; a battery upgrade replaces it.
     float maxEnergy = 70;
     float energy = 70;
+    // No movement: set while a dialogue runs and by the online levels.
+    bool freeze = false;
 
     MARVOLT_FIELDS(PlayerMover, maxEnergy, energy)
 

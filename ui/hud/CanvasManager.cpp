@@ -4,12 +4,14 @@
 
 #include "audio/AudioManager.h"
 #include "core/GameManager.h"
+#include "core/SaveLoad.h"
 #include "dialogue/DialogueSystem.h"
 #include "engine/anim/Animator.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/Prefabs.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/World.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "inventory/InventoryManager.h"
 #include "missions/PointsManager.h"
@@ -51,6 +53,7 @@ void CanvasManager::Awake() {
     sideButtons_ = Child("SideButtons");
     if (engine::GameObject* popup = Child("PopupWindow")) popupWindow = popup->GetComponent<UI::PopupWindow>();
     if (engine::GameObject* window = Child("InventoryWindow")) inventoryWindow = window->GetComponent<UI::Window>();
+    if (engine::GameObject* window = Child("MissionsWindow")) missionWindow = window->GetComponent<UI::Window>();
     ChangingScene(true);
     AfterAwake();
 }
@@ -169,6 +172,79 @@ void CanvasManager::AQuestGotCompleted(const Missions::QuestSO& quest) {
     if (!stationStatusManager) return;
     stationStatusManager->UpdatePlanetIndicators();
     if (ChangesAStation(quest.questID)) stationStatusManager->ShowNotification();
+}
+
+}  // namespace Managers
+
+namespace Managers {
+
+void CanvasManager::ShowInteractButton(bool show, std::function<void()> action, ActionType type) {
+    if (type != ActionType::Place && lastActionType == ActionType::Busy) return;  // Busy is sticky
+    if (!interactButton) return;
+    interactButton->gameObject().SetActive(show);
+    interactButton->onClick.RemoveAllListeners();
+    if (!show) return;
+    lastActionType = type;
+    if (action) interactButton->onClick.AddListener(std::move(action));
+}
+
+void CanvasManager::ShowHideJoystick(bool show) {
+    if (virtualJoystick) virtualJoystick->SetActive(show);
+}
+
+void CanvasManager::ShowMissions(bool show) {
+    if (missionWindow) {
+        if (show)
+            missionWindow->Show();
+        else
+            missionWindow->Hide();
+    }
+    AudioManager::PlayCue(show ? SFXType::Show : SFXType::Hide);
+    ToggleHUD(!show);
+}
+
+void CanvasManager::ShowPicker(bool show, UI::Window* customizeWindow) {
+    if (auto* raycaster = GetComponent<engine::GraphicRaycaster>()) raycaster->SetEnabled(!show);
+    if (show) {
+        AudioManager::PlayCue(SFXType::Show);
+        if (customizeWindow) customizeWindow->Show();
+    } else {
+        if (customizeWindow) customizeWindow->Hide();
+        AudioManager::PlayCue(SFXType::Hide);
+    }
+    if (hud) hud->SetActive(!show);
+    if (sideButtons_) sideButtons_->SetActive(!show);
+}
+
+void CanvasManager::ShowPlayerScore(bool show) {
+    if (!show) {
+        if (playerScoreWindow) playerScoreWindow->Hide();
+        ToggleHUD(true);
+        return;
+    }
+    SwitchToScoreButton();
+    const Api::GetPlayerScoreResponse& score = SaveLoad::gameData.myScore;
+    if (score.Status && score.Result.communication >= 0) {
+        if (!playerScoreWindow)
+            if (engine::GameObject* made = MakeFromPrefab(playerScorePrefab, true))
+                playerScoreWindow = made->GetComponent<UI::Window>();
+        if (playerScoreWindow) playerScoreWindow->Show();  // the ratings join with the score screen
+        ToggleHUD(false);
+        return;
+    }
+    if (!okMessageWindow)
+        if (engine::GameObject* made = MakeFromPrefab(okMessagePrefab, false))
+            okMessageWindow = made->GetComponent<UI::OKWindow>();
+    if (okMessageWindow) okMessageWindow->SetupMessage("score_not_ready");
+}
+
+engine::GameObject* CanvasManager::MakeFromPrefab(const std::string& prefab, bool underMapCanvas) {
+    if (prefab.empty()) return nullptr;
+    engine::Transform* parent = &transform();
+    if (underMapCanvas)
+        if (engine::Transform* outer = transform().parent())
+            parent = outer->Find("Canvas-Map") ? outer->Find("Canvas-Map") : outer;
+    return engine::Instantiate(prefab, parent);
 }
 
 }  // namespace Managers

@@ -14,10 +14,13 @@
 #include "engine/runtime/Behaviour.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Ref.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "missions/StationStatusManager.h"
 #include "ui/PopupWindow.h"
+#include "ui/OKWindow.h"
 #include "ui/Window.h"
+#include "ui/hud/ActionType.h"
 
 namespace Missions {
 struct QuestSO;
@@ -41,13 +44,26 @@ public:
     engine::Ref<StationStatusManager> stationStatusManager;
     // The end-of-game window, made under the sibling canvas "Canvas-Map" on first use.
     std::string finishWindowPrefab;
+    // The single interact button; its image shows the action's icon.
+    engine::Ref<engine::Button> interactButton;
+    // The joystick's base.
+    engine::Ref<engine::GameObject> virtualJoystick;
+    // The score window, made under "Canvas-Map" on first use, and the OK message of a score that
+    // has not arrived yet, made under the HUD on first use.
+    std::string playerScorePrefab;
+    std::string okMessagePrefab;
 
-    MARVOLT_FIELDS(CanvasManager, pointsText, marvoltitesText, hud, stationStatusManager, finishWindowPrefab)
+    MARVOLT_FIELDS(CanvasManager, pointsText, marvoltitesText, hud, stationStatusManager, finishWindowPrefab,
+                   interactButton, virtualJoystick, playerScorePrefab, okMessagePrefab)
 
-    // Found among the HUD's children at creation ("PopupWindow", "InventoryWindow").
+    // Found among the HUD's children at creation ("PopupWindow", "InventoryWindow", "MissionsWindow").
     engine::Ref<UI::PopupWindow> popupWindow;
     engine::Ref<UI::Window> inventoryWindow;
     engine::Ref<UI::Window> finishWindow;
+    engine::Ref<UI::Window> missionWindow;
+    engine::Ref<UI::Window> playerScoreWindow;
+    engine::Ref<UI::OKWindow> okMessageWindow;
+    ActionType lastActionType = ActionType::None;
     // Run when the popup hides; it stays stored after it runs.
     std::function<void()> popupHideCallback;
 
@@ -84,6 +100,18 @@ public:
     // change a station.
     void AQuestGotCompleted(const Missions::QuestSO& quest);
 
+    // Offers the interact button bound to the action, or hides it. A Busy button stays until a
+    // Place request replaces it. The action icons and what the hiding re-offers (a running build
+    // or delivery, another object the robot touches) join with the HUD.
+    void ShowInteractButton(bool show, std::function<void()> action, ActionType type);
+    void ShowHideJoystick(bool show);
+    // The missions window with the Show or Hide cue; the HUD's controls hide meanwhile.
+    virtual void ShowMissions(bool show);
+    // The robot picker: the HUD's controls and its pointer hit tester are off while it shows.
+    void ShowPicker(bool show, UI::Window* customizeWindow);
+    // The score window; before a usable score has arrived, the message "score_not_ready".
+    void ShowPlayerScore(bool show);
+
 protected:
     // Called at the end of creation; the base version refreshes the counters of the points manager.
     virtual void AfterAwake();
@@ -92,6 +120,9 @@ protected:
 
 private:
     engine::GameObject* Child(std::string_view path) const;
+    // A window made from a prefab under a parent (the HUD's sibling "Canvas-Map" when asked and
+    // present, else the HUD's own parent or the HUD), or null if the prefab is missing.
+    engine::GameObject* MakeFromPrefab(const std::string& prefab, bool underMapCanvas);
 
     engine::Ref<Dialogues::DialogueSystem> dialogueSystem_;
     engine::Ref<engine::GameObject> sideButtons_;

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "DialogueRig.h"
+#include "core/GameManager.h"
+#include "engine/storage/DataFolder.h"
+#include "gameplay/PlayerManager.h"
+#include "gameplay/PlayerMover.h"
+#include "support/TempFolder.h"
 
 using dialogue_test::DialogueRig;
 using dialogue_test::Lines;
@@ -16,7 +21,7 @@ TEST(DialogueSystem, AtCreationTheBoxWaitsBelowTheScreenWithItsAnswersHidden) {
     EXPECT_FALSE(rig.box->answers->activeSelf());
     EXPECT_EQ(rig.SiblingIndex(), 0);  // drawn behind the other HUD elements
     EXPECT_FALSE(rig.box->isConversating());
-    EXPECT_EQ(Dialogues::DialogueSystem::OfHud(), rig.box);
+    EXPECT_EQ(Managers::CanvasManager::instance->GetDialogueSystem(), rig.box);
 }
 
 TEST(DialogueSystem, OneLineSlidesInShowsTheLineAndOneTapSlidesItOutAndReleasesThePlayer) {
@@ -50,6 +55,27 @@ TEST(DialogueSystem, OneLineSlidesInShowsTheLineAndOneTapSlidesItOutAndReleasesT
     EXPECT_EQ(closed, 1);
     rig.Frames(120);
     EXPECT_EQ(closed, 1);
+}
+
+TEST(DialogueSystem, TheRobotCannotMoveFromTheStartOfADialogueToTheEndOfItsSlideOut) {
+    testing_support::TempFolder data;
+    engine::DataFolder::Set(data.Path());
+    {
+        DialogueRig rig;
+        rig.world.CreateGameObject("GameManager")->AddComponent<Managers::GameManager>();
+        engine::GameObject* robot = rig.world.CreateGameObject("Robot");
+        robot->AddComponent<Gameplay::PlayerManager>();
+        auto* mover = robot->AddComponent<Gameplay::PlayerMover>();
+        rig.box->SetDialogue(Lines({"line_a"}));
+        EXPECT_TRUE(mover->freeze);
+        rig.Seconds(1.1);
+        rig.box->OnDialogeBoxClicked();
+        rig.Seconds(0.9);
+        EXPECT_TRUE(mover->freeze);
+        rig.Seconds(0.2);
+        EXPECT_FALSE(mover->freeze);
+    }
+    engine::DataFolder::Set({});
 }
 
 TEST(DialogueSystem, TapsAdvanceWhileItSpeaksAndAreIgnoredOnceItSlidesOut) {

@@ -110,7 +110,9 @@ void CollectAssetKeys(const engine::Json& json, const std::string& where, Uses& 
         return;
     }
     if (!json.is_object()) return;
-    if (json.value("type", "") == "LocalizedText" && json.contains("key") && json["key"].is_string())
+    const auto type = json.find("type");  // a record may have a numeric field named type
+    const bool binding = type != json.end() && type->is_string() && type->get<std::string>() == "LocalizedText";
+    if (binding && json.contains("key") && json["key"].is_string())
         if (const std::string key = json["key"]; key.find_first_not_of(' ') != std::string::npos) Use(uses, key, where);
     for (const auto& [name, value] : json.items()) {
         if (keyFields.contains(name)) {
