@@ -5,6 +5,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "gameplay/PlayerManager.h"
 #include "gameplay/PlayerMover.h"
 #include "support/TempFolder.h"
@@ -107,6 +108,36 @@ TEST_F(Base, TheDoorOpensTheTripOnceAndTurnsTheCameraToIt) {
     services->audio().PlaySFX(Managers::SFXType::Click, false);
     door->OnBubbleClicked();  // once per scene
     EXPECT_EQ(services->MainCue(), "click");
+}
+
+TEST_F(Base, TheCustomizeTerminalOpensThePickerOverAnInactiveHud) {
+    UI::Window* picker = rig.MakeWindow<UI::Window>("CharacterPicker");
+    BaseScreen* terminal = MakeTerminal(BaseScreenType::Customize);
+    terminal->window = picker;
+    auto* raycaster = hud->gameObject().AddComponent<engine::GraphicRaycaster>();
+    terminal->OnBubbleClicked();
+    EXPECT_TRUE(picker->startedShowing());
+    EXPECT_FALSE(raycaster->enabled());
+    EXPECT_EQ(services->MainCue(), "show");
+    hud->ShowPicker(false, picker);
+    EXPECT_FALSE(picker->startedShowing());
+    EXPECT_TRUE(raycaster->enabled());
+    EXPECT_EQ(services->MainCue(), "hide");
+}
+
+TEST_F(Base, ABusyInteractButtonStaysUntilAPlaceRequest) {
+    int busy = 0, place = 0;
+    hud->ShowInteractButton(true, [&] { ++busy; }, Managers::ActionType::Busy);
+    BaseScreen* terminal = MakeTerminal(BaseScreenType::Mission);
+    WalkTo(1);  // the terminal's offer does not replace it
+    EXPECT_TRUE(terminal->bubbleImage->enabled());
+    hud->interactButton->Press();
+    EXPECT_EQ(busy, 1);
+    EXPECT_FALSE(missions->startedShowing());
+    hud->ShowInteractButton(true, [&] { ++place; }, Managers::ActionType::Place);
+    hud->interactButton->Press();
+    EXPECT_EQ(place, 1);
+    EXPECT_EQ(busy, 1);
 }
 
 TEST_F(Base, ANoneTerminalDoesNothing) {
