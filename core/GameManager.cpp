@@ -127,7 +127,7 @@ void GameManager::SetBattery(const Inventory::Item& battery) {
 
 Gameplay::PlayerManager* GameManager::GetCurrentPlayer() {
     if (!currentPlayer_) {
-        engine::Debug::LogWarning("Player Null???!!!!");
+        engine::Debug::LogWarning("Player Null??" "?!!!!");  // split so that no ??! is read as a trigraph
         currentPlayer_ = engine::World::Current().FindObjectOfType<Gameplay::PlayerManager>();
     }
     return currentPlayer_.Get();
