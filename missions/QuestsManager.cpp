@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "api/API_Handler.h"
+#include "api/AnalyticsManager.h"
 #include "audio/AudioManager.h"
 #include "core/GameManager.h"
 #include "core/OBJExt.h"
@@ -133,6 +134,9 @@ void QuestsManager::CompletedQuest(const QuestSO& quest, std::function<void()> o
     if (!quest.requiredItems.IsEmpty())
         if (auto* inventory = GetComponent<Inventory::InventoryManager>()) inventory->ConsumeAllItems(quest.requiredItems);
     FinishCarrying(quest);
+    if (Api::AnalyticsManager* analytics = Api::AnalyticsManager::instance.Get())
+        analytics->LogEvent("Completed Quest (" + std::to_string(static_cast<int>(quest.questID)) +
+                            "): " + ToString(quest.questID));
     Api::API_Handler::LogActionObj("CompletedQuest", quest);
     if (onDone) onDone();
     CheckRepeatedQuestID(quest.questID);

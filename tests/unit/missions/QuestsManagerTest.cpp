@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "QuestRig.h"
+#include "api/AnalyticsManager.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "gameplay/Interactive.h"
@@ -202,6 +203,14 @@ TEST_F(QuestsManagerTest, CompletionEndsTheCarryingPoseOfBuildingAndDeliveryMiss
     EXPECT_FALSE(player->isCarrying);
     StepFrames(world, 1);
     EXPECT_EQ(player->carryPoint->transform().childCount(), 0);
+}
+
+TEST_F(QuestsManagerTest, ACompletionIsAnAnalyticsEvent) {
+    auto* analytics = world.CreateGameObject("Analytics")->AddComponent<Api::AnalyticsManager>();
+    StepFrames(world, 2);
+    ASSERT_TRUE(analytics->IsReady());
+    quests->CompletedQuest(Quest("BuildGreenhouse"), [] {});
+    EXPECT_TRUE(log.Has("Logging a Completed Quest (7): BuildGreenhouse event."));
 }
 
 TEST_F(QuestsManagerTest, CompletionClearsTheCurrentMission) {
