@@ -1,7 +1,9 @@
 // marvolt-rooms: the room service. See docs/rooms-protocol.md for what it speaks.
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "services/rooms/RoomsHost.h"
@@ -31,12 +33,17 @@ int main(int argc, char** argv) {
     settings.host = options->host;
     settings.port = options->port;
     settings.peerTimeoutMs = options->peerTimeoutMs;
+    settings.maxClients = options->maxClients;
     settings.service.maxRooms = options->maxRooms;
     rooms::RoomsHost host(settings);
     if (!host.Start()) return 1;
     std::printf("listening on %s:%u\n", host.Host().c_str(), static_cast<unsigned>(host.Port()));
     std::fflush(stdout);
-    while (!stopRequested) host.Service(50);
+    const std::chrono::microseconds coalesce(options->coalesceMicros);
+    while (!stopRequested) {
+        host.Service(50);
+        if (coalesce.count() > 0) std::this_thread::sleep_for(coalesce);
+    }
     host.Shutdown();
     return 0;
 }

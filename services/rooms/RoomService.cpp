@@ -355,6 +355,10 @@ void RoomService::Handle(ClientSession& s, const DestroyObject& m) {
 void RoomService::Handle(ClientSession& s, const SendState& m) {
     Room* room = RoomOf(s, m.kType);
     if (!room) return;
+    // A stream that overtakes its object's creation (another channel) is an honest race.
+    if (!room->ViewExists(m.viewId)) {
+        return Refuse(s, m.kType, RoomErrorCode::UnknownView, fmt::format("view {} does not exist", m.viewId));
+    }
     if (room->ViewController(m.viewId) != s.actor) {
         return Refuse(s, m.kType, RoomErrorCode::NotAllowed, fmt::format("view {} is not streamed by actor {}", m.viewId, s.actor),
                       Conduct::Hostile);

@@ -19,11 +19,15 @@ bool ParseNumber(std::string_view text, T min, T max, T& out) {
 }  // namespace
 
 const char* RoomsOptions::Usage() {
-    return "usage: marvolt-rooms --port P [--host 127.0.0.1] [--max-rooms N] [--peer-timeout-ms MS]\n"
+    return "usage: marvolt-rooms --port P [--host 127.0.0.1] [--max-rooms N] [--max-clients N] [--peer-timeout-ms MS]\n"
+           "                     [--coalesce-us US]\n"
            "  --port P              UDP port to listen on; 0 picks a free one\n"
            "  --host ADDR           address to bind (default 127.0.0.1)\n"
            "  --max-rooms N         most rooms open at once (default 1000)\n"
+           "  --max-clients N       most connections at once (default 1024, at most 4095)\n"
            "  --peer-timeout-ms MS  drop a client silent for this long (default 10000, 500 to 60000)\n"
+           "  --coalesce-us US      pause after each pass over the network, trading up to this much\n"
+           "                        latency for less processor time under load (default 250, 0 to 5000)\n"
            "  --help                this text\n"
            "The first line on stdout is \"listening on HOST:PORT\"; logs go to stderr.\n";
 }
@@ -37,7 +41,8 @@ std::optional<RoomsOptions> RoomsOptions::Parse(std::span<const std::string_view
             options.help = true;
             return options;
         }
-        if (arg != "--port" && arg != "--host" && arg != "--max-rooms" && arg != "--peer-timeout-ms") {
+        if (arg != "--port" && arg != "--host" && arg != "--max-rooms" && arg != "--max-clients" && arg != "--peer-timeout-ms" &&
+            arg != "--coalesce-us") {
             error = fmt::format("unknown option '{}'", arg);
             return std::nullopt;
         }
@@ -51,6 +56,15 @@ std::optional<RoomsOptions> RoomsOptions::Parse(std::span<const std::string_view
         } else if (arg == "--port") {
             havePort = ParseNumber<std::uint16_t>(value, 0, 65535, options.port);
             if (!havePort) error = fmt::format("--port needs a number from 0 to 65535, not '{}'", value);
+        } else if (arg == "--max-clients") {
+            // ENet numbers its peers in 12 bits.
+            if (!ParseNumber<std::size_t>(value, 1, 4095, options.maxClients)) {
+                error = fmt::format("--max-clients needs a number from 1 to 4095, not '{}'", value);
+            }
+        } else if (arg == "--coalesce-us") {
+            if (!ParseNumber<std::uint32_t>(value, 0, 5000, options.coalesceMicros)) {
+                error = fmt::format("--coalesce-us needs a number from 0 to 5000, not '{}'", value);
+            }
         } else if (arg == "--peer-timeout-ms") {
             if (!ParseNumber<std::uint32_t>(value, 500, 60000, options.peerTimeoutMs)) {
                 error = fmt::format("--peer-timeout-ms needs a number from 500 to 60000, not '{}'", value);

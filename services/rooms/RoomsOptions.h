@@ -14,6 +14,10 @@ struct RoomsOptions {
     std::uint16_t port = 0;
     std::size_t maxRooms = 1000;
     std::uint32_t peerTimeoutMs = 10000;
+    std::size_t maxClients = 1024;
+    // A pause after each pass over the network, so that under load one pass (and one sweep of
+    // ENet over every connection) carries many packets; it adds at most this much latency.
+    std::uint32_t coalesceMicros = 250;
     bool help = false;
 
     // Nothing, with `error` set, for an unknown option, a missing value or a value out of range.

@@ -8,6 +8,7 @@
 #include "RoomsPeer.h"
 #include "engine/log/LogCapture.h"
 #include "engine/net/EnetConnection.h"
+#include "engine/net/RoomDisconnectCode.h"
 #include "engine/net/RoomMessageCodec.h"
 #include "support/RoomsProcess.h"
 
@@ -255,4 +256,32 @@ TEST_F(RoomsServiceTest, AHostilePeerIsRefusedAndTheServerGoesOn) {
     ASSERT_TRUE(host.client.RemoteCall(1, "Push", RpcTarget::Others, {NetValue(true)}));
     ASSERT_TRUE(PumpUntil({&host, &guest}, [&] { return guest.events.calls.size() == 1; }));
     EXPECT_NE(server.Output().find("message refused (BadMessage)"), std::string::npos);
+}
+
+// A peer that keeps sending garbage collects strikes and is cut off with the misconduct code;
+// the room next to it never notices.
+TEST_F(RoomsServiceTest, APeerThatKeepsSendingGarbageIsDisconnected) {
+    Pair();
+    EnetConnection raw;
+    std::string error;
+    ASSERT_TRUE(raw.Connect("127.0.0.1", static_cast<std::uint16_t>(server.Port()), 5000, error)) << error;
+    bool connected = false;
+    std::optional<std::uint32_t> disconnectData;
+    auto pumpRaw = [&] {
+        raw.Poll([&](const EnetConnection::Event& e) {
+            if (e.kind == EnetConnection::Event::Kind::Connected) connected = true;
+            if (e.kind == EnetConnection::Event::Kind::Disconnected) disconnectData = e.disconnectData;
+        });
+    };
+    ASSERT_TRUE(PumpUntil({}, [&] { pumpRaw(); return connected; }));
+
+    const std::vector<std::uint8_t> garbage{0xEE, 1, 2, 3};
+    for (int i = 0; i < 12; ++i) raw.Send(garbage, i % 2 ? 0 : 1);
+    ASSERT_TRUE(PumpUntil({&host, &guest}, [&] { pumpRaw(); return disconnectData.has_value(); })) << server.Output();
+    EXPECT_EQ(*disconnectData, static_cast<std::uint32_t>(RoomDisconnectCode::ProtocolViolation));
+    EXPECT_NE(server.Output().find("removed for misconduct after 8 strikes"), std::string::npos);
+
+    ASSERT_TRUE(host.client.RemoteCall(1, "Push", RpcTarget::Others, {NetValue(true)}));
+    ASSERT_TRUE(PumpUntil({&host, &guest}, [&] { return guest.events.calls.size() == 1; }));
+    EXPECT_TRUE(guest.events.disconnects.empty());
 }

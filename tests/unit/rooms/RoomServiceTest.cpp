@@ -347,6 +347,12 @@ TEST_F(RoomServiceTest, OnlyAViewsControllerStreamsItsState) {
 
     Request(kAna, SendState{7, {NetValue(1)}});
     EXPECT_EQ(out.Last<StateReceived>(kBen)->sender, 1u) << "the master streams scene views";
+
+    // A stream of an object whose creation has not arrived yet: the two travel on different
+    // channels, so this is a race, logged but held against nobody.
+    for (int i = 0; i < 20; ++i) Request(kBen, SendState{2002, {NetValue(1)}});
+    EXPECT_TRUE(log.Contains("SendState refused (UnknownView): view 2002 does not exist"));
+    EXPECT_FALSE(out.disconnected.count(kBen));
 }
 
 TEST_F(RoomServiceTest, MessagesOnTheWrongChannelAreRefused) {

@@ -12,18 +12,21 @@ std::optional<RoomsOptions> Parse(std::vector<std::string_view> args, std::strin
 
 TEST(RoomsOptions, ReadsPortHostAndRoomLimit) {
     std::string error;
-    auto options = Parse({"--port", "0", "--host", "0.0.0.0", "--max-rooms", "20", "--peer-timeout-ms", "1500"}, error);
+    auto options = Parse({"--port", "0", "--host", "0.0.0.0", "--max-rooms", "20", "--peer-timeout-ms", "1500", "--max-clients", "2048", "--coalesce-us", "0"}, error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->port, 0);
     EXPECT_EQ(options->host, "0.0.0.0");
     EXPECT_EQ(options->maxRooms, 20u);
     EXPECT_EQ(options->peerTimeoutMs, 1500u);
+    EXPECT_EQ(options->maxClients, 2048u);
+    EXPECT_EQ(options->coalesceMicros, 0u);
 
     options = Parse({"--port", "5055"}, error);
     ASSERT_TRUE(options);
     EXPECT_EQ(options->host, "127.0.0.1") << "loopback unless told otherwise";
     EXPECT_EQ(options->maxRooms, 1000u);
     EXPECT_EQ(options->peerTimeoutMs, 10000u);
+    EXPECT_EQ(options->coalesceMicros, 250u);
     EXPECT_TRUE(Parse({"--help"}, error)->help);
 }
 
@@ -41,6 +44,8 @@ TEST(RoomsOptions, RefusesBadCommandLines) {
         {{"--port", "1", "--max-rooms", "0"}, "from 1 to 1000000"},
         {{"--port", "1", "--verbose"}, "unknown option '--verbose'"},
         {{"--port", "1", "--peer-timeout-ms", "100"}, "from 500 to 60000, not '100'"},
+        {{"--port", "1", "--max-clients", "5000"}, "from 1 to 4095, not '5000'"},
+        {{"--port", "1", "--coalesce-us", "9000"}, "from 0 to 5000, not '9000'"},
     };
     for (const Case& c : cases) {
         std::string error;
