@@ -1,0 +1,105 @@
+// The bulk log queue's file: 100,000 queued actions written to "queuedLogs.txt" and read back,
+// as a long offline session leaves it. Also the cost of choosing what one bulk request carries.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "api/API_Handler.h"
+#include "api/BatchLog.h"
+#include "engine/log/Debug.h"
+#include "engine/runtime/World.h"
+#include "engine/storage/DataFolder.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+constexpr int kEntries = 100'000;
+
+// A queue as the game fills it: record texts (escaped quotes), maps, empty data, an Arabic choice.
+void FillQueue(Api::BatchLog& queue) {
+    queue.queue.clear();
+    queue.queue.reserve(kEntries);
+    const std::string record = R"({"id":"q12","questID":12,"questType":3,"points":50,"marvoltites":5})";
+    const std::string feeling = R"x({"Choice" : "سعيد","Time(seconds)" : "12.5"})x";
+    for (int i = 0; i < kEntries; ++i) {
+        const std::string& data = i % 3 == 0 ? record : i % 3 == 1 ? feeling : std::string("{}");
+        queue.queue.push_back({{std::to_string(638400000000000000LL + i * 10'000'000LL), "CollectItem", data},
+                               i % 10 == 0 ? Api::BulkEntryState::InFlight : Api::BulkEntryState::Queued});
+    }
+}
+
+struct QueueRig {
+    QueueRig() {
+        engine::Debug::SetEchoToStderr(false);
+        engine::DataFolder::Set(folder.Path());
+        api = world.CreateGameObject("API")->AddComponent<Api::API_Handler>();
+        world.Tick(1.0f / 60);  // the queue reads its (missing) file
+    }
+    ~QueueRig() { engine::DataFolder::Set({}); }
+    Api::BatchLog& Queue() { return *api->batchLog; }
+
+    testing_support::TempFolder folder;
+    engine::World world;
+    Api::API_Handler* api = nullptr;
+};
+
+// PersistQueue then LoadPersistedQueue of 100,000 entries (about 9 MB of JSON); the write is
+// atomic with a flush to the disk.
+void BM_BatchLogWriteAndReadHundredThousand(benchmark::State& state) {
+    QueueRig rig;
+    Api::BatchLog& queue = rig.Queue();
+    for (auto _ : state) {
+        state.PauseTiming();
+        FillQueue(queue);
+        queue.persistentIsOutdated = true;
+        state.ResumeTiming();
+        queue.PersistQueue();
+        queue.queue.clear();
+        queue.LoadPersistedQueue();
+    }
+    if (queue.queue.size() != kEntries) state.SkipWithError("the queue did not come back whole");
+    state.counters["file_MB"] = double(std::filesystem::file_size(queue.SaveFilePath())) / 1e6;
+}
+BENCHMARK(BM_BatchLogWriteAndReadHundredThousand)->Unit(benchmark::kMillisecond);
+
+// The two halves on their own.
+void BM_BatchLogWriteHundredThousand(benchmark::State& state) {
+    QueueRig rig;
+    Api::BatchLog& queue = rig.Queue();
+    FillQueue(queue);
+    for (auto _ : state) {
+        queue.persistentIsOutdated = true;
+        queue.PersistQueue();
+    }
+}
+BENCHMARK(BM_BatchLogWriteHundredThousand)->Unit(benchmark::kMillisecond);
+
+void BM_BatchLogReadHundredThousand(benchmark::State& state) {
+    QueueRig rig;
+    Api::BatchLog& queue = rig.Queue();
+    FillQueue(queue);
+    queue.persistentIsOutdated = true;
+    queue.PersistQueue();
+    for (auto _ : state) {
+        queue.queue.clear();
+        queue.LoadPersistedQueue();
+    }
+    if (queue.queue.size() != kEntries) state.SkipWithError("the queue did not come back whole");
+}
+BENCHMARK(BM_BatchLogReadHundredThousand)->Unit(benchmark::kMillisecond);
+
+// One SendBulk over 100,000 queued entries: the items a request can carry are chosen and marked
+// (the request itself fails at once here, since no service address is known).
+void BM_BatchLogChooseBulkFromHundredThousand(benchmark::State& state) {
+    QueueRig rig;
+    Api::BatchLog& queue = rig.Queue();
+    for (auto _ : state) {
+        state.PauseTiming();
+        FillQueue(queue);
+        state.ResumeTiming();
+        queue.SendBulk();
+    }
+}
+BENCHMARK(BM_BatchLogChooseBulkFromHundredThousand)->Unit(benchmark::kMillisecond);
+
+}  // namespace
