@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 
 #include "SampleMessages.h"
@@ -258,4 +261,20 @@ TEST(WireReader, Utf8Validation) {
     EXPECT_FALSE(WireReader::IsValidUtf8("\xF4\x90\x80\x80"));  // past U+10FFFF
     EXPECT_FALSE(WireReader::IsValidUtf8("\xE0\x80\xAF"));      // overlong '/'
     EXPECT_FALSE(WireReader::IsValidUtf8("\xF8\x88\x80\x80\x80"));
+}
+
+// The seeds of the decoder's fuzz corpus stay valid messages, one of every type.
+TEST(RoomMessageCodec, TheFuzzCorpusSeedsDecodeAndCoverEveryType) {
+    const std::filesystem::path corpus = std::filesystem::path(MARVOLT_TEST_DATA) / ".." / "fuzz" / "corpus" / "room_message";
+    std::set<RoomMessageType> types;
+    for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        std::string error;
+        const auto message = RoomMessageCodec::Decode(bytes, &error);
+        ASSERT_TRUE(message) << entry.path() << ": " << error;
+        EXPECT_EQ(RoomMessageCodec::Encode(*message), bytes) << entry.path();
+        types.insert(RoomMessageCodec::TypeOf(*message));
+    }
+    EXPECT_EQ(types.size(), rooms_test::SampleMessages().size()) << "one seed per message type";
 }
