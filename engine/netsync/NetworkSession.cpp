@@ -78,7 +78,8 @@ void NetworkSession::ReleaseHeld() {
 
 void NetworkSession::SendStates() {
     if (!client_->InRoom() || sendRate <= 0) return;
-    const double now = world_.unscaledTime();
+    // Wall-clock time: a headless world may run many frames a second, the network may not.
+    const double now = world_.realtimeSinceStartup();
     if (now + 1e-9 < nextStateTime_) return;
     nextStateTime_ = std::max(nextStateTime_ + 1.0 / sendRate, now);
     for (auto& [viewId, ref] : views_) {

@@ -7,7 +7,8 @@
 //   destroyed, and every event reaches the session's listeners (game code listens here, not
 //   on the client).
 // - Render (step 7, after LateUpdate): the state of the views this client controls is sent,
-//   `sendRate` times a second, and everything asked during the frame goes on the wire.
+//   `sendRate` times a second of real time, and everything asked during the frame goes on the
+//   wire.
 // - While the world has a scene load pending, the events that arrive are held and handed out
 //   after the load, once the new scene's objects have woken and started. A remote call sent
 //   to the level manager of a scene that is still loading here thus reaches it.
@@ -62,7 +63,7 @@ public:
     void RemoveListener(RoomClientListener* listener);
 
     bool automaticallySyncScene = false;
-    // State messages per second for each view this client controls.
+    // State messages per second (of real time) for each view this client controls.
     float sendRate = 20;
 
     // Master client only: the whole room loads the scene (this client too, when the server's
