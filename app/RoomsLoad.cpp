@@ -30,7 +30,7 @@ EnetLibrary& Library() {
 }  // namespace
 
 struct RoomsLoad::Client {
-    enum class Stage { Connecting, Greeting, Idle, Joining, InRoom };
+    enum class Stage { Connecting, Greeting, Idle, Joining, InRoom, Gone };
 
     ENetPeer* peer = nullptr;
     std::size_t host = 0;
@@ -56,7 +56,9 @@ RoomsLoad::RoomsLoad(Settings settings) : settings_(std::move(settings)) {
 
 RoomsLoad::~RoomsLoad() {
     // The server's rooms close at once rather than after its time-out.
-    for (const auto& c : clients_) enet_peer_disconnect_now(c->peer, 0);
+    for (const auto& c : clients_) {
+        if (c->peer) enet_peer_disconnect_now(c->peer, 0);
+    }
     for (ENetHost* host : hosts_) {
         enet_host_flush(host);
         enet_host_destroy(host);
@@ -114,26 +116,39 @@ bool RoomsLoad::Prepare(std::string& error) {
         // The process id keeps the rooms of two generators against one server apart.
         client->room = fmt::format("load-{}-{}", ::getpid(), i / 2);
         client->host = hosts_.size() - 1;
-        client->peer = enet_host_connect(hosts_.back(), &address, RoomProtocol::kChannelCount, 0);
-        if (!client->peer) {
-            error = fmt::format("cannot start connection {}", i + 1);
-            return false;
-        }
-        client->peer->data = client.get();
-        enet_peer_timeout(client->peer, 0, 5000, 10000);
         clients_.push_back(std::move(client));
     }
     for (std::size_t i = 0; i < count; i += 2) {
         clients_[i]->partner = clients_[i + 1].get();
         clients_[i + 1]->partner = clients_[i].get();
     }
-    for (ENetHost* host : hosts_) enet_host_flush(host);
 
     const double deadline = Now() + settings_.setupSeconds;
     auto ready = [this] {
         return std::count_if(clients_.begin(), clients_.end(), [](const auto& c) { return c->Ready(); });
     };
-    while (Now() < deadline && static_cast<std::size_t>(ready()) < count) Service(5);
+    auto connecting = [this] {
+        return std::count_if(clients_.begin(), clients_.end(),
+                             [](const auto& c) { return c->peer && c->stage == Client::Stage::Connecting; });
+    };
+    // Connections open in waves: a burst of thousands of handshakes overflows socket buffers
+    // and costs retries, which says nothing about the server under play.
+    constexpr long kOpenAtOnce = 100;
+    std::size_t opened = 0;
+    while (Now() < deadline && static_cast<std::size_t>(ready()) < count) {
+        for (long waves = kOpenAtOnce - connecting(); waves > 0 && opened < count; --waves, ++opened) {
+            Client& c = *clients_[opened];
+            c.peer = enet_host_connect(hosts_[c.host], &address, RoomProtocol::kChannelCount, 0);
+            if (!c.peer) {
+                error = fmt::format("cannot start connection {}", opened + 1);
+                return false;
+            }
+            c.peer->data = &c;
+            enet_peer_timeout(c.peer, 0, 5000, 10000);
+            dirty_[c.host] = true;
+        }
+        Service(5);
+    }
     report_.roomsReady = static_cast<std::size_t>(ready()) / 2;
     if (report_.roomsReady < settings_.rooms) {
         error = fmt::format("only {} of {} rooms were ready after {} s ({} refusals, {} disconnects)", report_.roomsReady,
@@ -254,7 +269,8 @@ void RoomsLoad::Drain(std::size_t host) {
                 break;
             case ENET_EVENT_TYPE_DISCONNECT:
                 ++report_.disconnects;
-                client->stage = Client::Stage::Connecting;
+                client->stage = Client::Stage::Gone;
+                client->peer = nullptr;
                 break;
             case ENET_EVENT_TYPE_NONE: break;
         }
