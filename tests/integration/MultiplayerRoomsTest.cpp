@@ -399,10 +399,18 @@ TEST_F(MultiplayerRoomsTest, AnAvatarsPoseStreamsToTheOtherAndGoesWithItsOwner) 
     ASSERT_TRUE(Run([&] { return Vector3::Distance(copy->transform().position(), Vector3(3, 0, 2)) < 0.01f; }))
         << "the stream moved the copy";
 
+    // Destroyed through the session: gone for the whole room.
+    GameObject* second = Session().Instantiate("OnlinePlayer", Vector3(0, 0, 0), Quaternion::identity);
+    const std::uint32_t secondId = second->GetComponent<NetworkView>()->ViewId();
+    ASSERT_TRUE(Run([&] { return otherSession.FindView(secondId) != nullptr; }));
+    EXPECT_TRUE(Session().Destroy(*second));
+    ASSERT_TRUE(Run([&] { return otherSession.FindView(secondId) == nullptr && otherEvents.destroyed.size() == 1; }));
+    EXPECT_FALSE(Session().Destroy(*game.CreateGameObject("Plain"))) << "not a networked object: destroyed here only";
+
     Ref<NetworkView> copyRef(copy);
     Manager().LeaveRoom();
     ASSERT_TRUE(Run([&] { return !copyRef && !otherEvents.left.empty() && !Manager().IsInRoom(); }));
-    EXPECT_EQ(otherEvents.destroyed.size(), 1u);
+    EXPECT_EQ(otherEvents.destroyed.size(), 2u);
     EXPECT_TRUE(otherSession.Client().IsMasterClient());
 }
 
