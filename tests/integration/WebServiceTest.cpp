@@ -2,6 +2,9 @@
 // the game's own HTTP client exactly as the game talks to it.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include <boost/asio.hpp>
 #include <nlohmann/json.hpp>
 
@@ -233,7 +236,12 @@ TEST_P(WebServiceTest, MalformedHttpIsAnsweredAndTheServiceGoesOn) {
 TEST_P(WebServiceTest, AccessLogHasOneLinePerRequestAndNoSecrets) {
     SignUp("ada@example.org", "my-very-secret-password");
     Login("ada@example.org", "my-very-secret-password");
-    const std::string output = service_->Output();
+    // The service writes a request's line once the answer has gone out, so it may trail the answer.
+    std::string output = service_->Output();
+    for (int i = 0; i < 200 && output.find("\"POST /api/home/login\"") == std::string::npos; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        output = service_->Output();
+    }
     EXPECT_NE(output.find("\"POST /api/home/signup\" 200"), std::string::npos) << output;
     EXPECT_NE(output.find("\"POST /api/home/login\" 200"), std::string::npos) << output;
     EXPECT_EQ(output.find(service_->ApiKey()), std::string::npos);
