@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "api/ClientSettings.h"
+#include "multiplayer/RoomServiceSettings.h"
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/SceneFileSource.h"
 #include "engine/log/Debug.h"
@@ -47,11 +48,12 @@ bool GameHost::Boot(std::string& error) {
     }
     engine::Resources::SetRoot(assetsDir);
     engine::Assets::SetRoot(assetsDir);
-    // The web-service client's settings, before the first scene makes the client.
+    // The web-service and room-service settings, before the first scene makes their clients.
     const std::string settingsFile = options_.settingsFile.empty()
                                          ? (fs::path(assetsDir) / "settings" / "game.json").string()
                                          : options_.settingsFile;
     Api::ClientSettings::Use(Api::ClientSettings::Load(settingsFile));
+    Managers::RoomServiceSettings::UseSettingsFile(settingsFile);
 
     world_ = std::make_unique<engine::World>();
     assets_ = std::make_unique<engine::AssetDatabase>();
