@@ -34,10 +34,18 @@ Camera* Camera::MainOf(const World& world) {
 
 std::vector<Camera*> Camera::AllOf(const World& world) {
     std::vector<Camera*> out;
+    AllOf(world, out);
+    return out;
+}
+
+void Camera::AllOf(const World& world, std::vector<Camera*>& out) {
+    out.clear();
     for (Camera* c : Enabled())
         if (&c->gameObject().world() == &world) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
-    return out;
+    // An insertion sort: stable, and unlike std::stable_sort it never allocates (a world has a
+    // few cameras).
+    for (size_t i = 1; i < out.size(); ++i)
+        for (size_t j = i; j > 0 && out[j - 1]->depth > out[j]->depth; --j) std::swap(out[j - 1], out[j]);
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {

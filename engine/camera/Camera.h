@@ -34,6 +34,9 @@ public:
     static Camera* MainOf(const World& world);
     // The enabled cameras of a world in drawing order (lowest depth first).
     static std::vector<Camera*> AllOf(const World& world);
+    // The same into a list the caller keeps, allocating nothing once it has grown (the renderer
+    // asks every frame).
+    static void AllOf(const World& world, std::vector<Camera*>& out);
 
     // Viewport coordinates: (0, 0) bottom left, (1, 1) top right; z is the distance in front
     // of the camera (negative behind it).

@@ -16,7 +16,8 @@ float EaseInOut(float t) {
 void CameraBrain::LateUpdate() {
     World& world = gameObject().world();
     const float dt = world.deltaTime();
-    for (VirtualCamera* v : VirtualCamera::AllOf(world)) v->UpdatePose(dt);
+    VirtualCamera::AllOf(world, virtualCameras_);
+    for (VirtualCamera* v : virtualCameras_) v->UpdatePose(dt);
     VirtualCamera* live = VirtualCamera::LiveOf(world);
     if (live != active_.Get()) Switch(live);
     if (live) Apply(*live, dt);

@@ -7,6 +7,8 @@
 //
 // Every enabled virtual camera of the world tracks its targets each frame, so a camera that
 // becomes live is already in place.
+#include <vector>
+
 #include "engine/camera/VirtualCamera.h"
 #include "engine/data/Reflect.h"
 #include "engine/math/Quaternion.h"
@@ -33,6 +35,7 @@ private:
     void Apply(VirtualCamera& live, float deltaTime);
 
     Ref<VirtualCamera> active_;
+    std::vector<VirtualCamera*> virtualCameras_;  // reused every frame
     bool blending_ = false;
     float blendTime_ = 0;
     Vector3 fromPosition_;

@@ -44,9 +44,14 @@ void VirtualCamera::OnDisable() {
 
 std::vector<VirtualCamera*> VirtualCamera::AllOf(const World& world) {
     std::vector<VirtualCamera*> out;
+    AllOf(world, out);
+    return out;
+}
+
+void VirtualCamera::AllOf(const World& world, std::vector<VirtualCamera*>& out) {
+    out.clear();
     for (VirtualCamera* v : Enabled())
         if (&v->gameObject().world() == &world) out.push_back(v);
-    return out;
 }
 
 VirtualCamera* VirtualCamera::LiveOf(const World& world) {

@@ -40,6 +40,8 @@ public:
 
     // The enabled virtual cameras of a world, in the order they were enabled.
     static std::vector<VirtualCamera*> AllOf(const World& world);
+    // The same into a list the caller keeps, allocating nothing once it has grown.
+    static void AllOf(const World& world, std::vector<VirtualCamera*>& out);
     // The one the camera should show now (highest priority, latest on a tie), or null.
     static VirtualCamera* LiveOf(const World& world);
     uint64_t activationSerial() const { return activationSerial_; }

@@ -4,9 +4,14 @@
 // (before the transform's own scale): a box of that size, the sphere, cylinder and capsule
 // standing inside it along y (the capsule keeps round ends), the plane flat on y = 0 across
 // size.x by size.z. The frontend draws every active Renderable; the headless game ignores them.
+// Every Renderable in existence is listed (All) from the moment it is attached until it is
+// removed, so the renderer walks that list each frame instead of searching the scene (worlds
+// live on the main thread).
 //
 // Scene files name it "Renderable" with the fields kind (a number: 0 box, 1 sphere, 2 cylinder,
 // 3 capsule, 4 plane), color {"r","g","b","a"}, size and center {"x","y","z"}.
+#include <vector>
+
 #include "engine/data/Reflect.h"
 #include "engine/graphics/PrimitiveKind.h"
 #include "engine/math/Color.h"
@@ -23,6 +28,17 @@ public:
     Vector3 center = Vector3::zero;  // offset of the shape from the object's origin, local space
 
     MARVOLT_FIELDS(Renderable, kind, color, size, center)
+
+    ~Renderable() override;
+    // Of every world, active or not, in no particular order.
+    static const std::vector<Renderable*>& All();
+
+protected:
+    void OnAttached() override;
+    void OnDetached() override;
+
+private:
+    void Unlist();
 };
 
 }  // namespace engine

@@ -81,11 +81,18 @@ public:
     }
     template <typename T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (Scene* s : LoadedScenes())
+        FindObjectsOfType(out, includeInactive);
+        return out;
+    }
+    // The same into a list the caller keeps (emptied first): a search made every frame then
+    // allocates nothing once the list has grown to size.
+    template <typename T> void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const {
+        out.clear();
+        for (const Scene* s : {activeScene_.get(), persistentScene_.get()})
             for (auto& o : s->objects())
                 if (includeInactive || o->activeInHierarchy())
-                    for (T* t : o->GetComponents<T>()) out.push_back(t);
-        return out;
+                    for (auto& c : o->components())
+                        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     }
     GameObject* FindWithTag(std::string_view tag) const;
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;

@@ -23,8 +23,8 @@ void Collect(const GameObject& object, std::vector<Graphic*>& out, bool isTop) {
     if (!object.activeInHierarchy()) return;
     if (!isTop)
         if (const Canvas* nested = object.GetComponent<Canvas>(); nested && !nested->enabled()) return;
-    for (Graphic* g : object.GetComponents<Graphic>())
-        if (g->isActiveAndEnabled()) out.push_back(g);
+    for (auto& c : object.components())
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled()) out.push_back(g);
     for (const Transform* child : object.transform().children()) Collect(child->gameObject(), out, false);
 }
 
@@ -66,13 +66,17 @@ bool Canvas::IsDrawn() const {
 
 std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder(const World& world) {
     std::vector<Canvas*> roots;
-    for (Scene* scene : world.LoadedScenes())
-        for (auto& object : scene->objects())
-            if (object->activeInHierarchy())
-                if (Canvas* c = object->GetComponent<Canvas>(); c && c->isActiveAndEnabled() && c->isRootCanvas())
-                    roots.push_back(c);
-    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    RootCanvasesInDrawOrder(world, roots);
     return roots;
+}
+
+void Canvas::RootCanvasesInDrawOrder(const World& world, std::vector<Canvas*>& out) {
+    world.FindObjectsOfType(out);
+    std::erase_if(out, [](const Canvas* c) { return !c->isActiveAndEnabled() || !c->isRootCanvas(); });
+    // An insertion sort: stable, and unlike std::stable_sort it never allocates (a frame has
+    // a handful of root canvases).
+    for (size_t i = 1; i < out.size(); ++i)
+        for (size_t j = i; j > 0 && out[j - 1]->sortingOrder > out[j]->sortingOrder; --j) std::swap(out[j - 1], out[j]);
 }
 
 void Canvas::CollectGraphics(std::vector<Graphic*>& out) const { Collect(gameObject(), out, true); }

@@ -51,6 +51,9 @@ public:
 
     // The root canvases that are drawn, bottom first.
     static std::vector<Canvas*> RootCanvasesInDrawOrder(const World& world);
+    // The same into a list the caller keeps, allocating nothing once it has grown (the renderer
+    // asks every frame).
+    static void RootCanvasesInDrawOrder(const World& world, std::vector<Canvas*>& out);
     // The enabled graphics of this canvas's subtree that are drawn, bottom first.
     void CollectGraphics(std::vector<Graphic*>& out) const;
 };

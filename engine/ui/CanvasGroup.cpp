@@ -11,7 +11,11 @@ CanvasGroup::Effect CanvasGroup::EffectOn(const GameObject& object) {
     Effect effect;
     for (const Transform* t = &object.transform(); t; t = t->parent()) {
         bool stop = false;
-        for (const CanvasGroup* g : t->gameObject().GetComponents<CanvasGroup>()) {
+        // Walked in place (GetComponents would build a list): the renderer asks for every
+        // graphic of every frame.
+        for (const auto& component : t->gameObject().components()) {
+            const auto* g = dynamic_cast<const CanvasGroup*>(component.get());
+            if (!g) continue;
             effect.alpha *= std::clamp(g->alpha, 0.0f, 1.0f);
             effect.interactable = effect.interactable && g->interactable;
             effect.blocksRaycasts = effect.blocksRaycasts && g->blocksRaycasts;
