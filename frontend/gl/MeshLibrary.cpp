@@ -3,18 +3,35 @@
 #include <algorithm>
 #include <cmath>
 
-namespace frontend {
+#include "frontend/gl/PrimitiveGeometry.h"
 
-int MeshLibrary::KeyOf(engine::PrimitiveKind kind, float capsuleHeight) {
+namespace frontend {
+namespace {
+
+constexpr int kKinds = 8;
+constexpr int kDetails = 4;  // segments 8, 12, 16 as 0, 1, 2
+
+bool IsRound(engine::PrimitiveKind kind) { return kind != engine::PrimitiveKind::Box && kind != engine::PrimitiveKind::Plane; }
+
+}  // namespace
+
+int MeshLibrary::KeyOf(engine::PrimitiveKind kind, float capsuleHeight, int segments) {
+    if (int(kind) < 0 || int(kind) > int(engine::PrimitiveKind::Plane)) kind = engine::PrimitiveKind::Box;  // damaged data
     int tenths = 0;
     if (kind == engine::PrimitiveKind::Capsule)
         tenths = int(std::lround(std::clamp(std::isfinite(capsuleHeight) ? capsuleHeight : 2.0f, 1.0f, 20.0f) * 10));
-    return tenths * 8 + int(kind);
+    const int detail = IsRound(kind) ? std::clamp(segments / 4 - 2, 0, kDetails - 1) : 0;
+    return (int(kind) * 256 + tenths) * kDetails + detail;
 }
+
+engine::PrimitiveKind MeshLibrary::KindOf(int key) { return engine::PrimitiveKind(key / kDetails / 256 % kKinds); }
 
 const GpuMesh& MeshLibrary::Get(int key) {
     auto& mesh = meshes_[key];
-    if (!mesh) mesh = std::make_unique<GpuMesh>(PrimitiveGeometry::Build(engine::PrimitiveKind(key % 8), float(key / 8) / 10.0f));
+    if (!mesh) {
+        const int tenths = key / kDetails % 256, segments = (key % kDetails + 2) * 4;
+        mesh = std::make_unique<GpuMesh>(PrimitiveGeometry::Build(KindOf(key), float(tenths) / 10.0f, segments));
+    }
     return *mesh;
 }
 

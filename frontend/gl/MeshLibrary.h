@@ -1,6 +1,7 @@
 #pragma once
 // The GPU meshes of the primitive shapes, made on first use. Capsules come in several heights
-// (in diameters, rounded to a tenth) so that their ends stay round however they are sized.
+// (in diameters, rounded to a tenth) so that their ends stay round however they are sized, and
+// round shapes in a few levels of detail (PrimitiveGeometry's segments).
 #include <map>
 #include <memory>
 #include <utility>
@@ -12,8 +13,10 @@ namespace frontend {
 
 class MeshLibrary {
 public:
-    // Meshes are told apart by a small key: the kind and, for capsules, the height in tenths.
-    static int KeyOf(engine::PrimitiveKind kind, float capsuleHeightInDiameters);
+    // Meshes are told apart by a small key: the kind, the number of segments around (round
+    // shapes only) and, for capsules, the height in tenths. Keys of one kind sort together.
+    static int KeyOf(engine::PrimitiveKind kind, float capsuleHeightInDiameters, int segments);
+    static engine::PrimitiveKind KindOf(int key);
     const GpuMesh& Get(int key);
 
 private:

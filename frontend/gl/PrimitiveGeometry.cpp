@@ -7,20 +7,22 @@
 
 namespace frontend {
 namespace {
-constexpr int kSegments = 16;  // around y (smooth enough lit flat, cheap on software GL)
-constexpr int kRings = 12;     // pole to pole
+// Rings from pole to pole: an even number (the capsule splits at the equator), about three
+// quarters of the segments around, so that the facets come out roughly square.
+int RingsFor(int segments) { return segments * 3 / 8 * 2; }
 }  // namespace
 
 void PrimitiveGeometry::AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
     indices.insert(indices.end(), {a, b, c, a, c, d});
 }
 
-PrimitiveGeometry PrimitiveGeometry::Build(engine::PrimitiveKind kind, float capsuleHeight) {
+PrimitiveGeometry PrimitiveGeometry::Build(engine::PrimitiveKind kind, float capsuleHeight, int segments) {
+    segments = std::clamp(segments / 4 * 4, kFewestSegments, kMostSegments);
     switch (kind) {
         case engine::PrimitiveKind::Box: return Box();
-        case engine::PrimitiveKind::Sphere: return Capsule(1.0f);
-        case engine::PrimitiveKind::Cylinder: return Cylinder();
-        case engine::PrimitiveKind::Capsule: return Capsule(capsuleHeight);
+        case engine::PrimitiveKind::Sphere: return Capsule(1.0f, segments);
+        case engine::PrimitiveKind::Cylinder: return Cylinder(segments);
+        case engine::PrimitiveKind::Capsule: return Capsule(capsuleHeight, segments);
         case engine::PrimitiveKind::Plane: return Plane();
     }
     return Box();
@@ -61,43 +63,45 @@ PrimitiveGeometry PrimitiveGeometry::Plane() {
     return g;
 }
 
-PrimitiveGeometry PrimitiveGeometry::Cylinder() {
+PrimitiveGeometry PrimitiveGeometry::Cylinder(int segments) {
     PrimitiveGeometry g;
+    const auto count = std::uint32_t(segments);
     const auto ring = [&](float y, bool side) {
         const auto base = std::uint32_t(g.vertices.size());
-        for (int s = 0; s <= kSegments; ++s) {
-            const float a = 2 * engine::Mathf::PI * float(s) / kSegments;
+        for (int s = 0; s <= segments; ++s) {
+            const float a = 2 * engine::Mathf::PI * float(s) / float(segments);
             const float x = std::cos(a), z = std::sin(a);
             g.vertices.push_back({{0.5f * x, y, 0.5f * z}, {side ? x : 0, side ? 0 : (y > 0 ? 1.0f : -1.0f), side ? z : 0}});
         }
         return base;
     };
     const std::uint32_t bottom = ring(-0.5f, true), top = ring(0.5f, true);
-    for (std::uint32_t s = 0; s < kSegments; ++s) g.AddQuad(bottom + s, bottom + s + 1, top + s + 1, top + s);
+    for (std::uint32_t s = 0; s < count; ++s) g.AddQuad(bottom + s, bottom + s + 1, top + s + 1, top + s);
     for (float y : {-0.5f, 0.5f}) {
         const std::uint32_t rim = ring(y, false);
         const auto centre = std::uint32_t(g.vertices.size());
         g.vertices.push_back({{0, y, 0}, {0, y > 0 ? 1.0f : -1.0f, 0}});
-        for (std::uint32_t s = 0; s < kSegments; ++s)
+        for (std::uint32_t s = 0; s < count; ++s)
             if (y > 0) g.indices.insert(g.indices.end(), {centre, rim + s, rim + s + 1});
             else g.indices.insert(g.indices.end(), {centre, rim + s + 1, rim + s});
     }
     return g;
 }
 
-PrimitiveGeometry PrimitiveGeometry::Capsule(float heightInDiameters) {
+PrimitiveGeometry PrimitiveGeometry::Capsule(float heightInDiameters, int segments) {
     PrimitiveGeometry g;
+    const int rings = RingsFor(segments);
     const float height = std::max(1.0f, heightInDiameters);
     // In units of the final box: x and z span 1, y spans 1 as well after dividing by height.
     const float radius = 0.5f, halfStretch = (height - 1.0f) * 0.5f;
-    for (int r = 0; r <= kRings + 1; ++r) {
-        // Rings 0..kRings/2 are the lower half, the rest the upper half (the equator twice).
-        const int ringOnSphere = r <= kRings / 2 ? r : r - 1;
-        const float polar = engine::Mathf::PI * float(ringOnSphere) / kRings;  // 0 at the bottom pole
+    for (int r = 0; r <= rings + 1; ++r) {
+        // Rings 0..rings/2 are the lower half, the rest the upper half (the equator twice).
+        const int ringOnSphere = r <= rings / 2 ? r : r - 1;
+        const float polar = engine::Mathf::PI * float(ringOnSphere) / float(rings);  // 0 at the bottom pole
         const float ny = -std::cos(polar), ringRadius = std::sin(polar);
-        const float offset = r <= kRings / 2 ? -halfStretch : halfStretch;
-        for (int s = 0; s <= kSegments; ++s) {
-            const float a = 2 * engine::Mathf::PI * float(s) / kSegments;
+        const float offset = r <= rings / 2 ? -halfStretch : halfStretch;
+        for (int s = 0; s <= segments; ++s) {
+            const float a = 2 * engine::Mathf::PI * float(s) / float(segments);
             const float nx = ringRadius * std::cos(a), nz = ringRadius * std::sin(a);
             // The mesh is squashed along y by 1/height and the model matrix stretches it back, so
             // the normal is squashed the opposite way to come out round.
@@ -106,9 +110,9 @@ PrimitiveGeometry PrimitiveGeometry::Capsule(float heightInDiameters) {
                                   {nx / length, ny * height / length, nz / length}});
         }
     }
-    const std::uint32_t stride = kSegments + 1;
-    for (std::uint32_t r = 0; r <= kRings; ++r)
-        for (std::uint32_t s = 0; s < kSegments; ++s) {
+    const auto stride = std::uint32_t(segments + 1);
+    for (std::uint32_t r = 0; r <= std::uint32_t(rings); ++r)
+        for (std::uint32_t s = 0; s < std::uint32_t(segments); ++s) {
             const std::uint32_t a = r * stride + s, b = (r + 1) * stride + s;
             g.AddQuad(a, a + 1, b + 1, b);
         }

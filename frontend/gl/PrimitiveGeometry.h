@@ -18,16 +18,21 @@ struct PrimitiveGeometry {
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
 
+    // Round shapes are cut into `segments` around y (a multiple of 4, at least 8) and about
+    // three quarters as many rings from pole to pole: fewer for shapes seen small on screen.
+    static constexpr int kMostSegments = 16;
+    static constexpr int kFewestSegments = 8;
+
     // `capsuleHeight` is the capsule's height in diameters (at least 1, a sphere).
-    static PrimitiveGeometry Build(engine::PrimitiveKind kind, float capsuleHeight = 2.0f);
+    static PrimitiveGeometry Build(engine::PrimitiveKind kind, float capsuleHeight = 2.0f, int segments = kMostSegments);
 
 private:
     static PrimitiveGeometry Box();
     static PrimitiveGeometry Plane();
-    static PrimitiveGeometry Cylinder();
+    static PrimitiveGeometry Cylinder(int segments);
     // A sphere split at its equator, the halves moved apart by `stretch` (0 gives a sphere),
     // the gap closed by a side wall; the whole scaled to fit the unit box.
-    static PrimitiveGeometry Capsule(float heightInDiameters);
+    static PrimitiveGeometry Capsule(float heightInDiameters, int segments);
     void AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
 };
 

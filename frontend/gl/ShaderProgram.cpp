@@ -47,10 +47,12 @@ GLuint ShaderProgram::Compile(GLenum stage, const char* source) {
 }
 
 GLint ShaderProgram::Location(const char* uniform) {
-    auto it = locations_.find(uniform);
-    if (it != locations_.end()) return it->second;
-    GLint location = program_ ? glGetUniformLocation(program_, uniform) : -1;
-    locations_.emplace(uniform, location);
+    // A program has a handful of uniforms: a short list searched by name allocates nothing
+    // per frame, where a map keyed by std::string would build a key for every lookup.
+    for (const auto& [name, location] : locations_)
+        if (name == uniform) return location;
+    const GLint location = program_ ? glGetUniformLocation(program_, uniform) : -1;
+    locations_.emplace_back(uniform, location);
     return location;
 }
 

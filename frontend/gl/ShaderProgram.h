@@ -3,7 +3,8 @@
 #include <GL/glew.h>
 
 #include <string>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "frontend/gl/Matrix4.h"
 
@@ -32,7 +33,7 @@ private:
 
     std::string name_;
     GLuint program_ = 0;
-    std::unordered_map<std::string, GLint> locations_;
+    std::vector<std::pair<std::string, GLint>> locations_;
 };
 
 }  // namespace frontend

@@ -19,7 +19,7 @@ std::filesystem::path TextureLibrary::FileOf(std::string_view name) const {
 }
 
 const TextureLibrary::Texture& TextureLibrary::Get(std::string_view name) {
-    if (auto it = textures_.find(std::string(name)); it != textures_.end()) return it->second;
+    if (auto it = textures_.find(name); it != textures_.end()) return it->second;
     const std::filesystem::path file = FileOf(name);
     Texture texture = file.empty() ? Texture{} : Load(file);
     if (!texture.id) engine::Debug::LogWarningf("Renderer: the picture \"{}\" cannot be loaded; drawn as a plain rectangle", name);
@@ -31,6 +31,7 @@ TextureLibrary::Texture TextureLibrary::Load(const std::filesystem::path& file) 
     // Rows bottom first, as OpenGL's texture coordinates run.
     stbi_set_flip_vertically_on_load(1);
     stbi_uc* pixels = stbi_load(file.string().c_str(), &width, &height, &channels, 4);
+    stbi_set_flip_vertically_on_load(0);  // stb's setting is process-wide: others read files top down
     if (!pixels) return {};
     Texture texture{0, width, height};
     glGenTextures(1, &texture.id);

@@ -5,6 +5,7 @@
 #include <GL/glew.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -29,8 +30,14 @@ private:
     std::filesystem::path FileOf(std::string_view name) const;
     static Texture Load(const std::filesystem::path& file);
 
+    // Looked up by the image's own string, without making a key string every frame.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+
     std::filesystem::path assets_;
-    std::unordered_map<std::string, Texture> textures_;
+    std::unordered_map<std::string, Texture, NameHash, std::equal_to<>> textures_;
 };
 
 }  // namespace frontend

@@ -20,9 +20,9 @@ void FrameRenderer::SetSize(int width, int height) {
 
 void FrameRenderer::Render(engine::World& world) {
     glViewport(0, 0, width_, height_);
-    const std::vector<engine::Camera*> cameras = engine::Camera::AllOf(world);
-    if (cameras.empty()) SceneRenderer::ClearOnly(engine::Color::black);
-    for (size_t i = 0; i < cameras.size(); ++i) scene_.Draw(world, *cameras[i], width_, height_, i == 0);
+    engine::Camera::AllOf(world, cameras_);
+    if (cameras_.empty()) SceneRenderer::ClearOnly(engine::Color::black);
+    for (size_t i = 0; i < cameras_.size(); ++i) scene_.Draw(world, *cameras_[i], width_, height_, i == 0);
     CheckErrors("scene");
     ui_.Draw(world, width_, height_);
     CheckErrors("interface");

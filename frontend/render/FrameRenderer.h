@@ -5,7 +5,9 @@
 // 3.3 core context for its whole life.
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "engine/camera/Camera.h"
 #include "engine/runtime/WorldModule.h"
 #include "frontend/gl/TextureLibrary.h"
 #include "frontend/render/SceneRenderer.h"
@@ -29,6 +31,11 @@ public:
     // OpenGL errors seen since the start (each distinct one is also logged once).
     int glErrors() const { return glErrors_; }
     int drawnObjects() const { return scene_.drawnObjects(); }
+    // Draw calls of the interface in the last frame.
+    int interfaceDrawCalls() const { return ui_.drawCalls(); }
+    // How often the 3D instances and the interface's vertices went to the GPU (not again for a
+    // frame that looks like the one before).
+    int bufferUploads() const { return scene_.instanceUploads() + ui_.vertexUploads(); }
 
     void Render(engine::World& world) override;
 
@@ -40,6 +47,7 @@ private:
     TextureLibrary textures_;
     SceneRenderer scene_;
     UiRenderer ui_;
+    std::vector<engine::Camera*> cameras_;  // reused every frame
     int width_ = 1, height_ = 1;
     std::string captureFile_;
     bool captureWritten_ = false;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/graphics/Renderable.h"
 
@@ -84,12 +85,22 @@ void SceneRenderer::Draw(engine::World& world, engine::Camera& camera, int width
     if (!shader_.valid()) return;
     const engine::Transform& eye = camera.transform();
     shader_.Use();
-    const Matrix4 viewProjection = ProjectionOf(camera) * Matrix4::View(eye.position(), eye.rotation());
+    const Matrix4 projection = ProjectionOf(camera);
+    const Matrix4 viewProjection = projection * Matrix4::View(eye.position(), eye.rotation());
     shader_.Set("uViewProjection", viewProjection);
     const engine::Vector3 toLight = engine::Vector3(-0.35f, 0.85f, -0.4f).Normalized();
     shader_.Set("uToLight", toLight.x, toLight.y, toLight.z);
-    Gather(world, viewProjection);
+    Gather(world, viewProjection, projection.at(1, 1) * float(height) * 0.5f);
+    Upload();
     DrawGathered();
+}
+
+int SceneRenderer::SegmentsFor(float pixelRadius) {
+    // The fewest segments whose facets stray less than about a pixel from the true outline
+    // (a segment's chord misses the circle by radius x (1 - cos(pi / segments))).
+    if (pixelRadius <= 10) return PrimitiveGeometry::kFewestSegments;
+    if (pixelRadius <= 24) return 12;
+    return PrimitiveGeometry::kMostSegments;
 }
 
 bool SceneRenderer::InView(const Matrix4& m, engine::Vector3 c, float radius) {
@@ -105,16 +116,28 @@ bool SceneRenderer::InView(const Matrix4& m, engine::Vector3 c, float radius) {
     return true;
 }
 
-void SceneRenderer::Gather(engine::World& world, const Matrix4& viewProjection) {
+void SceneRenderer::Gather(const engine::World& world, const Matrix4& viewProjection, float pixelsPerUnit) {
     gathered_.clear();
-    for (engine::Renderable* r : world.FindObjectsOfType<engine::Renderable>()) {
+    unsorted_.clear();
+    for (engine::Renderable* r : engine::Renderable::All()) {
+        const engine::GameObject& object = r->gameObject();
+        if (&object.world() != &world || !object.activeInHierarchy()) continue;
         const engine::Transform& t = r->transform();
         engine::Vector3 size = engine::Vector3::Scale(t.lossyScale(), r->size);
-        const int key = MeshLibrary::KeyOf(r->kind, size.x != 0 ? size.y / size.x : 2.0f);
-        if (r->kind == engine::PrimitiveKind::Plane) size.y = 0;
+        const bool plane = r->kind == engine::PrimitiveKind::Plane;
         const engine::Vector3 centre = t.TransformPoint(r->center);
-        if (!InView(viewProjection, centre, size.Magnitude() * 0.5f)) continue;
-        if (r->kind == engine::PrimitiveKind::Plane) size.y = 1;
+        const engine::Vector3 extent{size.x, plane ? 0 : size.y, size.z};
+        if (!InView(viewProjection, centre, extent.Magnitude() * 0.5f)) continue;
+        // Clip-space w is the view depth (1 throughout an orthographic view); clip z grows
+        // with the distance in both kinds of view.
+        const auto row = [&](int i) {
+            return viewProjection.at(i, 0) * centre.x + viewProjection.at(i, 1) * centre.y + viewProjection.at(i, 2) * centre.z +
+                   viewProjection.at(i, 3);
+        };
+        const float w = row(3);
+        const float pixelRadius = w > 1e-3f ? std::max(std::fabs(size.x), std::fabs(size.z)) * 0.5f * pixelsPerUnit / w : 1e9f;
+        const int key = MeshLibrary::KeyOf(r->kind, size.x != 0 ? size.y / size.x : 2.0f, SegmentsFor(pixelRadius));
+        if (plane) size.y = 1;
         const engine::Quaternion rotation = t.rotation();
         MeshInstance instance{};
         const Matrix4 model = Matrix4::TRS(centre, rotation, size);
@@ -124,33 +147,48 @@ void SceneRenderer::Gather(engine::World& world, const Matrix4& viewProjection) 
         instance.color[1] = r->color.g;
         instance.color[2] = r->color.b;
         instance.color[3] = r->color.a;
-        gathered_.emplace_back(key, instance);
+        gathered_.push_back({key, row(2), std::uint32_t(unsorted_.size())});
+        unsorted_.push_back(instance);
     }
-    std::stable_sort(gathered_.begin(), gathered_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // The slot breaks ties, so the order is the same every frame (std::sort never allocates,
+    // where std::stable_sort takes a buffer).
+    std::sort(gathered_.begin(), gathered_.end(), [](const Gathered& a, const Gathered& b) {
+        if (a.key != b.key) return a.key < b.key;
+        if (a.depth != b.depth) return a.depth < b.depth;
+        return a.slot < b.slot;
+    });
     instances_.clear();
-    for (const auto& [key, instance] : gathered_) instances_.push_back(instance);
+    for (const Gathered& g : gathered_) instances_.push_back(unsorted_[g.slot]);
+}
+
+void SceneRenderer::Upload() {
+    const size_t bytes = instances_.size() * sizeof(MeshInstance);
+    const bool unchanged = instances_.size() == uploaded_.size() && (bytes == 0 || std::memcmp(instances_.data(), uploaded_.data(), bytes) == 0);
+    if (unchanged || instances_.empty()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(bytes), instances_.data(), GL_STREAM_DRAW);
+    ++instanceUploads_;
+    std::swap(instances_, uploaded_);  // instances_ is filled afresh next frame
 }
 
 void SceneRenderer::DrawGathered() {
-    if (instances_.empty()) return;
+    drawnObjects_ = int(gathered_.size());
+    if (gathered_.empty()) return;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glFrontFace(GL_CCW);
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances_.size() * sizeof(MeshInstance)), instances_.data(), GL_STREAM_DRAW);
     for (size_t first = 0; first < gathered_.size();) {
-        const int key = gathered_[first].first;
+        const int key = gathered_[first].key;
         size_t end = first;
-        while (end < gathered_.size() && gathered_[end].first == key) ++end;
+        while (end < gathered_.size() && gathered_[end].key == key) ++end;
         // A flat plane is seen from below too (a floor under a camera that dips beneath it).
-        if (engine::PrimitiveKind(key % 8) == engine::PrimitiveKind::Plane) glDisable(GL_CULL_FACE);
+        if (MeshLibrary::KindOf(key) == engine::PrimitiveKind::Plane) glDisable(GL_CULL_FACE);
         else glEnable(GL_CULL_FACE);
         meshes_.Get(key).DrawInstances(instanceBuffer_, first, end - first);
         first = end;
     }
-    drawnObjects_ = int(gathered_.size());
     glBindVertexArray(0);
 }
 

@@ -1,7 +1,11 @@
 #pragma once
 // Draws the 3D view: every active Renderable of the world as its primitive shape in its flat
 // colour, lit by one directional light (from above, in front and to the left) with a sky and
-// ground ambient, seen from one camera.
+// ground ambient, seen from one camera. Round shapes seen small on screen are drawn with fewer
+// facets; each mesh's copies are drawn nearest first, so that the depth test spares the
+// rasteriser the hidden ones; a frame whose instances are the same as the last one's draws
+// from the buffer already uploaded.
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -25,20 +29,37 @@ public:
     // Without any camera: the background alone, so the interface still has something under it.
     static void ClearOnly(engine::Color background);
     int drawnObjects() const { return drawnObjects_; }
+    // How many times the instance buffer was filled (a frame like the last one does not).
+    int instanceUploads() const { return instanceUploads_; }
+    // Segments around a round shape whose radius covers this many pixels on screen.
+    static int SegmentsFor(float pixelRadius);
 
 private:
+    // One object to draw: its mesh, its distance along the view, its instance in unsorted_.
+    struct Gathered {
+        int key;
+        float depth;
+        std::uint32_t slot;
+    };
+
     Matrix4 ProjectionOf(const engine::Camera& camera) const;
-    void Gather(engine::World& world, const Matrix4& viewProjection);
+    // `pixelsPerUnit`: screen pixels per world unit at view depth 1 (in depth units for an
+    // orthographic view, whose depth is always 1).
+    void Gather(const engine::World& world, const Matrix4& viewProjection, float pixelsPerUnit);
     // Whether a sphere can be seen: the view's six planes, taken from the projection.
     static bool InView(const Matrix4& viewProjection, engine::Vector3 centre, float radius);
+    void Upload();
     void DrawGathered();
 
     ShaderProgram shader_;
     MeshLibrary meshes_;
     GLuint instanceBuffer_ = 0;
-    std::vector<std::pair<int, MeshInstance>> gathered_;  // (mesh key, instance), reused every frame
-    std::vector<MeshInstance> instances_;
+    // All reused from frame to frame, so that drawing allocates nothing once they have grown.
+    std::vector<Gathered> gathered_;
+    std::vector<MeshInstance> unsorted_, instances_;
+    std::vector<MeshInstance> uploaded_;  // what instanceBuffer_ holds
     int drawnObjects_ = 0;
+    int instanceUploads_ = 0;
 };
 
 }  // namespace frontend

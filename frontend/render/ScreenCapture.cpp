@@ -23,7 +23,9 @@ bool ScreenCapture::WritePng(const std::string& file, int width, int height) {
     // OpenGL's rows run bottom up, a PNG's top down; the picture is opaque.
     for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
     stbi_flip_vertically_on_write(1);
-    if (!stbi_write_png(file.c_str(), width, height, 4, pixels.data(), width * 4)) {
+    const bool written = stbi_write_png(file.c_str(), width, height, 4, pixels.data(), width * 4);
+    stbi_flip_vertically_on_write(0);  // stb's setting is process-wide: others write top down
+    if (!written) {
         engine::Debug::LogErrorf("Screenshot: cannot write {}", file);
         return false;
     }

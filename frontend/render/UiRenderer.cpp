@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/math/Mathf.h"
 #include "engine/ui/Canvas.h"
@@ -44,24 +45,37 @@ UiRenderer::UiRenderer(TextShaper& shaper, TextureLibrary& textures)
 void UiRenderer::CollectTints(engine::World& world) {
     tints_.clear();
     caretText_ = nullptr;
-    for (engine::Selectable* s : world.FindObjectsOfType<engine::Selectable>()) {
-        if (engine::Graphic* target = s->targetGraphic.Get()) tints_[target] = s->StateTint();
+    world.FindObjectsOfType(selectables_);
+    for (engine::Selectable* s : selectables_) {
+        if (engine::Graphic* target = s->targetGraphic.Get()) tints_.push_back({target, tints_.size(), s->StateTint()});
         auto* field = dynamic_cast<engine::InputField*>(s);
         if (field && field->isFocused() && !field->readOnly) caretText_ = field->textComponent.Get();
     }
+    std::sort(tints_.begin(), tints_.end(), [](const Tint& a, const Tint& b) {
+        return a.graphic != b.graphic ? std::less<>()(a.graphic, b.graphic) : a.order < b.order;
+    });
+}
+
+const engine::Color* UiRenderer::TintOf(const engine::Graphic& graphic) const {
+    auto it = std::upper_bound(tints_.begin(), tints_.end(), &graphic,
+                               [](const engine::Graphic* g, const Tint& t) { return std::less<>()(g, t.graphic); });
+    if (it == tints_.begin() || (it - 1)->graphic != &graphic) return nullptr;
+    return &(it - 1)->color;
 }
 
 void UiRenderer::Draw(engine::World& world, int width, int height) {
     now_ = world.realtimeSinceStartup();
     CollectTints(world);
     batch_.Begin(width, height);
-    for (engine::Canvas* canvas : engine::Canvas::RootCanvasesInDrawOrder(world)) {
+    engine::Canvas::RootCanvasesInDrawOrder(world, canvases_);
+    for (engine::Canvas* canvas : canvases_) {
         graphics_.clear();
         canvas->CollectGraphics(graphics_);
         const float scale = canvas->ScaleFactor();
         for (engine::Graphic* graphic : graphics_) DrawGraphic(*graphic, scale, height);
     }
-    for (engine::VideoPlayer* player : world.FindObjectsOfType<engine::VideoPlayer>())
+    world.FindObjectsOfType(videos_);
+    for (engine::VideoPlayer* player : videos_)
         if (player->isPlaying() || player->isPaused()) DrawVideoCard(*player, width, height);
     batch_.End();
 }
@@ -72,7 +86,7 @@ void UiRenderer::DrawGraphic(engine::Graphic& graphic, float scale, int screenHe
     const bool clipped = engine::RectMask2D::ClipRectOf(graphic.gameObject(), clip);
     if (clipped) clip = Scaled(clip, scale);
     engine::Color color = graphic.DrawnColor();
-    if (auto it = tints_.find(&graphic); it != tints_.end()) color = color * it->second;
+    if (const engine::Color* tint = TintOf(graphic)) color = color * *tint;
     if (auto* image = dynamic_cast<engine::Image*>(&graphic)) {
         DrawImage(*image, rect, color, clipped ? &clip : nullptr);
     } else if (auto* text = dynamic_cast<engine::Text*>(&graphic)) {
@@ -149,13 +163,13 @@ void UiRenderer::DrawRadial(const engine::Image& image, engine::Rect rect, engin
         return engine::Vector2{centre.x + dx * t, centre.y + dy * t};
     };
     const auto vertex = [&](engine::Vector2 p) {
-        return QuadBatch::Vertex{p.x, p.y, (p.x - rect.x) / rect.width, (p.y - rect.y) / rect.height, color.r, color.g, color.b, color.a};
+        return QuadBatch::Vertex{p.x, p.y, (p.x - rect.x) / rect.width, (p.y - rect.y) / rect.height, color.r, color.g, color.b, color.a, 0};
     };
-    std::vector<QuadBatch::Vertex> fan{vertex(centre)};
+    fan_.assign(1, vertex(centre));
     const float sweep = span * image.DrawnFill();
     const int steps = std::max(2, int(sweep / 5.0f));
-    for (int i = 0; i <= steps; ++i) fan.push_back(vertex(edgePoint(start + direction * sweep * float(i) / float(steps))));
-    if (rect.width > 0 && rect.height > 0) batch_.AddFan(fan, mode, texture);
+    for (int i = 0; i <= steps; ++i) fan_.push_back(vertex(edgePoint(start + direction * sweep * float(i) / float(steps))));
+    if (rect.width > 0 && rect.height > 0) batch_.AddFan(fan_, mode, texture);
 }
 
 const ShapedText& UiRenderer::ShapeFitting(const engine::Text& text, engine::Rect rect, float scale) {

@@ -8,7 +8,6 @@
 // field shows a blinking caret where typing goes. Playing video players cover the screen with
 // an animated title card.
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/ui/Image.h"
@@ -20,7 +19,9 @@
 #include "frontend/text/TextShaper.h"
 
 namespace engine {
+class Canvas;
 class Graphic;
+class Selectable;
 class VideoPlayer;
 }
 
@@ -32,14 +33,22 @@ public:
 
     void Draw(engine::World& world, int width, int height);
     int drawCalls() const { return batch_.drawCalls(); }
+    int vertexUploads() const { return batch_.uploads(); }
 
 private:
+    struct Tint {
+        const engine::Graphic* graphic;
+        size_t order;  // of its control in the search: a later control wins a shared graphic
+        engine::Color color;
+    };
+
     // Where the logical end of a drawn text lies: the caret's place.
     struct TextEnd {
         float x = 0, baseline = 0, ascender = 0, descender = 0;
     };
 
     void CollectTints(engine::World& world);
+    const engine::Color* TintOf(const engine::Graphic& graphic) const;
     void DrawGraphic(engine::Graphic& graphic, float scale, int screenHeight);
     void DrawImage(const engine::Image& image, engine::Rect rect, engine::Color color, const engine::Rect* clip);
     void DrawFilled(const engine::Image& image, engine::Rect rect, QuadBatch::UvRect uv, engine::Color color,
@@ -55,8 +64,13 @@ private:
     TextureLibrary& textures_;
     GlyphAtlas atlas_;
     QuadBatch batch_;
+    // Lists reused from frame to frame, so that an unchanged frame allocates nothing.
+    std::vector<engine::Canvas*> canvases_;
     std::vector<engine::Graphic*> graphics_;
-    std::unordered_map<const engine::Graphic*, engine::Color> tints_;
+    std::vector<engine::Selectable*> selectables_;
+    std::vector<engine::VideoPlayer*> videos_;
+    std::vector<Tint> tints_;  // sorted by graphic, then order
+    std::vector<QuadBatch::Vertex> fan_;
     const engine::Text* caretText_ = nullptr;
     double now_ = 0;
     std::string iconName_;

@@ -2,9 +2,15 @@
 // and a full interface (40 Arabic labels, 60 images, fills) redrawn every frame, as a player's
 // window would. Under Xvfb this measures Mesa's software OpenGL (llvmpipe). Labels whose text
 // does not change are found in the shaper's cache, so after the first frame no text is shaped.
+//
+// The argument picks the parts: 1 the shapes, 2 the interface, 4 everything moving (every shape
+// turns and every label changes colour each frame, so no buffer is left as it was: the cost of
+// a frame whose uploads cannot be skipped); 0 is the camera alone, the cost of clearing and
+// showing a frame.
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/camera/Camera.h"
 #include "engine/graphics/Renderable.h"
@@ -23,7 +29,13 @@ namespace {
 
 using engine::Vector3;
 
-void BuildBusyScene(engine::World& world, bool shapes, bool interface) {
+struct BusyScene {
+    std::vector<engine::Transform*> shapes;
+    std::vector<engine::Text*> labels;
+};
+
+BusyScene BuildBusyScene(engine::World& world, bool shapes, bool interface) {
+    BusyScene scene;
     engine::GameObject* eye = world.CreateGameObject("Main Camera");
     eye->tag = "MainCamera";
     eye->transform().SetPosition({0, 12, -22});
@@ -35,8 +47,9 @@ void BuildBusyScene(engine::World& world, bool shapes, bool interface) {
         auto* r = o->AddComponent<engine::Renderable>();
         r->kind = engine::PrimitiveKind(i % 4);
         r->color = {0.3f + 0.02f * float(i % 30), 0.5f, 0.8f - 0.03f * float(i % 20), 1};
+        scene.shapes.push_back(&o->transform());
     }
-    if (!interface) return;
+    if (!interface) return scene;
     engine::GameObject* canvas = world.CreateGameObject("Canvas");
     canvas->AddComponent<engine::RectTransform>();
     canvas->AddComponent<engine::Canvas>();
@@ -52,6 +65,7 @@ void BuildBusyScene(engine::World& world, bool shapes, bool interface) {
             t->text = "مهمة رقم " + std::to_string(i) + " <sprite=0> ٢٥";
             t->rightToLeft = true;
             t->fontSize = 30;
+            scene.labels.push_back(t);
         } else {
             auto* image = o->AddComponent<engine::Image>();
             image->color = {0.1f, 0.2f, 0.3f, 0.6f};
@@ -59,6 +73,14 @@ void BuildBusyScene(engine::World& world, bool shapes, bool interface) {
             image->fillAmount = float(i % 7) / 7.0f;
         }
     }
+    return scene;
+}
+
+void Move(BusyScene& scene, int frame) {
+    const engine::Quaternion turn = engine::Quaternion::Euler(0, float(frame % 360), 0);
+    for (engine::Transform* t : scene.shapes) t->SetRotation(turn);
+    const float shade = float(frame % 60) / 60.0f;
+    for (engine::Text* t : scene.labels) t->color = {shade, 0.2f, 0.3f, 1};
 }
 
 void BM_BusySceneFrame(benchmark::State& state) {
@@ -81,19 +103,24 @@ void BM_BusySceneFrame(benchmark::State& state) {
     input.SetScreen(w, h, w, h);
     engine::InputSystem::Of(world).SetProvider(&input);
     world.AddModule(&renderer);
-    BuildBusyScene(world, state.range(0) & 1, state.range(0) & 2);
+    BusyScene scene = BuildBusyScene(world, state.range(0) & 1, state.range(0) & 2);
+    const bool moving = state.range(0) & 4;
     world.Tick(1.0f / 60);
     window.Present();
+    const int uploadsBefore = renderer.bufferUploads();
+    int frame = 0;
     for (auto _ : state) {
+        if (moving) Move(scene, ++frame);
         world.Tick(1.0f / 60);
         window.Present();
     }
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["objects"] = renderer.drawnObjects();
+    state.counters["ui_draws"] = renderer.interfaceDrawCalls();
+    state.counters["uploads"] = benchmark::Counter(double(renderer.bufferUploads() - uploadsBefore), benchmark::Counter::kAvgIterations);
     world.RemoveModule(&renderer);
     engine::InputSystem::Of(world).SetProvider(nullptr);
 }
-// Argument: 3 the whole scene, 1 the shapes alone, 2 the interface alone.
-BENCHMARK(BM_BusySceneFrame)->Arg(3)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_BusySceneFrame)->Arg(3)->Arg(7)->Arg(1)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "engine/math/Mathf.h"
 #include "engine/math/Vector3.h"
 #include "frontend/gl/PrimitiveGeometry.h"
+#include "frontend/render/SceneRenderer.h"
 
 using engine::PrimitiveKind;
 using engine::Vector3;
@@ -24,12 +26,13 @@ struct ShapeCase {
     const char* name;
     PrimitiveKind kind;
     float capsuleHeight;
+    int segments = PrimitiveGeometry::kMostSegments;
 };
 
 class PrimitiveShapes : public testing::TestWithParam<ShapeCase> {};
 
 TEST_P(PrimitiveShapes, FitTheUnitBoxWithOutwardFrontFaces) {
-    const PrimitiveGeometry g = PrimitiveGeometry::Build(GetParam().kind, GetParam().capsuleHeight);
+    const PrimitiveGeometry g = PrimitiveGeometry::Build(GetParam().kind, GetParam().capsuleHeight, GetParam().segments);
     ASSERT_FALSE(g.indices.empty());
     ASSERT_EQ(g.indices.size() % 3, 0u);
     Vector3 lo{1, 1, 1}, hi{-1, -1, -1};
@@ -60,7 +63,10 @@ INSTANTIATE_TEST_SUITE_P(Frontend, PrimitiveShapes,
                                          ShapeCase{"Cylinder", PrimitiveKind::Cylinder, 2},
                                          ShapeCase{"Capsule", PrimitiveKind::Capsule, 2},
                                          ShapeCase{"TallCapsule", PrimitiveKind::Capsule, 4.5f},
-                                         ShapeCase{"Plane", PrimitiveKind::Plane, 2}),
+                                         ShapeCase{"Plane", PrimitiveKind::Plane, 2},
+                                         ShapeCase{"SmallSphere", PrimitiveKind::Sphere, 2, 8},
+                                         ShapeCase{"SmallCylinder", PrimitiveKind::Cylinder, 2, 8},
+                                         ShapeCase{"MiddleCapsule", PrimitiveKind::Capsule, 3, 12}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PrimitiveGeometry, CapsuleEndsStayRoundAfterStretching) {
@@ -74,6 +80,31 @@ TEST(PrimitiveGeometry, CapsuleEndsStayRoundAfterStretching) {
         const float r = std::sqrt(v.position[0] * v.position[0] + (y - centre) * (y - centre) + v.position[2] * v.position[2]);
         EXPECT_NEAR(r, 0.5f, 1e-4f);
     }
+}
+
+TEST(PrimitiveGeometry, FewerSegmentsMeanFewerTriangles) {
+    size_t previous = 0;
+    for (int segments : {8, 12, 16}) {
+        const size_t triangles = PrimitiveGeometry::Build(PrimitiveKind::Sphere, 2, segments).indices.size() / 3;
+        EXPECT_GT(triangles, previous) << segments;
+        previous = triangles;
+    }
+}
+
+TEST(PrimitiveGeometry, ShapesSeenSmallKeepTheirOutlineWithinAPixel) {
+    // A chord of a circle cut in n segments falls radius x (1 - cos(pi / n)) inside it: the
+    // renderer takes fewer segments only while that stays under a pixel, and never fewer for a
+    // larger shape.
+    int previous = PrimitiveGeometry::kFewestSegments;
+    for (float radius = 0.5f; radius <= 400; radius *= 1.05f) {
+        const int segments = frontend::SceneRenderer::SegmentsFor(radius);
+        EXPECT_GE(segments, previous) << radius;
+        if (segments < PrimitiveGeometry::kMostSegments) {
+            EXPECT_LE(radius * (1 - std::cos(engine::Mathf::PI / float(segments))), 1.0f) << radius << " px, " << segments;
+        }
+        previous = segments;
+    }
+    EXPECT_EQ(previous, PrimitiveGeometry::kMostSegments);
 }
 
 }  // namespace

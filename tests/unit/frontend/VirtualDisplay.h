@@ -4,6 +4,7 @@
 // in CI). Available() is false when there is neither; such tests skip.
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,6 +32,8 @@ private:
         if (pipe(fds) != 0) return;
         server_ = fork();
         if (server_ == 0) {
+            // The server goes with the test run, even one that crashes or is killed.
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
             close(fds[0]);
             const std::string fd = std::to_string(fds[1]);
             execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
