@@ -38,8 +38,13 @@ bool GameWindow::Open(const std::string& title, int width, int height, bool vsyn
     const GLenum glew = glewInit();
     // GLEW probes a legacy entry point that core contexts refuse; clear that error.
     while (glGetError() != GL_NO_ERROR) {}
-    if (glew != GLEW_OK) {
-        error = std::string("cannot load OpenGL: ") + reinterpret_cast<const char*>(glewGetErrorString(glew));
+    // GLEW loads the OpenGL entry points first and GLX's after them. SDL makes the context
+    // through EGL when GLX is not to be had (it happens now and then on a busy X server), and
+    // such a context has no GLX display, nor needs one.
+    const bool withoutGlx = glew == GLEW_ERROR_NO_GLX_DISPLAY && glGetString(GL_VERSION) != nullptr;
+    if (glew != GLEW_OK && !withoutGlx) {
+        error = std::string("cannot load OpenGL: ") + reinterpret_cast<const char*>(glewGetErrorString(glew)) + " (GLEW error " +
+                std::to_string(glew) + ")";
         return false;
     }
     SDL_GL_SetSwapInterval(vsync ? 1 : 0);
