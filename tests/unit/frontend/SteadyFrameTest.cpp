@@ -3,71 +3,35 @@
 // the GPU buffers of a frame that looks like the last one are not filled again.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "AllocationCounter.h"
-#include "VirtualDisplay.h"
+#include "RenderRig.h"
 #include "engine/camera/Camera.h"
 #include "engine/graphics/Renderable.h"
-#include "engine/input/InputSystem.h"
 #include "engine/runtime/World.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectMask2D.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/video/VideoPlayer.h"
-#include "frontend/input/SdlInput.h"
-#include "frontend/render/FrameRenderer.h"
-#include "frontend/window/GameWindow.h"
 
 namespace {
 
 using engine::GameObject;
 
-constexpr float kFrame = 1.0f / 60;
-
 class SteadyFrames : public testing::Test {
 protected:
     void SetUp() override {
-        if (!frontend_test::VirtualDisplay::Get().Available()) GTEST_SKIP() << "no X display and no Xvfb";
         std::string error;
-        ASSERT_TRUE(window_.Open("steady", 640, 360, false, error)) << error;
-        renderer_ = std::make_unique<frontend::FrameRenderer>(MARVOLT_SOURCE_ASSETS);
-        input_ = std::make_unique<frontend::SdlInput>(world_);
-        int w = 0, h = 0;
-        window_.DrawableSize(w, h);
-        renderer_->SetSize(w, h);
-        input_->SetScreen(w, h, w, h);
-        engine::InputSystem::Of(world_).SetProvider(input_.get());
-        world_.AddModule(renderer_.get());
-    }
-    void TearDown() override {
-        if (!renderer_) return;
-        world_.RemoveModule(renderer_.get());
-        engine::InputSystem::Of(world_).SetProvider(nullptr);
+        if (!rig_.Open(640, 360, error)) GTEST_SKIP() << error;
     }
 
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            world_.Tick(kFrame);
-            window_.Present();
-        }
-    }
-
-    GameObject* Ui(engine::Transform* parent, float x, float y, float w, float h) {
-        GameObject* o = world_.CreateGameObject("ui", parent);
-        auto* rt = o->AddComponent<engine::RectTransform>();
-        rt->anchorMin = rt->anchorMax = rt->pivot = {0, 0};
-        rt->anchoredPosition = {x, y};
-        rt->sizeDelta = {w, h};
-        return o;
-    }
+    void Frames(int count) { rig_.Frames(count); }
+    GameObject* Ui(engine::Transform* parent, float x, float y, float w, float h) { return rig_.Ui(parent, x, y, w, h); }
     engine::Text* Label(engine::Transform* parent, float y, const std::string& text) {
         auto* t = Ui(parent, 100, y, 1500, 120)->AddComponent<engine::Text>();
         t->text = text;
@@ -92,10 +56,7 @@ protected:
             r->kind = engine::PrimitiveKind(i % 5);
             r->color = {0.2f + 0.02f * float(i), 0.5f, 0.7f, 1};
         }
-        GameObject* canvas = world_.CreateGameObject("Canvas");
-        canvas->AddComponent<engine::RectTransform>();
-        canvas->AddComponent<engine::Canvas>();
-        engine::Transform* root = &canvas->transform();
+        engine::Transform* root = rig_.Canvas();
         Label(root, 940, "مهمة رقم ١٢ <sprite=0> والنقاط 450 %30");
         Label(root, 800, "هذه فقرة طويلة تلتف على عدة أسطر داخل عرض العنوان\nسطر جديد")->wordWrap = true;
         Label(root, 680, "عنوان يصغر ليتسع في مكانه عنوان يصغر ليتسع في مكانه")->autoSize = true;
@@ -118,10 +79,8 @@ protected:
         return root;
     }
 
-    engine::World world_;
-    frontend::GameWindow window_;
-    std::unique_ptr<frontend::FrameRenderer> renderer_;
-    std::unique_ptr<frontend::SdlInput> input_;
+    frontend_test::RenderRig rig_;
+    engine::World& world_ = rig_.world();
 };
 
 TEST_F(SteadyFrames, AnUnchangedSceneDrawsWithoutAllocating) {
@@ -141,12 +100,12 @@ TEST_F(SteadyFrames, AnUnchangedSceneDrawsWithoutAllocating) {
     video->length = 30;
     Frames(5);
     ASSERT_TRUE(video->isPlaying());
-    ASSERT_GT(renderer_->drawnObjects(), 0);
+    ASSERT_GT(rig_.renderer().drawnObjects(), 0);
 
     const frontend_test::AllocationCounter allocations;
     Frames(60);
     EXPECT_EQ(allocations.Count(), 0u);
-    EXPECT_EQ(renderer_->glErrors(), 0);
+    EXPECT_EQ(rig_.renderer().glErrors(), 0);
 }
 
 TEST_F(SteadyFrames, AFrameLikeTheLastUploadsNothing) {
@@ -154,15 +113,15 @@ TEST_F(SteadyFrames, AFrameLikeTheLastUploadsNothing) {
     BuildScene();
     auto* label = Label(&world_.Find("Canvas")->transform(), 100, "تغير اللون");
     Frames(3);
-    const int uploads = renderer_->bufferUploads();
+    const int uploads = rig_.renderer().bufferUploads();
     Frames(10);
-    EXPECT_EQ(renderer_->bufferUploads(), uploads);
+    EXPECT_EQ(rig_.renderer().bufferUploads(), uploads);
     label->color = {1, 0, 0, 1};
     Frames(1);
-    EXPECT_EQ(renderer_->bufferUploads(), uploads + 1) << "the interface's vertices, once";
+    EXPECT_EQ(rig_.renderer().bufferUploads(), uploads + 1) << "the interface's vertices, once";
     world_.Find("shape")->transform().SetPosition({0, 2, 0});
     Frames(1);
-    EXPECT_EQ(renderer_->bufferUploads(), uploads + 2) << "the shapes' instances, once";
+    EXPECT_EQ(rig_.renderer().bufferUploads(), uploads + 2) << "the shapes' instances, once";
 }
 
 TEST_F(SteadyFrames, TextAndPlainShapesShareADraw) {
@@ -171,7 +130,7 @@ TEST_F(SteadyFrames, TextAndPlainShapesShareADraw) {
     // Labels, plain and filled images, the button and the masked panel interleave; the first
     // draw takes the icon of the first label as its picture, and only the picture image (a
     // texture of its own) starts a second.
-    EXPECT_EQ(renderer_->interfaceDrawCalls(), 2);
+    EXPECT_EQ(rig_.renderer().interfaceDrawCalls(), 2);
 }
 
 }  // namespace
