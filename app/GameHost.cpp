@@ -1,5 +1,6 @@
 #include "app/GameHost.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -66,10 +67,16 @@ bool GameHost::Boot(std::string& error) {
     }
     world_->SetSceneSource(scenes_.get());
     // --scene opens one scene on its own (galleries, screenshots); a normal run starts at the first.
-    if (options_.scene.empty())
+    if (options_.scene.empty()) {
         world_->LoadScene(0);
-    else
+    } else {
+        const auto names = scenes_->SceneNames();
+        if (std::find(names.begin(), names.end(), options_.scene) == names.end()) {
+            error = "there is no scene \"" + options_.scene + "\" in " + (fs::path(assetsDir) / "scenes" / "build.json").string();
+            return false;
+        }
         world_->LoadScene(options_.scene);
+    }
     engine::Debug::Logf("Marvolt started: data folder {}, assets {}", engine::DataFolder::Path().string(), assetsDir);
     return true;
 }

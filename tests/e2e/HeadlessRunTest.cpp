@@ -100,6 +100,7 @@ TEST(HeadlessRun, CommandLineIsCheckedAndExplained) {
         {"--headless --seconds", "needs a value"},
         {"--fly", "unknown option \"--fly\""},
         {"--headless --assets /nonexistent --seconds 1", "assets were not found"},
+        {"--headless --scene Nowhere --seconds 1", "there is no scene \"Nowhere\""},
     };
     for (const Case& c : bad) {
         GameRun run = RunGame(DevGame(), c.args, dir.Path() / "bad.txt");
