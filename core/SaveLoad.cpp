@@ -36,9 +36,9 @@ std::optional<std::string> SaveLoad::Scramble(std::string_view text) {
 }
 
 std::string SaveLoad::SerializeGameData(const GameData& data) {
-    engine::Json json = engine::ToJson(data);
-    json["player"]["password"] = "";  // the record never carries the password
-    const std::string text = engine::JsonText::Dump(json);
+    GameData written = data;
+    written.player.password.clear();  // the record never carries the password
+    const std::string text = engine::ToJsonText(written);
     if (!scrambleSaves) return text;
     // The dump is UTF-8 (bytes that were not are written as U+FFFD), so scrambling cannot fail.
     return Scramble(text).value_or(std::string());

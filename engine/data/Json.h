@@ -25,6 +25,7 @@
 
 #include "engine/data/JsonCodec.h"
 #include "engine/data/JsonText.h"
+#include "engine/data/JsonTextWriter.h"
 
 namespace engine {
 
@@ -54,22 +55,38 @@ bool FromJson(const Json& json, T& out, const ReadOptions& options = {}) {
     }
 }
 
-// Compact text: {"a":1,"b":"x"}, keys in declaration order.
+// Compact text: {"a":1,"b":"x"}, keys in declaration order. The same text as
+// JsonText::Dump(ToJson(value)), written without the tree.
 template <typename T>
 std::string ToJsonText(const T& value) {
-    return JsonText::Dump(ToJson(value));
+    JsonTextWriter text;
+    json_detail::WriteValue(value, text, WriteContext{});
+    return text.Take();
 }
 
 template <typename T>
 bool FromJsonText(std::string_view text, T& out, std::string* error = nullptr, const ReadOptions& options = {}) {
     static_assert(std::is_copy_assignable_v<T>, "FromJsonText reads into a copy: the type must be copyable");
     try {
-        Json json;
-        std::string parseError;
-        if (!JsonText::Parse(text, json, &parseError)) {
-            if (error) *error = parseError;
-            return false;
+        {
+            JsonEvents events;
+            if (!events.Parse(text, error)) return false;
+            // Most texts hold every value plainly in its field's form: they are read from the
+            // events at once, and nothing is reported.
+            ReadContext ctx(options);
+            T copy = out;
+            if (json_detail::ReadValue(events, copy, ctx) && ctx.ErrorCount() == 0) {
+                if (error) error->clear();
+                out = std::move(copy);
+                return true;
+            }
         }
+        // The others (a wrong value, a key given twice or in another case) are read through the
+        // tree, whose rules decide what is kept and what is reported. The text is parsed again
+        // rather than the tree built from the events, which are freed first: a hostile text may
+        // be large.
+        Json json;
+        if (!JsonText::Parse(text, json, error)) return false;  // out of memory
         ReadContext ctx(options);
         T copy = out;
         const bool read = JsonCodec<T>::Read(json, copy, ctx);

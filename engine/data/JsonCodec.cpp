@@ -12,12 +12,6 @@ const ObjectScope& ScopeOf(const ObjectScope* scope) {
     return scope ? *scope : world;
 }
 
-Json WriteFloats(std::initializer_list<std::pair<const char*, float>> members) {
-    Json out = Json::object();
-    for (const auto& [key, value] : members) AppendMember(out, key, ShortestDouble(value));
-    return out;
-}
-
 bool ReadFloats(const Json& json, std::initializer_list<std::pair<const char*, float*>> members, ReadContext& ctx) {
     if (!json.is_object()) return ctx.Fail("an object", json);
     std::array<float, 4> read{};

@@ -23,6 +23,18 @@
 // Reading: Read(json, out, ctx) returns false when json is not the type's form; out is then
 // unchanged. A record's missing keys keep the values already in it, unknown keys are ignored,
 // and a field whose value is wrong keeps its value (the read fails only when ctx is strict).
+//
+// A codec's parts:
+// - WriteTo(value, out, ctx) writes the form as events to a JsonTreeBuilder (ToJson) or a
+//   JsonTextWriter (ToJsonText), so that the tree and the text cannot differ. A codec without
+//   one (Write only) is written through its tree.
+// - Write(value, ctx) gives the tree; the codecs that have WriteTo get it from TreeFromEvents.
+// - Read(json, out, ctx) reads a tree, and is the rule of what is read and what is reported.
+// - ReadEvents(events, out, ctx) optionally reads the value at the events' position without a
+//   tree, in the plain case only: it returns false, and FromJsonText then reads the whole text
+//   through Read, as soon as a value is not plainly of the form (a wrong value, a key given twice
+//   or matched by case folding), which is where Read's rules decide. A codec without one reads
+//   the value's tree.
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -34,6 +46,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/data/JsonEvents.h"
+#include "engine/data/JsonTreeBuilder.h"
 #include "engine/data/JsonTypes.h"
 #include "engine/data/ObjectScope.h"
 #include "engine/data/ReadContext.h"
@@ -126,14 +140,126 @@ T* ReferenceAs(Object* found) {
 }
 
 // {"x":..., "y":...} for the math types; every present member must be a number.
-Json WriteFloats(std::initializer_list<std::pair<const char*, float>> members);
 bool ReadFloats(const Json& json, std::initializer_list<std::pair<const char*, float*>> members, ReadContext& ctx);
+
+template <typename Out>
+void WriteFloats(Out& out, std::initializer_list<std::pair<const char*, float>> members) {
+    out.BeginObject();
+    for (const auto& [key, value] : members) {
+        out.Key(key);
+        out.Float(ShortestDouble(value));
+    }
+    out.EndObject();
+}
+
+template <typename T>
+concept WritesEvents = requires(const T& value, JsonTreeBuilder& out, const WriteContext& ctx) {
+    JsonCodec<T>::WriteTo(value, out, ctx);
+};
+template <typename T>
+concept ReadsEvents = requires(JsonEvents& in, T& out, ReadContext& ctx) { JsonCodec<T>::ReadEvents(in, out, ctx); };
+
+template <typename T, typename Out>
+void WriteValue(const T& value, Out& out, const WriteContext& ctx) {
+    if constexpr (WritesEvents<T>)
+        JsonCodec<T>::WriteTo(value, out, ctx);
+    else
+        out.Value(JsonCodec<T>::Write(value, ctx));
+}
+
+// Reads the value at the events' position in the plain case; false where Read's rules must
+// decide (the top of this header says how FromJsonText goes on).
+template <typename T>
+bool ReadValue(JsonEvents& in, T& out, ReadContext& ctx) {
+    if constexpr (ReadsEvents<T>) {
+        return JsonCodec<T>::ReadEvents(in, out, ctx);
+    } else {
+        const Json value = in.TakeValue();
+        return JsonCodec<T>::Read(value, out, ctx);
+    }
+}
+
+// Write(value, ctx) for a codec that has WriteTo: the tree of its events.
+template <typename T>
+struct TreeFromEvents {
+    static Json Write(const T& value, const WriteContext& ctx) {
+        Json root;
+        JsonTreeBuilder tree(root);
+        JsonCodec<T>::WriteTo(value, tree, ctx);
+        return root;
+    }
+};
+
+// The field of a record that a key names, as an index among the record's fields.
+struct KeyMatch {
+    static constexpr size_t kNone = size_t(-1);
+    size_t field = kNone;
+    size_t fields = 0;
+    // Read might take the key for another field too: it names two fields (a base field shadowed
+    // by a derived one), or matches another by case folding.
+    bool ambiguous = false;
+};
+
+template <typename VisitFields>
+KeyMatch MatchKey(std::string_view key, VisitFields& visitFields, bool anyCase) {
+    KeyMatch match;
+    visitFields([&](const char* name, auto&) {
+        if (key == name) {
+            match.ambiguous |= match.field != KeyMatch::kNone;
+            match.field = match.fields;
+        } else if (anyCase && ReadContext::EqualsIgnoringCase(key, name)) {
+            match.ambiguous = true;
+        }
+        ++match.fields;
+    });
+    return match;
+}
+
+// Reads an object's members into the fields that visitFields(visit) names, calling
+// visit(name, field) for each, as a record's Read would. A key that Read might treat otherwise
+// than by its exact name (one given twice, an ambiguous one) makes it give up.
+template <typename VisitFields>
+bool ReadMembers(JsonEvents& in, VisitFields&& visitFields, ReadContext& ctx) {
+    if (in.Peek().kind != JsonEvents::Kind::BeginObject) return false;
+    in.Next();
+    uint64_t readFew = 0;         // the fields read so far, for records of up to 64 fields
+    std::vector<bool> readMany;  // and for larger ones
+    auto readBefore = [&](const KeyMatch& match) {
+        if (match.fields <= 64) {
+            const uint64_t bit = uint64_t(1) << match.field;
+            const bool before = (readFew & bit) != 0;
+            readFew |= bit;
+            return before;
+        }
+        if (readMany.empty()) readMany.resize(match.fields);
+        const bool before = readMany[match.field];
+        readMany[match.field] = true;
+        return before;
+    };
+    while (in.Peek().kind != JsonEvents::Kind::EndObject) {
+        const KeyMatch match = MatchKey(in.TextOf(in.Next()), visitFields, ctx.options().caseInsensitiveKeys);
+        if (match.ambiguous) return false;
+        if (match.field == KeyMatch::kNone) {
+            in.SkipValue();
+            continue;
+        }
+        if (readBefore(match)) return false;
+        bool read = true;
+        size_t index = 0;
+        visitFields([&](const char*, auto& field) {
+            if (index++ == match.field) read = ReadValue(in, field, ctx);
+        });
+        if (!read) return false;
+    }
+    in.Next();
+    return true;
+}
 
 }  // namespace json_detail
 
 template <>
-struct JsonCodec<bool> {
-    static Json Write(bool value, const WriteContext&) { return value; }
+struct JsonCodec<bool> : json_detail::TreeFromEvents<bool> {
+    template <typename Out> static void WriteTo(bool value, Out& out, const WriteContext&) { out.Bool(value); }
     static bool Read(const Json& json, bool& out, ReadContext& ctx) {
         if (!json.is_boolean()) return ctx.Fail("true or false", json);
         out = json.get<bool>();
@@ -143,12 +269,12 @@ struct JsonCodec<bool> {
 
 template <typename T>
     requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-struct JsonCodec<T> {
-    static Json Write(T value, const WriteContext&) {
+struct JsonCodec<T> : json_detail::TreeFromEvents<T> {
+    template <typename Out> static void WriteTo(T value, Out& out, const WriteContext&) {
         if constexpr (std::is_signed_v<T>)
-            return int64_t(value);
+            out.Integer(int64_t(value));
         else
-            return uint64_t(value);
+            out.Unsigned(uint64_t(value));
     }
     static bool Read(const Json& json, T& out, ReadContext& ctx) {
         if (json_detail::ToInteger(json, out)) return true;
@@ -158,12 +284,12 @@ struct JsonCodec<T> {
 
 template <typename T>
     requires std::is_floating_point_v<T>
-struct JsonCodec<T> {
-    static Json Write(T value, const WriteContext&) {
+struct JsonCodec<T> : json_detail::TreeFromEvents<T> {
+    template <typename Out> static void WriteTo(T value, Out& out, const WriteContext&) {
         if constexpr (std::is_same_v<T, float>)
-            return json_detail::ShortestDouble(value);
+            out.Float(json_detail::ShortestDouble(value));
         else
-            return double(value);
+            out.Float(double(value));
     }
     static bool Read(const Json& json, T& out, ReadContext& ctx) {
         if (!json.is_number()) return ctx.Fail("a number", json);
@@ -179,8 +305,10 @@ struct JsonCodec<T> {
 };
 
 template <>
-struct JsonCodec<std::string> {
-    static Json Write(const std::string& value, const WriteContext&) { return value; }
+struct JsonCodec<std::string> : json_detail::TreeFromEvents<std::string> {
+    template <typename Out> static void WriteTo(const std::string& value, Out& out, const WriteContext&) {
+        out.String(value);
+    }
     static bool Read(const Json& json, std::string& out, ReadContext& ctx) {
         if (json.is_null()) {
             out.clear();
@@ -190,13 +318,26 @@ struct JsonCodec<std::string> {
         out = json.get_ref<const std::string&>();
         return true;
     }
+    static bool ReadEvents(JsonEvents& in, std::string& out, ReadContext&) {
+        const JsonEvents::Event& event = in.Peek();
+        if (event.kind == JsonEvents::Kind::Null)
+            out.clear();
+        else if (event.kind == JsonEvents::Kind::String)
+            out.assign(in.TextOf(event));
+        else
+            return false;
+        in.Next();
+        return true;
+    }
 };
 
 template <typename T>
     requires std::is_enum_v<T>
-struct JsonCodec<T> {
+struct JsonCodec<T> : json_detail::TreeFromEvents<T> {
     using Number = std::underlying_type_t<T>;
-    static Json Write(T value, const WriteContext& ctx) { return JsonCodec<Number>::Write(Number(value), ctx); }
+    template <typename Out> static void WriteTo(T value, Out& out, const WriteContext& ctx) {
+        JsonCodec<Number>::WriteTo(Number(value), out, ctx);
+    }
     static bool Read(const Json& json, T& out, ReadContext& ctx) {
         Number number{};
         if (!JsonCodec<Number>::Read(json, number, ctx)) return false;
@@ -206,13 +347,11 @@ struct JsonCodec<T> {
 };
 
 template <typename T, typename Allocator>
-struct JsonCodec<std::vector<T, Allocator>> {
-    static Json Write(const std::vector<T, Allocator>& items, const WriteContext& ctx) {
-        Json out = Json::array();
-        auto& array = out.get_ref<Json::array_t&>();
-        array.reserve(items.size());
-        for (const auto& item : items) array.push_back(JsonCodec<T>::Write(item, ctx));
-        return out;
+struct JsonCodec<std::vector<T, Allocator>> : json_detail::TreeFromEvents<std::vector<T, Allocator>> {
+    template <typename Out> static void WriteTo(const std::vector<T, Allocator>& items, Out& out, const WriteContext& ctx) {
+        out.BeginArray(items.size());
+        for (const auto& item : items) json_detail::WriteValue<T>(item, out, ctx);
+        out.EndArray();
     }
     static bool Read(const Json& json, std::vector<T, Allocator>& out, ReadContext& ctx) {
         if (!json.is_array()) return ctx.Fail("an array", json);
@@ -226,13 +365,28 @@ struct JsonCodec<std::vector<T, Allocator>> {
         out = std::move(items);
         return true;
     }
+    static bool ReadEvents(JsonEvents& in, std::vector<T, Allocator>& out, ReadContext& ctx) {
+        if (in.Peek().kind != JsonEvents::Kind::BeginArray) return false;
+        std::vector<T, Allocator> items;
+        items.reserve(in.Next().size);
+        while (in.Peek().kind != JsonEvents::Kind::EndArray) {
+            T item{};
+            if (!json_detail::ReadValue(in, item, ctx)) return false;
+            items.push_back(std::move(item));
+        }
+        in.Next();
+        out = std::move(items);
+        return true;
+    }
 };
 
 template <typename T>
-struct JsonCodec<std::optional<T>> {
-    static Json Write(const std::optional<T>& value, const WriteContext& ctx) {
-        if (!value) return nullptr;
-        return JsonCodec<T>::Write(*value, ctx);
+struct JsonCodec<std::optional<T>> : json_detail::TreeFromEvents<std::optional<T>> {
+    template <typename Out> static void WriteTo(const std::optional<T>& value, Out& out, const WriteContext& ctx) {
+        if (value)
+            json_detail::WriteValue<T>(*value, out, ctx);
+        else
+            out.Null();
     }
     static bool Read(const Json& json, std::optional<T>& out, ReadContext& ctx) {
         if (json.is_null()) {
@@ -244,20 +398,38 @@ struct JsonCodec<std::optional<T>> {
         out = std::move(value);
         return true;
     }
+    static bool ReadEvents(JsonEvents& in, std::optional<T>& out, ReadContext& ctx) {
+        if (in.Peek().kind == JsonEvents::Kind::Null) {
+            in.Next();
+            out.reset();
+            return true;
+        }
+        T value = out ? *out : T{};
+        if (!json_detail::ReadValue(in, value, ctx)) return false;
+        out = std::move(value);
+        return true;
+    }
 };
 
 template <typename T, typename Compare, typename Allocator>
-struct JsonCodec<std::map<std::string, T, Compare, Allocator>> {
+struct JsonCodec<std::map<std::string, T, Compare, Allocator>>
+    : json_detail::TreeFromEvents<std::map<std::string, T, Compare, Allocator>> {
     using Map = std::map<std::string, T, Compare, Allocator>;
-    static Json Write(const Map& items, const WriteContext& ctx) {
-        Json out = Json::object();
-        for (const auto& [key, value] : items) json_detail::AppendMember(out, key, JsonCodec<T>::Write(value, ctx));
-        return out;
+    template <typename Out> static void WriteTo(const Map& items, Out& out, const WriteContext& ctx) {
+        out.BeginObject();
+        for (const auto& [key, value] : items) {
+            out.Key(key);
+            json_detail::WriteValue<T>(value, out, ctx);
+        }
+        out.EndObject();
     }
     static bool Read(const Json& json, Map& out, ReadContext& ctx) {
         if (!json.is_object()) return ctx.Fail("an object", json);
         Map items;
-        for (const auto& [key, element] : json.get_ref<const Json::object_t&>()) {
+        for (const auto& member : json.get_ref<const Json::object_t&>()) {
+            // Named members, not a structured binding: clang 14 cannot capture those in a lambda.
+            const auto& key = member.first;
+            const auto& element = member.second;
             T value{};
             if (!ctx.At(key, [&] { return JsonCodec<T>::Read(element, value, ctx); })) return false;
             items.insert_or_assign(key, std::move(value));
@@ -265,19 +437,36 @@ struct JsonCodec<std::map<std::string, T, Compare, Allocator>> {
         out = std::move(items);
         return true;
     }
+    static bool ReadEvents(JsonEvents& in, Map& out, ReadContext& ctx) {
+        if (in.Peek().kind != JsonEvents::Kind::BeginObject) return false;
+        const size_t members = in.Next().size;
+        Map items;
+        while (in.Peek().kind != JsonEvents::Kind::EndObject) {
+            std::string key(in.TextOf(in.Next()));
+            T value{};
+            if (!json_detail::ReadValue(in, value, ctx)) return false;
+            items.insert_or_assign(std::move(key), std::move(value));
+        }
+        in.Next();
+        // Keys the map holds as one (given twice): Read reads the merged member instead.
+        if (items.size() != members) return false;
+        out = std::move(items);
+        return true;
+    }
 };
 
 template <Reflected T>
-struct JsonCodec<T> {
-    static Json Write(const T& record, const WriteContext& ctx) {
-        Json out = Json::object();
+struct JsonCodec<T> : json_detail::TreeFromEvents<T> {
+    template <typename Out> static void WriteTo(const T& record, Out& out, const WriteContext& ctx) {
+        out.BeginObject();
         ReflectAccess::Visit(record, [&](const char* name, const auto& field) {
             using Field = std::remove_cvref_t<decltype(field)>;
             if constexpr (json_detail::IsOptional<Field>::value)
                 if (!field) return;
-            json_detail::AppendMember(out, name, JsonCodec<Field>::Write(field, ctx));
+            out.Key(name);
+            json_detail::WriteValue<Field>(field, out, ctx);
         });
-        return out;
+        out.EndObject();
     }
     static bool Read(const Json& json, T& record, ReadContext& ctx) {
         if (!json.is_object()) return ctx.Fail("an object", json);
@@ -294,43 +483,62 @@ struct JsonCodec<T> {
         });
         return everyField || !ctx.options().strict;
     }
-};
-
-template <>
-struct JsonCodec<Vector2> {
-    static Json Write(const Vector2& v, const WriteContext&) { return json_detail::WriteFloats({{"x", v.x}, {"y", v.y}}); }
-    static bool Read(const Json& json, Vector2& v, ReadContext& ctx) {
-        return json_detail::ReadFloats(json, {{"x", &v.x}, {"y", &v.y}}, ctx);
+    static bool ReadEvents(JsonEvents& in, T& record, ReadContext& ctx) {
+        return json_detail::ReadMembers(in, [&](auto&& visit) { ReflectAccess::Visit(record, visit); }, ctx);
     }
 };
 
 template <>
-struct JsonCodec<Vector3> {
-    static Json Write(const Vector3& v, const WriteContext&) {
-        return json_detail::WriteFloats({{"x", v.x}, {"y", v.y}, {"z", v.z}});
+struct JsonCodec<Vector2> : json_detail::TreeFromEvents<Vector2> {
+    template <typename Out> static void WriteTo(const Vector2& v, Out& out, const WriteContext&) {
+        json_detail::WriteFloats(out, {{"x", v.x}, {"y", v.y}});
+    }
+    static bool Read(const Json& json, Vector2& v, ReadContext& ctx) {
+        return json_detail::ReadFloats(json, {{"x", &v.x}, {"y", &v.y}}, ctx);
+    }
+    static bool ReadEvents(JsonEvents& in, Vector2& v, ReadContext& ctx) {
+        return json_detail::ReadMembers(in, [&](auto&& visit) { visit("x", v.x); visit("y", v.y); }, ctx);
+    }
+};
+
+template <>
+struct JsonCodec<Vector3> : json_detail::TreeFromEvents<Vector3> {
+    template <typename Out> static void WriteTo(const Vector3& v, Out& out, const WriteContext&) {
+        json_detail::WriteFloats(out, {{"x", v.x}, {"y", v.y}, {"z", v.z}});
     }
     static bool Read(const Json& json, Vector3& v, ReadContext& ctx) {
         return json_detail::ReadFloats(json, {{"x", &v.x}, {"y", &v.y}, {"z", &v.z}}, ctx);
     }
+    static bool ReadEvents(JsonEvents& in, Vector3& v, ReadContext& ctx) {
+        return json_detail::ReadMembers(in, [&](auto&& visit) { visit("x", v.x); visit("y", v.y); visit("z", v.z); }, ctx);
+    }
 };
 
 template <>
-struct JsonCodec<Quaternion> {
-    static Json Write(const Quaternion& q, const WriteContext&) {
-        return json_detail::WriteFloats({{"x", q.x}, {"y", q.y}, {"z", q.z}, {"w", q.w}});
+struct JsonCodec<Quaternion> : json_detail::TreeFromEvents<Quaternion> {
+    template <typename Out> static void WriteTo(const Quaternion& q, Out& out, const WriteContext&) {
+        json_detail::WriteFloats(out, {{"x", q.x}, {"y", q.y}, {"z", q.z}, {"w", q.w}});
     }
     static bool Read(const Json& json, Quaternion& q, ReadContext& ctx) {
         return json_detail::ReadFloats(json, {{"x", &q.x}, {"y", &q.y}, {"z", &q.z}, {"w", &q.w}}, ctx);
     }
+    static bool ReadEvents(JsonEvents& in, Quaternion& q, ReadContext& ctx) {
+        return json_detail::ReadMembers(
+            in, [&](auto&& visit) { visit("x", q.x); visit("y", q.y); visit("z", q.z); visit("w", q.w); }, ctx);
+    }
 };
 
 template <>
-struct JsonCodec<Color> {
-    static Json Write(const Color& c, const WriteContext&) {
-        return json_detail::WriteFloats({{"r", c.r}, {"g", c.g}, {"b", c.b}, {"a", c.a}});
+struct JsonCodec<Color> : json_detail::TreeFromEvents<Color> {
+    template <typename Out> static void WriteTo(const Color& c, Out& out, const WriteContext&) {
+        json_detail::WriteFloats(out, {{"r", c.r}, {"g", c.g}, {"b", c.b}, {"a", c.a}});
     }
     static bool Read(const Json& json, Color& c, ReadContext& ctx) {
         return json_detail::ReadFloats(json, {{"r", &c.r}, {"g", &c.g}, {"b", &c.b}, {"a", &c.a}}, ctx);
+    }
+    static bool ReadEvents(JsonEvents& in, Color& c, ReadContext& ctx) {
+        return json_detail::ReadMembers(
+            in, [&](auto&& visit) { visit("r", c.r); visit("g", c.g); visit("b", c.b); visit("a", c.a); }, ctx);
     }
 };
 

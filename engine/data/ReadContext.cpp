@@ -6,12 +6,6 @@
 namespace engine {
 namespace {
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 // A short account of a value for an error text: numbers and literals as written, containers by kind.
 std::string Describe(const Json& value) {
     switch (value.type()) {
@@ -28,6 +22,12 @@ std::string Describe(const Json& value) {
 }
 
 }  // namespace
+
+bool ReadContext::EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
 
 ReadContext::ReadContext(ReadOptions options, const ObjectScope* scope) : options_(options), scope_(scope) {}
 

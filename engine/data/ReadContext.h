@@ -24,6 +24,8 @@ public:
 
     // The value of a key of an object, matched as the options say; null if absent.
     const Json* Member(const Json& object, std::string_view key) const;
+    // How keys match when caseInsensitiveKeys is set.
+    static bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
     // Records that the value here is not what the type expects. Always returns false.
     bool Fail(std::string_view expected, const Json& got);

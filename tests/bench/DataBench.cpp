@@ -1,5 +1,5 @@
 // The cost of the data layer: parsing large texts (a large object must stay linear in its size,
-// which nlohmann's own parser for ordered objects is not), and a record's round trip.
+// which nlohmann's own parser for ordered objects is not), and records written and read back.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -73,5 +73,44 @@ void BM_RecordRoundTrip(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RecordRoundTrip)->Unit(benchmark::kMicrosecond);
+
+Record RecordOfThousandEntries() {
+    Record record;
+    for (int i = 0; i < 1000; ++i) record.collectedItems.push_back({i});
+    return record;
+}
+
+// A save-sized record of 1,000 entries written, and read back, straight from and to the text
+// (ToJsonText, FromJsonText), and through a tree (ToJson + JsonText::Dump, JsonText::Parse +
+// FromJson) for comparison: the two give the same text and the same record.
+void BM_WriteRecordOfThousandEntries(benchmark::State& state) {
+    const Record record = RecordOfThousandEntries();
+    const bool throughTree = state.range(0) != 0;
+    for (auto _ : state) {
+        if (throughTree)
+            benchmark::DoNotOptimize(engine::JsonText::Dump(engine::ToJson(record)));
+        else
+            benchmark::DoNotOptimize(engine::ToJsonText(record));
+    }
+    state.SetLabel(throughTree ? "through a tree" : "text");
+}
+BENCHMARK(BM_WriteRecordOfThousandEntries)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadRecordOfThousandEntries(benchmark::State& state) {
+    const std::string text = engine::ToJsonText(RecordOfThousandEntries());
+    const bool throughTree = state.range(0) != 0;
+    for (auto _ : state) {
+        Record back;
+        if (throughTree) {
+            engine::Json json;
+            benchmark::DoNotOptimize(engine::JsonText::Parse(text, json) && engine::FromJson(json, back));
+        } else {
+            benchmark::DoNotOptimize(engine::FromJsonText(text, back));
+        }
+    }
+    state.SetLabel(throughTree ? "through a tree" : "text");
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+}
+BENCHMARK(BM_ReadRecordOfThousandEntries)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
