@@ -354,12 +354,33 @@ void API_Handler::SendSave(std::string_view key, std::string_view value, ResultC
         if (onDone) onDone(false);
         return;
     }
-    self->PostRequest<SendSaveRequest, SendSaveResponse>(
-        SendSaveRequest{std::string(key), std::string(value)}, cloudSavePostAction,
-        [onDone = std::move(onDone)](const ValueOrError<SendSaveResponse>& result) {
+    if (auto waiting = self->savesInFlight_.find(key); waiting != self->savesInFlight_.end()) {
+        waiting->second.value = std::string(value);
+        if (onDone) waiting->second.callbacks.push_back(std::move(onDone));
+        return;
+    }
+    std::vector<ResultCallback> callbacks;
+    if (onDone) callbacks.push_back(std::move(onDone));
+    self->StartSendSave(std::string(key), std::string(value), std::move(callbacks));
+}
+
+void API_Handler::StartSendSave(std::string key, std::string value, std::vector<ResultCallback> callbacks) {
+    savesInFlight_[key];  // marks the key as being sent
+    engine::Ref<API_Handler> handler = this;
+    PostRequest<SendSaveRequest, SendSaveResponse>(
+        SendSaveRequest{key, std::move(value)}, cloudSavePostAction,
+        [handler, key, callbacks = std::move(callbacks)](const ValueOrError<SendSaveResponse>& result) {
             const bool ok = result.Value.has_value();
             engine::Debug::Logf("SendSave result: {}", ok ? "True" : "False");
-            if (onDone) onDone(ok);
+            std::optional<WaitingSave> next;
+            if (API_Handler* self = handler.Get()) {
+                if (auto it = self->savesInFlight_.find(key); it != self->savesInFlight_.end()) {
+                    if (it->second.value) next = std::move(it->second);
+                    self->savesInFlight_.erase(it);
+                }
+            }
+            for (const auto& callback : callbacks) callback(ok);
+            if (next && handler) handler->StartSendSave(key, std::move(*next->value), std::move(next->callbacks));
         });
 }
 

@@ -202,6 +202,17 @@ public:
     }
 
 private:
+    // Cloud saves of one key go one at a time: two sends of a key in flight together may be
+    // stored in either order, and the older value would win. A value given while its key is
+    // being sent waits here (a newer one replaces it) and goes when the send in flight answers;
+    // every waiting callback is told the result of the send that carried the newest value.
+    struct WaitingSave {
+        std::optional<std::string> value;
+        std::vector<ResultCallback> callbacks;
+    };
+    std::map<std::string, WaitingSave, std::less<>> savesInFlight_;
+    void StartSendSave(std::string key, std::string value, std::vector<ResultCallback> callbacks);
+
     static constexpr engine::ReadOptions kTypedReadOptions{.caseInsensitiveKeys = true, .strict = true};
 
     template <typename T>

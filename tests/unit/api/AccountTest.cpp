@@ -187,6 +187,30 @@ TEST_F(AccountTest, SendSaveReportsWhetherTheEnvelopeCouldBeRead) {
     }
 }
 
+TEST_F(AccountTest, SavesOfOneKeyGoOneAtATimeAndTheNewestValueIsSentLast) {
+    std::vector<std::string> results;
+    const std::size_t first = http->requests.size();
+    API_Handler::SendSave("PlayerPoints", "10", [&](bool ok) { results.push_back(std::string("10:") + (ok ? "ok" : "failed")); });
+    API_Handler::SendSave("PlayerPoints", "20", [&](bool ok) { results.push_back(std::string("20:") + (ok ? "ok" : "failed")); });
+    API_Handler::SendSave("PlayerPoints", "30", [&](bool ok) { results.push_back(std::string("30:") + (ok ? "ok" : "failed")); });
+    API_Handler::SendSave("PlayerMarvoltites", "5");  // another key is not held back
+    EXPECT_EQ(http->InFlight(), 2u);
+    EXPECT_EQ(http->Last().body, R"({"key":"PlayerMarvoltites","data":"5"})");
+
+    http->Answer(first, Ok(R"({"Status":true,"Result":{"file":"PlayerPoints"}})"));
+    Frames();
+    EXPECT_EQ(results, (std::vector<std::string>{"10:ok"}));
+    EXPECT_EQ(http->Last().body, R"({"key":"PlayerPoints","data":"30"})") << "the newest waiting value, once";
+
+    http->AnswerNext(Ok(R"({"Status":true,"Result":{"file":"PlayerMarvoltites"}})"));
+    http->Answer(http->requests.size() - 1, Status(500, "Internal Server Error"));
+    Frames();
+    EXPECT_EQ(results, (std::vector<std::string>{"10:ok", "20:failed", "30:failed"}));
+    EXPECT_EQ(http->InFlight(), 0u);
+    API_Handler::SendSave("PlayerPoints", "40");
+    EXPECT_EQ(http->Last().body, R"({"key":"PlayerPoints","data":"40"})") << "a key answered is free again";
+}
+
 TEST_F(AccountTest, GetSaveHandsOnTheEntriesOrTheFailureWithItsTime) {
     std::vector<Api::ValueOrError<Api::GetSaveResult>> got;
     API_Handler::GetSave([&](const auto& r) { got.push_back(r); });
