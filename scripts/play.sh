@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
 cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)"
+cmake --build --preset release --target marvolt marvolt-service marvolt-rooms -j "$(nproc)"
 bin="$PWD/build/release/bin"
 
 data="${XDG_DATA_HOME:-$HOME/.local/share}/marvolt"
