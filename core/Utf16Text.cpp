@@ -2,29 +2,13 @@
 
 #include <cstdint>
 
+#include "engine/data/Utf8.h"
+
 namespace Managers {
 namespace {
 
 bool IsHighSurrogate(char32_t u) { return u >= 0xD800 && u <= 0xDBFF; }
 bool IsLowSurrogate(char32_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
-
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
 
 // Decodes one sequence at bytes[i]; gives the code point (a surrogate for the generalised
 // 3-byte forms) and moves i past it, or none for bytes that are not a sequence.
@@ -105,7 +89,7 @@ std::optional<std::string> Utf16Text::XorUnits(std::string_view bytes, std::stri
             scrambled = 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00);
         }
         std::string sequence;
-        AppendUtf8(sequence, scrambled);
+        engine::Utf8::Append(sequence, scrambled);
         out.replace(start, sequence.size(), sequence);  // the same length as the sequence it replaces
     }
     return out;
@@ -134,10 +118,10 @@ std::string Utf16Text::ToUtf8(std::u16string_view units) {
     for (size_t i = 0; i < units.size(); ++i) {
         const char32_t u = units[i];
         if (IsHighSurrogate(u) && i + 1 < units.size() && IsLowSurrogate(units[i + 1])) {
-            AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (char32_t(units[i + 1]) - 0xDC00));
+            engine::Utf8::Append(out, 0x10000 + ((u - 0xD800) << 10) + (char32_t(units[i + 1]) - 0xDC00));
             ++i;
         } else {
-            AppendUtf8(out, u);  // a lone surrogate takes its 3-byte generalised form
+            engine::Utf8::Append(out, u);  // a lone surrogate takes its 3-byte generalised form
         }
     }
     return out;

@@ -1,6 +1,6 @@
 #include "frontend/text/TextMarkup.h"
 
-#include "frontend/text/Utf8.h"
+#include "engine/data/Utf8.h"
 
 #include <array>
 #include <string>
@@ -84,7 +84,7 @@ std::vector<TextMarkup::CodePoint> TextMarkup::Parse(std::string_view text, bool
                 continue;
             }
         }
-        char32_t cp = Utf8::Next(text, at);
+        char32_t cp = engine::Utf8::Next(text, at);
         if (cp != U'\r') out.push_back({cp, offset, -1, color});
     }
     return out;

@@ -7,7 +7,7 @@
 
 #include "frontend/text/ParagraphShaper.h"
 #include "frontend/text/TextMarkup.h"
-#include "frontend/text/Utf8.h"
+#include "engine/data/Utf8.h"
 
 namespace frontend {
 
@@ -40,7 +40,7 @@ ShapedText TextShaper::Layout(std::string_view text, int pixelSize, float maxWid
         out.descender = -face->size->metrics.descender / 64.0f;
         out.lineHeight = face->size->metrics.height / 64.0f;
     }
-    const std::string clean = Utf8::Sanitize(text);
+    const std::string clean = engine::Utf8::Sanitize(text);
     const std::vector<TextMarkup::CodePoint> codePoints = TextMarkup::Parse(clean, options.richText);
     ParagraphShaper paragraphs(fonts_, pixelSize);
     const std::span<const TextMarkup::CodePoint> all(codePoints);

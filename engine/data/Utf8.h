@@ -1,12 +1,12 @@
 #pragma once
-// UTF-8 helpers for the text pipeline. Labels come from data files and from typed input, so a
+// UTF-8 helpers. Labels come from data files and from typed input, so in the text pipeline a
 // damaged byte sequence must never reach the shaper: Sanitize replaces each bad sequence with
 // U+FFFD, after which every other function may assume well-formed input.
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-namespace frontend {
+namespace engine {
 
 class Utf8 {
 public:
@@ -24,4 +24,4 @@ private:
     static size_t ValidSequenceLength(std::string_view text, size_t at);
 };
 
-}  // namespace frontend
+}  // namespace engine

@@ -1,6 +1,6 @@
-#include "frontend/text/Utf8.h"
+#include "engine/data/Utf8.h"
 
-namespace frontend {
+namespace engine {
 namespace {
 constexpr char32_t kReplacement = 0xFFFD;
 
@@ -93,4 +93,4 @@ size_t Utf8::LastCodePointLength(std::string_view text) {
     return length;
 }
 
-}  // namespace frontend
+}  // namespace engine
