@@ -34,7 +34,10 @@ int main(int argc, char** argv) {
     settings.port = options->port;
     settings.peerTimeoutMs = options->peerTimeoutMs;
     settings.maxClients = options->maxClients;
+    settings.maxPerAddress = options->maxPerAddress;
     settings.service.maxRooms = options->maxRooms;
+    settings.service.helloDeadline = std::chrono::milliseconds(options->helloDeadlineMs);
+    settings.service.lobbyTimeout = std::chrono::seconds(options->lobbyTimeoutSeconds);
     rooms::RoomsHost host(settings);
     if (!host.Start()) return 1;
     std::printf("listening on %s:%u\n", host.Host().c_str(), static_cast<unsigned>(host.Port()));

@@ -184,3 +184,17 @@ TEST_F(MultiPlayerManagerTest, LosingTheFocusConnectsAndEveryChangeIsLogged) {
     EXPECT_TRUE(log.Has("OnApplicationFocus False"));
     EXPECT_TRUE(log.Has("Connected=>True"));
 }
+
+// A connection the service closed for staying in no room leaves the player where they are; a
+// lost connection sends them to the lobby.
+TEST_F(MultiPlayerManagerTest, AnIdleConnectionClosedByTheServiceLeavesTheSceneAlone) {
+    MultiPlayerManager* manager = Make();
+    const std::string scene = world.ActiveScene().name();
+    manager->OnDisconnected(RoomDisconnectCause::Idle);
+    EXPECT_TRUE(log.Has("OnDisconnected Idle"));
+    EXPECT_EQ(world.ActiveScene().name(), scene);
+    EXPECT_FALSE(world.SceneLoadPending());
+
+    manager->OnDisconnected(RoomDisconnectCause::ConnectionLost);
+    EXPECT_TRUE(world.SceneLoadPending());
+}

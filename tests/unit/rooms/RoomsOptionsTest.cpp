@@ -12,7 +12,9 @@ std::optional<RoomsOptions> Parse(std::vector<std::string_view> args, std::strin
 
 TEST(RoomsOptions, ReadsPortHostAndRoomLimit) {
     std::string error;
-    auto options = Parse({"--port", "0", "--host", "0.0.0.0", "--max-rooms", "20", "--peer-timeout-ms", "1500", "--max-clients", "2048", "--coalesce-us", "0"}, error);
+    auto options = Parse({"--port", "0", "--host", "0.0.0.0", "--max-rooms", "20", "--peer-timeout-ms", "1500", "--max-clients", "2048", "--coalesce-us", "0",
+                          "--max-per-address", "3", "--hello-deadline-ms", "800", "--lobby-timeout-s", "30"},
+                         error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->port, 0);
     EXPECT_EQ(options->host, "0.0.0.0");
@@ -20,6 +22,9 @@ TEST(RoomsOptions, ReadsPortHostAndRoomLimit) {
     EXPECT_EQ(options->peerTimeoutMs, 1500u);
     EXPECT_EQ(options->maxClients, 2048u);
     EXPECT_EQ(options->coalesceMicros, 0u);
+    EXPECT_EQ(options->maxPerAddress, 3u);
+    EXPECT_EQ(options->helloDeadlineMs, 800u);
+    EXPECT_EQ(options->lobbyTimeoutSeconds, 30u);
 
     options = Parse({"--port", "5055"}, error);
     ASSERT_TRUE(options);
@@ -27,6 +32,9 @@ TEST(RoomsOptions, ReadsPortHostAndRoomLimit) {
     EXPECT_EQ(options->maxRooms, 1000u);
     EXPECT_EQ(options->peerTimeoutMs, 10000u);
     EXPECT_EQ(options->coalesceMicros, 250u);
+    EXPECT_EQ(options->maxPerAddress, 16u);
+    EXPECT_EQ(options->helloDeadlineMs, 5000u);
+    EXPECT_EQ(options->lobbyTimeoutSeconds, 600u);
     EXPECT_TRUE(Parse({"--help"}, error)->help);
 }
 
@@ -46,6 +54,9 @@ TEST(RoomsOptions, RefusesBadCommandLines) {
         {{"--port", "1", "--peer-timeout-ms", "100"}, "from 500 to 60000, not '100'"},
         {{"--port", "1", "--max-clients", "5000"}, "from 1 to 4095, not '5000'"},
         {{"--port", "1", "--coalesce-us", "9000"}, "from 0 to 5000, not '9000'"},
+        {{"--port", "1", "--max-per-address", "0"}, "from 1 to 4095, not '0'"},
+        {{"--port", "1", "--hello-deadline-ms", "50"}, "from 100 to 60000, not '50'"},
+        {{"--port", "1", "--lobby-timeout-s", "0"}, "from 1 to 86400, not '0'"},
     };
     for (const Case& c : cases) {
         std::string error;
