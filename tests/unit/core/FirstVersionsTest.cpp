@@ -194,3 +194,31 @@ TEST(DateTimeTest, LocalFormStoresTheUtcMomentAndReadsBackInTheZoneInForce) {
     if (previous) ::setenv("TZ", saved.c_str(), 1); else ::unsetenv("TZ");
     ::tzset();
 }
+
+// When daylight saving ends, 02:30 in Berlin happens twice (CEST, then CET an hour later):
+// each moment is stored and read back as itself. A local time written by hand is converted by
+// the zone's rules.
+TEST(DateTimeTest, TheHourThatRepeatsWhenDaylightSavingEndsKeepsEachMoment) {
+    using namespace std::chrono;
+    const char* previous = std::getenv("TZ");
+    const std::string saved = previous ? previous : "";
+    ::setenv("TZ", "Europe/Berlin", 1);
+    ::tzset();
+    const std::int64_t wallTicks = (1'792'888'200LL + 2 * 3600) * 10'000'000 + Helpers::DateTime::UnixEpochTicks;
+    for (const std::int64_t unixSeconds : {1'792'888'200LL, 1'792'891'800LL}) {  // 00:30 and 01:30 UTC
+        const auto moment = engine::UtcClock::TimePoint(seconds(unixSeconds));
+        const Helpers::DateTime local = Helpers::DateTime::FromUtc(moment);
+        EXPECT_EQ(local.Ticks(), wallTicks) << unixSeconds;  // both read 02:30
+        const std::int64_t utcTicks = unixSeconds * 10'000'000 + Helpers::DateTime::UnixEpochTicks;
+        EXPECT_EQ(local.ToBinary() & 0x3FFFFFFFFFFFFFFFLL, utcTicks) << unixSeconds;
+        EXPECT_EQ(local.ToTimePoint(), moment) << unixSeconds;
+        EXPECT_EQ(Helpers::DateTime::FromBinary(local.ToBinary()).ToTimePoint(), moment) << unixSeconds;
+    }
+    // 2026-07-01 12:00 in Berlin (CEST) is 10:00 UTC.
+    const Helpers::DateTime summer((1'782'907'200LL) * 10'000'000 + Helpers::DateTime::UnixEpochTicks,
+                                   Helpers::DateTime::Kind::Local);
+    EXPECT_EQ(summer.ToTimePoint(), engine::UtcClock::TimePoint(seconds(1'782'900'000)));
+
+    if (previous) ::setenv("TZ", saved.c_str(), 1); else ::unsetenv("TZ");
+    ::tzset();
+}
