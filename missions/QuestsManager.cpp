@@ -280,15 +280,13 @@ void QuestsManager::CheckRepeatedQuestTime() {
     if (!lastDone || lastDone->completedAt.empty() || isRepeatedActive) return;
     const QuestSO* repeated = next->quest.Get();
     if (repeated == nullptr || lastDone->questID != repeated->questID || lastDone->level != repeated->level) return;
-    const auto completedAt = Helpers::DateTime::ParseBinaryText(lastDone->completedAt);
-    if (!completedAt) {
-        if (reportedUnreadableTime_ != lastDone->completedAt) {
-            reportedUnreadableTime_ = lastDone->completedAt;
-            lastDone->GetCompletedAt();  // logs the unreadable time once
-        }
-        return;
-    }
-    const auto elapsed = engine::UtcClock::Now() - completedAt->ToTimePoint();
+    // An unreadable time counts as now (GetCompletedAt), so only a repeat of no delay is due;
+    // it is logged once, not every frame.
+    const bool unreadable = !Helpers::DateTime::ParseBinaryText(lastDone->completedAt);
+    const bool reported = unreadable && reportedUnreadableTime_ == lastDone->completedAt;
+    if (unreadable) reportedUnreadableTime_ = lastDone->completedAt;
+    const Helpers::DateTime completedAt = reported ? Helpers::DateTime::Now() : lastDone->GetCompletedAt();
+    const auto elapsed = engine::UtcClock::Now() - completedAt.ToTimePoint();
     if (std::chrono::duration<double, std::milli>(elapsed).count() < next->GetConditionInMilliseconds()) return;
     HandOutRepeat(*next);
 }
