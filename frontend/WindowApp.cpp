@@ -73,12 +73,10 @@ private:
     }
 
     void PumpEvents() {
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
+        window_.PumpEvents(world_, [this](const SDL_Event& event) {
             if (event.type == SDL_QUIT) quit_ = true;
-            if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) window_.ToggleFullScreen();
             input_.HandleEvent(event);
-        }
+        });
     }
 
     app::GameHost& host_;

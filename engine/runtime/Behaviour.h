@@ -51,6 +51,8 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
+    // The game's window gained (true) or lost (false) the input focus.
+    virtual void OnApplicationFocus(bool hasFocus) {}
     // Trigger contacts (physics), with the other object's collider.
     virtual void OnTriggerEnter(Collider& other) {}
     virtual void OnTriggerStay(Collider& other) {}

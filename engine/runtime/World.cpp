@@ -159,14 +159,25 @@ void World::FlushDestroyed() {
     }
 }
 
-void World::Shutdown() {
-    if (shutDown_) return;
+void World::ForEachActiveBehaviour(const std::function<void(Behaviour&)>& call) {
     World* outer = g_current;
     g_current = this;
     for (Scene* s : LoadedScenes())
         for (auto& o : s->objects())
             for (auto* b : o->GetComponents<Behaviour>())
-                if (b->activeAndEnabled_) b->OnApplicationQuit();
+                if (b->activeAndEnabled_) call(*b);
+    g_current = outer;
+}
+
+void World::NotifyApplicationFocus(bool hasFocus) {
+    ForEachActiveBehaviour([hasFocus](Behaviour& b) { b.OnApplicationFocus(hasFocus); });
+}
+
+void World::Shutdown() {
+    if (shutDown_) return;
+    ForEachActiveBehaviour([](Behaviour& b) { b.OnApplicationQuit(); });
+    World* outer = g_current;
+    g_current = this;
     shutDown_ = true;
     shuttingDown_ = true;
     for (Scene* s : {activeScene_.get(), persistentScene_.get()})

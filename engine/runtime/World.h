@@ -48,6 +48,8 @@ public:
     // Ends the run: OnApplicationQuit on every behaviour, then every object is destroyed
     // (OnDisable, OnDestroy). Called once by the app before it exits; the destructor does it too.
     void Shutdown();
+    // Tells every active behaviour that the window gained or lost the input focus.
+    void NotifyApplicationFocus(bool hasFocus);
     void RequestQuit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
 
@@ -158,6 +160,8 @@ private:
     };
 
     void LoadPendingScene();
+    // Calls `call` on every active and enabled behaviour of the loaded scenes, as the current world.
+    void ForEachActiveBehaviour(const std::function<void(Behaviour&)>& call);
     void RunStarts();
     void FixedSteps();
     void RunUpdates(std::vector<Behaviour*>& list, void (Behaviour::*method)());
