@@ -20,6 +20,7 @@
 #include "core/DateTime.h"
 #include "core/SaveLoad.h"
 #include "engine/data/ComponentRegistry.h"
+#include "engine/data/Utf8.h"
 #include "engine/runtime/World.h"
 #include "engine/services/DeviceId.h"
 #include "engine/services/UtcClock.h"
@@ -137,7 +138,8 @@ void API_Handler::JudgeGameData(const std::string& address, const engine::HttpRe
                                    response.error);
         return;
     }
-    engine::Debug::Logf("{} Received: {}", address, response.body);
+    // Answers are written to the log file: damaged UTF-8 is repaired first.
+    engine::Debug::Logf("{} Received: {}", address, engine::Utf8::Sanitize(response.body));
     GameDataJson document;
     if (!engine::FromJsonText(response.body, document, nullptr, {.strict = true}) || document.api_url.empty()) {
         engine::Debug::LogWarningf("{} is not a readable configuration document: it needs a text \"api_url\"", address);
@@ -198,7 +200,7 @@ std::optional<std::string> API_Handler::JudgeOutcome(const Exchange& done, bool 
     const engine::HttpResponse& r = done.response;
     switch (r.result) {
         case engine::HttpResult::Success:
-            engine::Debug::Logf("{} Received: {}", done.path, r.body);
+            engine::Debug::Logf("{} Received: {}", done.path, engine::Utf8::Sanitize(r.body));
             return std::nullopt;
         case engine::HttpResult::ConnectionError:
             engine::Debug::LogErrorf("{} Error While Sending({}): {}", done.path, r.statusCode, r.error);
