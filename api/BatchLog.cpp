@@ -84,7 +84,7 @@ void BatchLog::SendBulk() {
         if (item.state != BulkEntryState::Queued) continue;
         bytes += BulkBytes(item.entry);
         // The oldest go first; the rest wait for the next send, keeping their order.
-        if (bytes > kMaxBulkBodyBytes && !request.logs.empty()) break;
+        if (bytes > bulkLimitBytes_ && !request.logs.empty()) break;
         request.logs.push_back(item.entry);
         item.state = BulkEntryState::InFlight;
     }
@@ -107,7 +107,9 @@ void BatchLog::OnDone(const ValueOrError<LogBulkResponse>& result) {
     if (result.UwrResult == RequestResult::Success) {
         engine::Debug::Log("Bulk logs sent");
         std::erase_if(queue, [](const LogQueueItem& i) { return i.state == BulkEntryState::InFlight; });
+        bulkLimitBytes_ = std::min(kMaxBulkBodyBytes, bulkLimitBytes_ * 2);
     } else {
+        bulkLimitBytes_ = std::max<std::size_t>(1, bulkLimitBytes_ / 2);
         engine::Debug::Logf("Bulk logs failed, will send again in {}s", Seconds(RemainingSendTime()));
         for (auto& item : queue)
             if (item.state == BulkEntryState::InFlight) item.state = BulkEntryState::Queued;

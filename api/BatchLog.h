@@ -15,6 +15,9 @@
 // A bulk request carries as many of the oldest Queued items as fit in kMaxBulkBodyBytes, since
 // the service refuses larger bodies: a long queue drains over several sends instead of being
 // refused whole for ever. An action too large to fit alone is never queued (logged as an error).
+// A bulk that fails is sent at half its size the next time (down to one action, since a link
+// too slow for a large body would fail it for ever), and each delivered bulk doubles the size
+// again up to the maximum.
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -70,6 +73,7 @@ private:
     bool HasQueued() const;
 
     bool loaded_ = false;
+    std::size_t bulkLimitBytes_ = kMaxBulkBodyBytes;
 };
 
 }  // namespace Api

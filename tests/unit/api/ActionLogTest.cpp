@@ -324,6 +324,32 @@ TEST_F(ActionLogTest, ALongQueueDrainsInBodiesTheServiceAccepts) {
     EXPECT_TRUE(Queue().queue.empty());
 }
 
+// A bulk that keeps failing (a link too slow for it) goes out smaller each time, down to one
+// action; delivered bulks grow back to the full size. No action is lost or sent out of order.
+TEST_F(ActionLogTest, ABulkThatKeepsFailingShrinksAndGrowsBackOnceDelivered) {
+    KnowService();
+    const std::string data(1000, 'x');
+    for (int i = 0; i < 2000; ++i) Queue().AddEntry({"T" + std::to_string(i), data}, kTimeHeader);
+    // Entries per bulk, for the answers given in turn.
+    const bool delivered[] = {false, false, false, true, true, true, true};
+    std::vector<size_t> counts;
+    int next = 0;
+    for (int minute = 1; minute <= int(std::size(delivered)); ++minute) {
+        Until(60.0 * minute + 0.05);
+        const auto bulk = BulkOf(http->Last());
+        ASSERT_FALSE(bulk.empty());
+        EXPECT_EQ(bulk.front().type, "T" + std::to_string(next)) << "oldest first, none skipped";
+        counts.push_back(bulk.size());
+        const bool ok = delivered[minute - 1];
+        if (ok) next += int(bulk.size());
+        http->AnswerNext(ok ? Ok("{}") : Refused());
+        Frames();
+    }
+    for (size_t i = 1; i < 4; ++i) EXPECT_LE(counts[i], counts[i - 1] / 2 + 1) << "failed " << i << " times";
+    EXPECT_GT(counts[4], counts[3]) << "a delivered bulk lets the next grow";
+    EXPECT_GE(counts[6] + 1, counts[0]) << "back to the full size (later entries have longer names)";
+}
+
 TEST_F(ActionLogTest, AnActionTooLargeForAnyBulkIsReportedNotQueued) {
     Queue().AddEntry({"Huge", std::string(Api::BatchLog::kMaxBulkBodyBytes, 'x')}, "");
     EXPECT_TRUE(Queue().queue.empty());
