@@ -56,15 +56,29 @@ void ActionLogWriter::Run() {
 
 void ActionLogWriter::Write(std::vector<Pending>& batch) {
     std::vector<ActionLogRecord> records;
-    for (Pending& pending : batch)
-        for (ActionLogRecord& record : pending.records) records.push_back(std::move(record));
-    bool stored = true;
+    for (const Pending& pending : batch) records.insert(records.end(), pending.records.begin(), pending.records.end());
+    if (Store(records)) return Complete(batch, true);
+    if (batch.size() == 1) return Complete(batch, false);
+    // One request's records can break the whole transaction (a value the database refuses);
+    // alone, each request gets the outcome of its own records only.
+    engine::Debug::LogWarningf("Storing the {} requests of the failed batch one by one", batch.size());
+    for (Pending& pending : batch) {
+        bool stored = Store(pending.records);
+        if (pending.done) pending.done(stored);
+    }
+}
+
+bool ActionLogWriter::Store(const std::vector<ActionLogRecord>& records) {
     try {
         storage_.AppendLogs(records);
+        return true;
     } catch (const std::exception& e) {
         engine::Debug::LogErrorf("Storing {} action logs failed: {}", records.size(), e.what());
-        stored = false;
+        return false;
     }
+}
+
+void ActionLogWriter::Complete(std::vector<Pending>& batch, bool stored) {
     for (Pending& pending : batch)
         if (pending.done) pending.done(stored);
 }

@@ -5,6 +5,7 @@
 #include "services/web/JsonBody.h"
 #include "services/web/LoginName.h"
 #include "services/web/ScoreRule.h"
+#include "services/web/SignInThrottle.h"
 #include "services/web/Storage.h"
 
 namespace web {
@@ -28,6 +29,13 @@ bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n")
 
 WebResponse BadRequest(const std::string& error) { return ApiEnvelope::Error(400, error); }
 
+WebResponse TooManyFailures(std::int64_t retryAfterSeconds) {
+    WebResponse response = ApiEnvelope::Error(
+        429, "Too many failed sign-ins; try again in " + std::to_string(retryAfterSeconds) + " seconds");
+    response.retryAfterSeconds = retryAfterSeconds;
+    return response;
+}
+
 // Checks the sign-up fields; on success login holds the account's normal login name.
 bool CheckNewAccount(const std::string& name, const std::string& email, const std::string& password,
                      std::string& login, std::string& error) {
@@ -50,25 +58,35 @@ bool CheckNewAccount(const std::string& name, const std::string& email, const st
 
 }  // namespace
 
-ApiEndpoints::ApiEndpoints(Storage& storage, const PasswordHasher& hasher) : storage_(storage), hasher_(hasher) {}
+ApiEndpoints::ApiEndpoints(Storage& storage, const PasswordHasher& hasher, SignInThrottle& throttle)
+    : storage_(storage), hasher_(hasher), throttle_(throttle), dummyHash_(hasher.Hash("no account has this").value_or("")) {}
 
-WebResponse ApiEndpoints::Login(const std::string& device, const std::string& body) {
+WebResponse ApiEndpoints::Login(const Caller& caller, const std::string& body) {
     std::string error, email, password;
     auto json = JsonBody::Parse(body, error);
     if (!json || !json->RequiredString("email", email, error) || !json->RequiredString("password", password, error))
         return BadRequest(error);
     auto login = LoginName::Normalize(email);
+    // Texts that are no login at all share one counter; they can open no account anyway.
+    const std::string subject = login.value_or("");
+    if (auto wait = throttle_.RetryAfter(subject, caller.address)) return TooManyFailures(*wait);
     auto account = login ? storage_.FindAccount(*login) : std::nullopt;
-    if (!account || !hasher_.Verify(account->passwordHash, password))
+    // An unknown account is checked against the dummy hash, so that it answers as slowly as a
+    // wrong password and the timing does not tell which accounts exist.
+    const bool verified = hasher_.Verify(account ? account->passwordHash : dummyHash_, password) && account;
+    if (!verified) {
+        throttle_.Failed(subject, caller.address);
         return ApiEnvelope::Refused(401, "Sign-in refused", kWrongCredentials);
-    storage_.BindDevice(device, account->id);
+    }
+    throttle_.Succeeded(subject);
+    storage_.BindDevice(caller.device, account->id);
     Json result;
     result["user_id"] = account->id;
     result["name"] = account->name;
     return ApiEnvelope::Ok(std::move(result), "Signed in");
 }
 
-WebResponse ApiEndpoints::SignUp(const std::string& device, const std::string& body) {
+WebResponse ApiEndpoints::SignUp(const Caller& caller, const std::string& body) {
     std::string error, name, email, password, login;
     auto json = JsonBody::Parse(body, error);
     if (!json || !json->RequiredString("name", name, error) || !json->RequiredString("email", email, error) ||
@@ -82,7 +100,7 @@ WebResponse ApiEndpoints::SignUp(const std::string& device, const std::string& b
     }
     auto id = storage_.CreateAccount(login, name, *hash);
     if (!id) return ApiEnvelope::Error(409, "An account with this e-mail address or phone number already exists");
-    storage_.BindDevice(device, *id);
+    storage_.BindDevice(caller.device, *id);
     Json result;
     result["user_id"] = *id;
     return ApiEnvelope::Ok(std::move(result), "Account created");

@@ -102,6 +102,7 @@ void HttpSession::Answer(WebResponse response, bool keepAlive) {
     response_.result(static_cast<unsigned>(response.status));
     response_.set(http::field::server, "marvolt-service");
     response_.set(http::field::content_type, response.contentType);
+    if (response.retryAfterSeconds > 0) response_.set(http::field::retry_after, std::to_string(response.retryAfterSeconds));
     response_.keep_alive(keepAlive);
     response_.body() = std::move(response.body);
     response_.prepare_payload();

@@ -49,6 +49,7 @@ bool ApplyFile(const Json& json, ServiceSettings& settings, std::string& error) 
         else if (key == "public_base_url") ok = ReadText(value, key, settings.publicBaseUrl, error);
         else if (key == "io_threads") ok = ReadThreads(value, key, settings.ioThreads, error);
         else if (key == "worker_threads") ok = ReadThreads(value, key, settings.workerThreads, error);
+        else if (key == "hash_threads") ok = ReadThreads(value, key, settings.hashThreads, error);
         else {
             error = "unknown setting \"" + key + "\"";
             ok = false;

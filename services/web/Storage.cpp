@@ -168,6 +168,33 @@ std::int64_t Storage::LogCount() {
     return ToInt(rows[0][0]);
 }
 
+std::optional<FailureCount> Storage::SignInFailures(const std::string& subject, std::int64_t notBefore) {
+    std::lock_guard lock(mutex_);
+    auto rows = db_->Query("SELECT failures, window_start FROM sign_in_failures WHERE subject = $1 AND window_start > $2",
+                           {subject, notBefore});
+    if (rows.empty()) return std::nullopt;
+    return FailureCount{ToInt(rows[0][0]), ToInt(rows[0][1])};
+}
+
+void Storage::CountSignInFailure(const std::string& subject, std::int64_t now, std::int64_t windowSeconds) {
+    std::lock_guard lock(mutex_);
+    const std::int64_t expired = now - windowSeconds;
+    // One statement, so that services sharing the database never lose each other's counts.
+    db_->Execute(
+        "INSERT INTO sign_in_failures (subject, window_start, failures) VALUES ($1, $2, 1) "
+        "ON CONFLICT (subject) DO UPDATE SET "
+        "failures = CASE WHEN sign_in_failures.window_start > $3 THEN sign_in_failures.failures + 1 ELSE 1 END, "
+        "window_start = CASE WHEN sign_in_failures.window_start > $3 THEN sign_in_failures.window_start ELSE $2 END",
+        {subject, now, expired});
+    // Counters of windows long over tell nothing any more.
+    db_->Execute("DELETE FROM sign_in_failures WHERE window_start <= $1", {expired});
+}
+
+void Storage::ClearSignInFailures(const std::string& subject) {
+    std::lock_guard lock(mutex_);
+    db_->Execute("DELETE FROM sign_in_failures WHERE subject = $1", {subject});
+}
+
 int Storage::SchemaVersion() {
     std::lock_guard lock(mutex_);
     return SchemaMigrations::CurrentVersion(*db_);

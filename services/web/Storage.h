@@ -51,6 +51,12 @@ public:
     std::vector<ActionLogRecord> LogsOfDevice(const std::string& device);
     std::int64_t LogCount();
 
+    // Failed sign-ins of a subject in its window, when that window started after notBefore.
+    std::optional<FailureCount> SignInFailures(const std::string& subject, std::int64_t notBefore);
+    // Counts one more failure; a window older than windowSeconds starts again at now.
+    void CountSignInFailure(const std::string& subject, std::int64_t now, std::int64_t windowSeconds);
+    void ClearSignInFailures(const std::string& subject);
+
     int SchemaVersion();
 
 private:

@@ -8,9 +8,17 @@
 #include "services/web/ApiEndpoints.h"
 #include "services/web/HttpServer.h"
 #include "services/web/ServiceRouter.h"
+#include "services/web/SignInThrottle.h"
 #include "services/web/Storage.h"
 
 namespace web {
+namespace {
+
+// A sign-in waits behind at most this many others per hashing thread (a few seconds' worth at
+// the interactive cost); beyond that it is answered 503 at once.
+constexpr std::size_t kQueuedSignInsPerThread = 16;
+
+}  // namespace
 
 WebService::WebService(const ServiceOptions& options, const ServiceSettings& settings, PasswordHasher::Cost hashCost)
     : options_(options),
@@ -19,8 +27,10 @@ WebService::WebService(const ServiceOptions& options, const ServiceSettings& set
       storage_(Storage::Open(options.db)),
       logWriter_(std::make_unique<ActionLogWriter>(*storage_)),
       hasher_(hashCost),
-      endpoints_(std::make_unique<ApiEndpoints>(*storage_, hasher_)),
+      throttle_(std::make_unique<SignInThrottle>(*storage_, SignInThrottle::Limits{})),
+      endpoints_(std::make_unique<ApiEndpoints>(*storage_, hasher_, *throttle_)),
       workers_(std::size_t(settings.workerThreads)),
+      hashing_(settings.hashThreads, std::size_t(settings.hashThreads) * kQueuedSignInsPerThread),
       signals_(io_.First(), SIGINT, SIGTERM) {
     server_ = std::make_unique<HttpServer>(io_, options_.host, options_.port,
                                            [this](const WebRequest& request, Respond respond) {
@@ -28,7 +38,8 @@ WebService::WebService(const ServiceOptions& options, const ServiceSettings& set
                                            });
     router_ = std::make_unique<ServiceRouter>(
         settings_.apiKey, ConfigDocument(), *endpoints_, *logWriter_,
-        [this](std::function<void()> job) { boost::asio::post(workers_, std::move(job)); });
+        [this](std::function<void()> job) { boost::asio::post(workers_, std::move(job)); },
+        [this](std::function<void()> job) { return hashing_.TryPost(std::move(job)); });
     engine::Debug::Logf("Storage: {}", Storage::IsPostgresUrl(options_.db) ? "PostgreSQL" : "SQLite " + options_.db);
 }
 
@@ -36,6 +47,7 @@ WebService::~WebService() {
     Stop();
     // Requests already with a worker finish; their answers go nowhere once io_ has stopped.
     workers_.join();
+    hashing_.Join();
     server_.reset();
     // The log writer stores what is still queued before it goes.
     logWriter_.reset();

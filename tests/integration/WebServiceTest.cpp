@@ -2,12 +2,18 @@
 // the game's own HTTP client exactly as the game talks to it.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <algorithm>
 #include <chrono>
+#include <functional>
+#include <mutex>
 #include <thread>
 
 #include <boost/asio.hpp>
 #include <nlohmann/json.hpp>
 
+#include "core/GameData.h"
+#include "core/SaveLoad.h"
 #include "engine/net/HttpClient.h"
 #include "support/ServiceProcess.h"
 #include "support/TestDatabase.h"
@@ -143,6 +149,28 @@ TEST_P(WebServiceTest, CloudSaveRoundTripKeepsTheLastWrite) {
     EXPECT_EQ(Body(Api("home/getSave", "", "new-phone"))["Result"].size(), 2u);
 }
 
+TEST_P(WebServiceTest, ScrambledSaveOfAReleasedBuildAndALogHoldingNulComeBackWhole) {
+    SignUp("ada@example.org");
+    const bool scrambling = Managers::SaveLoad::scrambleSaves;
+    Managers::SaveLoad::scrambleSaves = true;
+    const std::string save = Managers::SaveLoad::SerializeGameData(Managers::GameData{});
+    Managers::SaveLoad::scrambleSaves = scrambling;
+    ASSERT_NE(save.find('\0'), std::string::npos) << "the fixture must hold the character that was cut";
+
+    ASSERT_EQ(Api("home/saveJson", Json{{"key", "gameData"}, {"data", save}}.dump()).result, HttpResult::Success);
+    HttpResponse r = Api("home/getSave", "");
+    ASSERT_EQ(r.result, HttpResult::Success) << r.error;
+    EXPECT_NE(r.body.find("\\u0000"), std::string::npos) << "NUL travels escaped, as the client sent it";
+    ASSERT_EQ(Body(r)["Result"].size(), 1u);
+    EXPECT_EQ(Body(r)["Result"][0]["data"].get<std::string>(), save);
+
+    const std::string data = std::string("before\0after", 12);
+    ASSERT_EQ(Api("action/log", Json{{"type", "Feeling"}, {"data", data}}.dump()).result, HttpResult::Success);
+    auto logs = db_.OpenStorage()->LogsOfDevice("phone");
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_EQ(logs[0].data, data);
+}
+
 TEST_P(WebServiceTest, LogsAndBulkLogsAreStored) {
     std::int64_t id = SignUp("ada@example.org");
     engine::HttpHeaders headers = service_->Headers("phone", 638500000000000000);
@@ -200,6 +228,9 @@ TEST_P(WebServiceTest, BadRequestsAreRefusedAndChangeNothing) {
         {"oversized body", service_->ApiUrl() + "action/log", oversized, service_->Headers("phone"), 413},
         {"unknown path", service_->ApiUrl() + "home/nothing", "{}", service_->Headers("phone"), 404},
         {"missing Device", service_->ApiUrl() + "action/log", R"({"type":"A"})", noDevice, 400},
+        {"log not UTF-8", service_->ApiUrl() + "action/log", "{\"type\":\"A\",\"data\":\"\xff\xfe\"}", service_->Headers("phone"), 400},
+        {"save not UTF-8", service_->ApiUrl() + "home/saveJson", "{\"key\":\"k\xc3\",\"data\":\"\"}", service_->Headers("phone"), 400},
+        {"lone surrogate", service_->ApiUrl() + "action/logBulk", R"({"logs":[{"type":"A","data":"\ud800"}]})", service_->Headers("phone"), 400},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -210,6 +241,158 @@ TEST_P(WebServiceTest, BadRequestsAreRefusedAndChangeNothing) {
     }
     EXPECT_EQ(db_.OpenStorage()->LogCount(), logsBefore);
     EXPECT_EQ(Body(Api("home/getSave", ""))["Result"][0]["data"], "kept");
+}
+
+// One raw HTTP/1.1 request on a socket of its own; the whole answer up to the service's close.
+std::string RawRequest(int port, const std::string& request) {
+    boost::asio::io_context io;
+    boost::asio::ip::tcp::socket socket(io);
+    socket.connect({boost::asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port)});
+    boost::asio::write(socket, boost::asio::buffer(request));
+    std::string answer;
+    boost::system::error_code error;
+    boost::asio::read(socket, boost::asio::dynamic_buffer(answer), error);
+    return answer;
+}
+
+std::string ApiRequest(const WebServiceProcess& service, const std::string& operation, const std::string& device,
+                       const std::string& body) {
+    return "POST /api/" + operation + " HTTP/1.1\r\nHost: x\r\nConnection: close\r\nx-api-key: " + service.ApiKey() +
+           "\r\nDevice: " + device + "\r\nTime: " + std::to_string(WebServiceProcess::NowTicks()) +
+           "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+std::string LogRequest(const WebServiceProcess& service, const std::string& device, const std::string& body) {
+    return ApiRequest(service, "action/log", device, body);
+}
+
+// Clients that keep the password hashing busy: password guessers and a flood of sign-ups.
+class HashingFlood {
+public:
+    HashingFlood(const WebServiceProcess& service, int clients) {
+        for (int c = 0; c < clients; ++c)
+            threads_.emplace_back([this, &service, c] {
+                for (int i = 0; running_; ++i) {
+                    const std::string body =
+                        c % 2 ? Json{{"email", "ada@example.org"}, {"password", "guess" + std::to_string(i)}}.dump()
+                              : Json{{"name", "Bot"}, {"email", "bot" + std::to_string(c) + "x" + std::to_string(i) + "@example.org"},
+                                     {"password", "password"}}.dump();
+                    std::string answer = RawRequest(service.Port(), ApiRequest(service, c % 2 ? "home/login" : "home/signup",
+                                                                               "bot" + std::to_string(c), body));
+                    std::lock_guard lock(mutex_);
+                    answers_.push_back(answer.substr(0, answer.find("\r\n\r\n")));
+                }
+            });
+    }
+    ~HashingFlood() { Stop(); }
+    void Stop() {
+        running_ = false;
+        for (auto& thread : threads_)
+            if (thread.joinable()) thread.join();
+    }
+    // The heads of the answers that start with this status line.
+    std::vector<std::string> Answers(const std::string& statusLine) {
+        std::lock_guard lock(mutex_);
+        std::vector<std::string> out;
+        for (const auto& head : answers_)
+            if (head.rfind(statusLine, 0) == 0) out.push_back(head);
+        return out;
+    }
+
+private:
+    std::atomic<bool> running_{true};
+    std::mutex mutex_;
+    std::vector<std::string> answers_;
+    std::vector<std::thread> threads_;
+};
+
+double MillisecondsOf(const std::function<void()>& action) {
+    auto start = std::chrono::steady_clock::now();
+    action();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Hostile callers send a Device that is not UTF-8 while honest devices log: each hostile request
+// is refused on its own, and every honest log is stored.
+TEST_P(WebServiceTest, DeviceThatIsNotUtf8IsRefusedWithoutFailingHonestLogs) {
+    std::atomic<bool> running{true};
+    std::atomic<int> hostileRefused{0}, hostileOther{0};
+    std::vector<std::thread> hostile;
+    for (int t = 0; t < 4; ++t)
+        hostile.emplace_back([&] {
+            while (running) {
+                std::string answer = RawRequest(service_->Port(), LogRequest(*service_, "\xff\xfe", R"({"type":"A"})"));
+                (answer.rfind("HTTP/1.1 400", 0) == 0 ? hostileRefused : hostileOther)++;
+            }
+        });
+    constexpr int kLogs = 300;
+    int succeeded = 0;
+    for (int i = 0; i < kLogs; ++i)
+        client_.Post(service_->ApiUrl() + "action/log", service_->Headers("phone"),
+                     Json{{"type", "CollectItem"}, {"data", std::to_string(i)}}.dump(),
+                     [&](const HttpResponse& r) { succeeded += r.result == HttpResult::Success; });
+    EXPECT_TRUE(client_.WaitAll(60));
+    running = false;
+    for (auto& thread : hostile) thread.join();
+    EXPECT_EQ(succeeded, kLogs);
+    EXPECT_GT(hostileRefused, 0);
+    EXPECT_EQ(hostileOther, 0);
+    EXPECT_EQ(db_.OpenStorage()->LogCount(), kLogs);
+}
+
+// 32 clients keep the password hashing busy; saves and logs go on being answered promptly (a
+// save behind 32 hashes of about 100 ms each on two threads would wait well over a second), and
+// the guessers are held back with a retry time.
+TEST_P(WebServiceTest, SavesAreNotQueuedBehindSignInsAndGuessersAreHeldBack) {
+    SignUp("ada@example.org");
+    HashingFlood flood(*service_, 32);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the hashing threads are busy
+    double slowest = 0;
+    for (int i = 0; i < 10; ++i) {
+        double ms = MillisecondsOf([&] {
+            HttpResponse r = Api("home/saveJson", Json{{"key", "gameData"}, {"data", std::to_string(i)}}.dump());
+            EXPECT_EQ(r.result, HttpResult::Success) << r.error;
+        });
+        slowest = std::max(slowest, ms);
+        EXPECT_EQ(Api("action/log", R"({"type":"A"})").result, HttpResult::Success);
+    }
+    flood.Stop();
+    EXPECT_LT(slowest, 1000.0) << "a save waited behind the password hashing";
+    EXPECT_EQ(Body(Api("home/getSave", ""))["Result"][0]["data"], "9");
+
+    auto heldBack = flood.Answers("HTTP/1.1 429");
+    ASSERT_FALSE(heldBack.empty());
+    EXPECT_NE(heldBack[0].find("Retry-After: "), std::string::npos) << heldBack[0];
+}
+
+// A sign-in to an account that does not exist costs the same password hash as a wrong password,
+// so the time of the answer does not tell which accounts exist.
+TEST_P(WebServiceTest, UnknownAccountAnswersAsSlowlyAsAWrongPassword) {
+    for (int i = 0; i < 5; ++i) SignUp("user" + std::to_string(i) + "@example.org");
+    std::vector<double> wrong, unknown;
+    for (int i = 0; i < 5; ++i) {
+        wrong.push_back(MillisecondsOf([&] { Login("user" + std::to_string(i) + "@example.org", "wrong-password"); }));
+        unknown.push_back(MillisecondsOf([&] { Login("nobody" + std::to_string(i) + "@example.org", "wrong-password"); }));
+    }
+    EXPECT_GT(Median(unknown), 0.3 * Median(wrong)) << "unknown " << Median(unknown) << " ms, wrong " << Median(wrong) << " ms";
+}
+
+// Two services on one database: failures counted by one hold the account back on the other.
+TEST_P(WebServiceTest, ServicesOnOneDatabaseShareTheSignInLimit) {
+    SignUp("ada@example.org");
+    auto second = Start();
+    ASSERT_TRUE(second->Started()) << second->Error();
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(Body(Login("ada@example.org", "wrong" + std::to_string(i)))["code"], 401);
+    HttpResponse r = Send("POST", second->ApiUrl() + "home/login", second->Headers("phone"),
+                          Json{{"email", "ada@example.org"}, {"password", "secret1"}}.dump());
+    EXPECT_EQ(r.statusCode, 429);
+    EXPECT_EQ(Body(r)["Message"], "Too Many Requests");
+    EXPECT_NE(Body(r)["Errors"][0].get<std::string>().find("try again in "), std::string::npos) << r.body;
 }
 
 // Bytes that are not HTTP at all, straight on a socket: answered 400, and the service goes on.

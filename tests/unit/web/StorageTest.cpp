@@ -2,6 +2,8 @@
 // action logs, and that a failed transaction leaves nothing behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "FaultyDatabase.h"
 #include "services/web/SchemaMigrations.h"
 #include "services/web/Storage.h"
@@ -50,6 +52,30 @@ TEST_P(StorageTest, FreshDatabaseIsAtTheLatestSchemaAndReopeningKeepsItsData) {
     EXPECT_EQ(account->id, id);
 }
 
+TEST_P(StorageTest, DataOfTheFirstSchemaSurvivesTheMigrations) {
+    storage_.reset();
+    auto old = db_.Connect();
+    web::SchemaMigrations::Apply(*old, 1);
+    old->Execute("INSERT INTO accounts (login, name, password_hash, created_at) VALUES ($1, $2, $3, $4)",
+                 {std::string_view("a@example.org"), std::string_view("\xd8\xb9\xd9\x84\xd9\x8a"), std::string_view("h"), std::int64_t(0)});
+    old->Execute("INSERT INTO saves (account_id, key, data, updated_at) VALUES (1, $1, $2, 0)",
+                 {std::string_view("gameData"), std::string_view("{\"Points\":40} \xe2\x98\x83")});
+    old->Execute("INSERT INTO action_logs (account_id, device, type, data, request_time, bulk, received_at) "
+                 "VALUES (1, $1, $2, $3, 5, 0, 0)",
+                 {std::string_view("phone"), std::string_view("Feeling"), std::string_view("{\"Choice\":\"Happy\"}")});
+    old.reset();
+
+    storage_ = db_.OpenStorage();
+    EXPECT_EQ(storage_->SchemaVersion(), web::SchemaMigrations::LatestVersion());
+    EXPECT_EQ(storage_->FindAccount("a@example.org")->name, "\xd8\xb9\xd9\x84\xd9\x8a");
+    ASSERT_EQ(storage_->Saves(1).size(), 1u);
+    EXPECT_EQ(storage_->Saves(1)[0].key, "gameData");
+    EXPECT_EQ(storage_->Saves(1)[0].data, "{\"Points\":40} \xe2\x98\x83");
+    std::map<std::string, std::int64_t> counts{{"Feeling", 1}};
+    EXPECT_EQ(storage_->ActionCounts(1), counts);
+    EXPECT_EQ(storage_->LogsOfDevice("phone").at(0).data, "{\"Choice\":\"Happy\"}");
+}
+
 TEST_P(StorageTest, DatabaseFromANewerServiceIsRefused) {
     storage_.reset();
     db_.Connect()->Execute("INSERT INTO schema_version (version, applied_at) VALUES ($1, $2)", {std::int64_t(999), std::int64_t(0)});
@@ -75,6 +101,32 @@ TEST_P(StorageTest, ValuesTravelAsParametersAndComeBackUnchanged) {
     EXPECT_EQ(account->name, hostile);
     storage_->PutSave(id, hostile, hostile);
     EXPECT_EQ(storage_->Saves(id)[0].data, hostile);
+}
+
+TEST_P(StorageTest, TextsWithNulAndEveryOtherCharacterAreKeptByteForByte) {
+    using namespace std::string_literals;
+    // A scrambled save holds U+0000 wherever a character equals the codeword's.
+    const std::string scrambled = "\x36\x43\x04\x1e\x01\x1b\x1b\x6c\x0e\x57\x07\x0e\x17\x1b\x13\x05"
+                                  "\x3b\x49\x57\x1d\x5b\x17\x17\x17\x00\x4f\x13\x41\x1a\x34"s;
+    const std::string texts[] = {scrambled, "\0"s, "a\0b\0"s, "\xd9\x85\0\xf0\x9f\x98\x80"s, ""s};
+    std::int64_t id = NewAccount("a@example.org");
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        storage_->PutSave(id, "key" + text, text);
+        auto saves = storage_->Saves(id);
+        auto found = std::find_if(saves.begin(), saves.end(), [&](const auto& e) { return e.key == "key" + text; });
+        ASSERT_NE(found, saves.end());
+        EXPECT_EQ(found->data, text);
+
+        ActionLogRecord log = Log("phone", "Type" + text);
+        log.data = text;
+        storage_->AppendLogs({log});
+        EXPECT_EQ(storage_->LogsOfDevice("phone").back().type, "Type" + text);
+        EXPECT_EQ(storage_->LogsOfDevice("phone").back().data, text);
+    }
+    std::int64_t named = *storage_->CreateAccount("b@example.org", "Ada\0Lovelace"s, "h");
+    EXPECT_EQ(storage_->FindAccount("b@example.org")->name, "Ada\0Lovelace"s);
+    EXPECT_GT(named, id);
 }
 
 TEST_P(StorageTest, DeviceActsForTheAccountItSignedInToLast) {
