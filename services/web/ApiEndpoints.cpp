@@ -1,6 +1,8 @@
 #include "services/web/ApiEndpoints.h"
 
+#include "engine/data/Utf8.h"
 #include "engine/log/Debug.h"
+#include "services/web/ActionLogReader.h"
 #include "services/web/ApiEnvelope.h"
 #include "services/web/JsonBody.h"
 #include "services/web/LoginName.h"
@@ -25,7 +27,22 @@ std::size_t Utf8Characters(const std::string& text) {
     return count;
 }
 
-bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
+// White space of every script, and the zero-width characters that show nothing either.
+bool IsBlankCharacter(char32_t c) {
+    switch (c) {
+        case 0x85: case 0xA0: case 0x1680: case 0x2028: case 0x2029: case 0x202F: case 0x205F: case 0x3000:
+        case 0x180E: case 0x200B: case 0x200C: case 0x200D: case 0x2060: case 0xFEFF: return true;
+        default: return (c >= 0x09 && c <= 0x0D) || c == 0x20 || (c >= 0x2000 && c <= 0x200A);
+    }
+}
+
+// A name that shows nothing, or that holds U+0000 (which cuts it short in many a program).
+bool IsBlankName(const std::string& name) {
+    if (name.find('\0') != std::string::npos) return true;
+    for (std::size_t at = 0; at < name.size();)
+        if (!IsBlankCharacter(engine::Utf8::Next(name, at))) return false;
+    return true;
+}
 
 WebResponse BadRequest(const std::string& error) { return ApiEnvelope::Error(400, error); }
 
@@ -36,10 +53,18 @@ WebResponse TooManyFailures(std::int64_t retryAfterSeconds) {
     return response;
 }
 
+// When the caller's session starts by the device's own clock, which its logs' times follow; the
+// service's clock stands in for a request without a readable "Time".
+std::int64_t SessionStart(const Caller& caller) { return caller.time.value_or(ActionLogReader::NowTicks()); }
+
 // Checks the sign-up fields; on success login holds the account's normal login name.
 bool CheckNewAccount(const std::string& name, const std::string& email, const std::string& password,
                      std::string& login, std::string& error) {
-    if (IsBlank(name) || name.size() > kMaxNameBytes) {
+    if (IsBlankName(name)) {
+        error = "Field \"name\" must not be blank or hold U+0000";
+        return false;
+    }
+    if (name.size() > kMaxNameBytes) {
         error = "Field \"name\" must hold 1 to " + std::to_string(kMaxNameBytes) + " bytes of text";
         return false;
     }
@@ -48,8 +73,12 @@ bool CheckNewAccount(const std::string& name, const std::string& email, const st
         error = "Field \"email\" must be an e-mail address or a phone number";
         return false;
     }
-    if (Utf8Characters(password) < kMinPasswordCharacters || password.size() > kMaxPasswordBytes) {
+    if (Utf8Characters(password) < kMinPasswordCharacters) {
         error = "Field \"password\" must have at least " + std::to_string(kMinPasswordCharacters) + " characters";
+        return false;
+    }
+    if (password.size() > kMaxPasswordBytes) {
+        error = "Field \"password\" must be at most " + std::to_string(kMaxPasswordBytes) + " bytes";
         return false;
     }
     login = *normal;
@@ -79,7 +108,7 @@ WebResponse ApiEndpoints::Login(const Caller& caller, const std::string& body) {
         return ApiEnvelope::Refused(401, "Sign-in refused", kWrongCredentials);
     }
     throttle_.Succeeded(subject);
-    storage_.BindDevice(caller.device, account->id);
+    storage_.BindDevice(caller.device, account->id, SessionStart(caller));
     Json result;
     result["user_id"] = account->id;
     result["name"] = account->name;
@@ -100,7 +129,7 @@ WebResponse ApiEndpoints::SignUp(const Caller& caller, const std::string& body) 
     }
     auto id = storage_.CreateAccount(login, name, *hash);
     if (!id) return ApiEnvelope::Error(409, "An account with this e-mail address or phone number already exists");
-    storage_.BindDevice(caller.device, *id);
+    storage_.BindDevice(caller.device, *id, SessionStart(caller));
     Json result;
     result["user_id"] = *id;
     return ApiEnvelope::Ok(std::move(result), "Account created");

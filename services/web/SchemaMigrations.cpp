@@ -118,6 +118,29 @@ CREATE TABLE sign_in_failures (
 );
 CREATE INDEX sign_in_failures_window ON sign_in_failures(window_start);
 )"},
+    {4,
+     R"(
+-- Who a device acted for, from which moment of the device's own clock (100 ns ticks): a log is
+-- credited to the session of its own time. Bindings made before this table start at 0.
+CREATE TABLE device_sessions (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  device TEXT NOT NULL,
+  account_id INTEGER REFERENCES accounts(id) ON DELETE CASCADE,
+  since INTEGER NOT NULL
+);
+CREATE INDEX device_sessions_device ON device_sessions(device, since);
+INSERT INTO device_sessions (device, account_id, since) SELECT device, account_id, 0 FROM devices;
+)",
+     R"(
+CREATE TABLE device_sessions (
+  id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
+  device TEXT NOT NULL,
+  account_id BIGINT REFERENCES accounts(id) ON DELETE CASCADE,
+  since BIGINT NOT NULL
+);
+CREATE INDEX device_sessions_device ON device_sessions(device, since);
+INSERT INTO device_sessions (device, account_id, since) SELECT device, account_id, 0 FROM devices;
+)"},
 };
 
 constexpr char kVersionTable[] =

@@ -10,6 +10,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 constexpr int kMaxThreads = 64;
+constexpr int kMaxConnections = 1 << 20;
 
 bool ReadFile(const std::string& path, std::string& text) {
     std::ifstream in(path, std::ios::binary);
@@ -23,6 +24,15 @@ bool ReadFile(const std::string& path, std::string& text) {
 bool ReadThreads(const Json& value, const std::string& key, int& out, std::string& error) {
     if (!value.is_number_integer() || value.get<long long>() < 1 || value.get<long long>() > kMaxThreads) {
         error = "setting \"" + key + "\" must be a whole number from 1 to " + std::to_string(kMaxThreads);
+        return false;
+    }
+    out = value.get<int>();
+    return true;
+}
+
+bool ReadConnections(const Json& value, const std::string& key, int& out, std::string& error) {
+    if (!value.is_number_integer() || value.get<long long>() < 0 || value.get<long long>() > kMaxConnections) {
+        error = "setting \"" + key + "\" must be a whole number from 0 to " + std::to_string(kMaxConnections);
         return false;
     }
     out = value.get<int>();
@@ -50,6 +60,7 @@ bool ApplyFile(const Json& json, ServiceSettings& settings, std::string& error) 
         else if (key == "io_threads") ok = ReadThreads(value, key, settings.ioThreads, error);
         else if (key == "worker_threads") ok = ReadThreads(value, key, settings.workerThreads, error);
         else if (key == "hash_threads") ok = ReadThreads(value, key, settings.hashThreads, error);
+        else if (key == "max_connections") ok = ReadConnections(value, key, settings.maxConnections, error);
         else {
             error = "unknown setting \"" + key + "\"";
             ok = false;

@@ -57,12 +57,19 @@ std::optional<Account> Storage::FindAccount(const std::string& login) {
     return Account{ToInt(row[0]), row[1].value_or(""), row[2].value_or(""), row[3].value_or("")};
 }
 
-void Storage::BindDevice(const std::string& device, std::int64_t accountId) {
+void Storage::BindDevice(const std::string& device, std::int64_t accountId, std::int64_t since) {
     std::lock_guard lock(mutex_);
+    SqlTransaction transaction(*db_);
     db_->Execute(
         "INSERT INTO devices (device, account_id, bound_at) VALUES ($1, $2, $3) "
         "ON CONFLICT (device) DO UPDATE SET account_id = excluded.account_id, bound_at = excluded.bound_at",
         {device, accountId, Now()});
+    StartSession(device, accountId, since);
+    transaction.Commit();
+}
+
+void Storage::StartSession(const std::string& device, SqlValue accountId, std::int64_t since) {
+    db_->Execute("INSERT INTO device_sessions (device, account_id, since) VALUES ($1, $2, $3)", {device, accountId, since});
 }
 
 std::optional<std::int64_t> Storage::AccountOfDevice(const std::string& device) {
@@ -102,10 +109,15 @@ void Storage::AppendLogs(const std::vector<ActionLogRecord>& logs) {
         std::size_t end = start;
         while (end < logs.size() && end - start < kRowsPerInsert && (end == start || !logs[end - 1].endsSession)) ++end;
         InsertLogs(logs, start, end, now);
-        if (logs[end - 1].endsSession) db_->Execute("DELETE FROM devices WHERE device = $1", {logs[end - 1].device});
+        if (logs[end - 1].endsSession) EndSession(logs[end - 1]);
         start = end;
     }
     transaction.Commit();
+}
+
+void Storage::EndSession(const ActionLogRecord& log) {
+    db_->Execute("DELETE FROM devices WHERE device = $1", {log.device});
+    StartSession(log.device, nullptr, log.actionTime.value_or(log.requestTime));
 }
 
 void Storage::InsertLogs(const std::vector<ActionLogRecord>& logs, std::size_t begin, std::size_t end,
@@ -127,8 +139,12 @@ const std::string& Storage::InsertLogsSql(std::size_t rows) {
     for (std::size_t row = 0; row < rows; ++row) {
         std::size_t p = row * kParamsPerLog;
         auto n = [&](std::size_t k) { return "$" + std::to_string(p + k); };
-        sql += (row ? ", " : "") + std::string("((SELECT account_id FROM devices WHERE device = ") + n(1) + "), " + n(1) +
-               ", " + n(2) + ", " + n(3) + ", " + n(4) + ", " + n(5) + ", " + n(6) + ", " + n(7) + ")";
+        // The session of the device at the record's own time; without one, the device's binding now.
+        const std::string account = "CASE WHEN CAST(" + n(4) + " AS BIGINT) IS NULL THEN (SELECT account_id FROM devices WHERE device = " +
+                                    n(1) + ") ELSE (SELECT account_id FROM device_sessions WHERE device = " + n(1) +
+                                    " AND since <= " + n(4) + " ORDER BY since DESC, id DESC LIMIT 1) END";
+        sql += (row ? ", (" : "(") + account + ", " + n(1) + ", " + n(2) + ", " + n(3) + ", " + n(4) + ", " + n(5) + ", " +
+               n(6) + ", " + n(7) + ")";
     }
     return sql;
 }

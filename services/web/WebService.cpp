@@ -1,11 +1,14 @@
 #include "services/web/WebService.h"
 
+#include <algorithm>
+
 #include <boost/asio/post.hpp>
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Debug.h"
 #include "services/web/ActionLogWriter.h"
 #include "services/web/ApiEndpoints.h"
+#include "services/web/ConnectionLimiter.h"
 #include "services/web/HttpServer.h"
 #include "services/web/ServiceRouter.h"
 #include "services/web/SignInThrottle.h"
@@ -32,10 +35,10 @@ WebService::WebService(const ServiceOptions& options, const ServiceSettings& set
       workers_(std::size_t(settings.workerThreads)),
       hashing_(settings.hashThreads, std::size_t(settings.hashThreads) * kQueuedSignInsPerThread),
       signals_(io_.First(), SIGINT, SIGTERM) {
-    server_ = std::make_unique<HttpServer>(io_, options_.host, options_.port,
-                                           [this](const WebRequest& request, Respond respond) {
-                                               router_->Handle(request, std::move(respond));
-                                           });
+    server_ = std::make_unique<HttpServer>(
+        io_, options_.host, options_.port,
+        [this](const WebRequest& request, Respond respond) { router_->Handle(request, std::move(respond)); },
+        MaxConnections());
     router_ = std::make_unique<ServiceRouter>(
         settings_.apiKey, ConfigDocument(), *endpoints_, *logWriter_,
         [this](std::function<void()> job) { boost::asio::post(workers_, std::move(job)); },
@@ -51,6 +54,14 @@ WebService::~WebService() {
     server_.reset();
     // The log writer stores what is still queued before it goes.
     logWriter_.reset();
+}
+
+std::size_t WebService::MaxConnections() const {
+    const std::uint64_t descriptors = ConnectionLimiter::RaiseDescriptorLimit();
+    const std::size_t cap = ConnectionLimiter::CapFor(descriptors);
+    const std::size_t max = settings_.maxConnections > 0 ? std::min(cap, std::size_t(settings_.maxConnections)) : cap;
+    engine::Debug::Logf("Descriptor limit {}; at most {} client connections", descriptors, max);
+    return max;
 }
 
 std::uint16_t WebService::Port() const { return server_->Port(); }

@@ -45,6 +45,8 @@ public:
 
 private:
     std::string BaseUrl() const;
+    // Raises the descriptor limit and returns the connections allowed under it.
+    std::size_t MaxConnections() const;
 
     ServiceOptions options_;
     ServiceSettings settings_;

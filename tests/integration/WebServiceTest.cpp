@@ -2,12 +2,16 @@
 // the game's own HTTP client exactly as the game talks to it.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <algorithm>
+#include <atomic>
+#include <array>
 #include <chrono>
 #include <functional>
 #include <mutex>
 #include <thread>
+
+#include <sys/socket.h>
+#include <sys/time.h>
 
 #include <boost/asio.hpp>
 #include <nlohmann/json.hpp>
@@ -173,26 +177,49 @@ TEST_P(WebServiceTest, ScrambledSaveOfAReleasedBuildAndALogHoldingNulComeBackWho
 
 TEST_P(WebServiceTest, LogsAndBulkLogsAreStored) {
     std::int64_t id = SignUp("ada@example.org");
-    engine::HttpHeaders headers = service_->Headers("phone", 638500000000000000);
+    // A minute after signing up, by the device's clock; the bulk entry's first attempt 30 s earlier.
+    const std::int64_t sent = WebServiceProcess::NowTicks() + 600'000'000, firstTry = sent - 300'000'000;
+    engine::HttpHeaders headers = service_->Headers("phone", sent);
     ASSERT_EQ(Send("POST", service_->ApiUrl() + "action/log", headers, R"({"type":"StartGame","data":"{}"})").result,
               HttpResult::Success);
     HttpResponse bulk = Send("POST", service_->ApiUrl() + "action/logBulk", headers,
-                             R"({"logs":[{"time":"638400000000000000","type":"CollectItem","data":"{\"id\":3}"},)"
+                             R"({"logs":[{"time":")" + std::to_string(firstTry) + R"(","type":"CollectItem","data":"{\"id\":3}"},)"
                              R"({"time":"","type":"Feeling","data":"{\"Choice\" : \"Happy\"}"}]})");
     ASSERT_EQ(bulk.result, HttpResult::Success) << bulk.error;
 
     auto logs = db_.OpenStorage()->LogsOfDevice("phone");
     ASSERT_EQ(logs.size(), 3u);
     EXPECT_EQ(logs[0].type, "StartGame");
-    EXPECT_EQ(logs[0].actionTime, 638500000000000000);
+    EXPECT_EQ(logs[0].actionTime, sent);
     EXPECT_FALSE(logs[0].bulk);
     EXPECT_EQ(logs[1].type, "CollectItem");
     EXPECT_EQ(logs[1].data, "{\"id\":3}");
-    EXPECT_EQ(logs[1].actionTime, 638400000000000000);
+    EXPECT_EQ(logs[1].actionTime, firstTry);
     EXPECT_TRUE(logs[1].bulk);
     EXPECT_EQ(logs[2].data, "{\"Choice\" : \"Happy\"}");
     EXPECT_FALSE(logs[2].actionTime);
     for (const auto& log : logs) EXPECT_EQ(log.accountId, id);
+}
+
+// Child A answers offline and signs out; child B signs in on the same tablet, and then A's
+// queued answers go out: they count for A, not for B.
+TEST_P(WebServiceTest, QueuedAnswersCountForTheLearnerWhoGaveThem) {
+    const std::int64_t start = WebServiceProcess::NowTicks();
+    auto at = [&](int seconds) { return service_->Headers("tablet", start + std::int64_t(seconds) * 10'000'000); };
+    Send("POST", service_->ApiUrl() + "home/signup", at(0), R"({"name":"A","email":"a@example.org","password":"secret1"})");
+    const std::string answeredOffline = std::to_string(start + 60 * 10'000'000);
+    Send("POST", service_->ApiUrl() + "action/log", at(120), R"({"type":"SignOut","data":""})");
+    Send("POST", service_->ApiUrl() + "home/signup", at(180), R"({"name":"B","email":"b@example.org","password":"secret1"})");
+    HttpResponse bulk = Send("POST", service_->ApiUrl() + "action/logBulk", at(240),
+                             R"({"logs":[{"time":")" + answeredOffline + R"(","type":"CorrectAnswer","data":"{}"},)" +
+                                 R"({"time":")" + answeredOffline + R"(","type":"CorrectAnswer","data":"{}"}]})");
+    ASSERT_EQ(bulk.result, HttpResult::Success) << bulk.error;
+
+    HttpResponse scoreOfB = Send("POST", service_->ApiUrl() + "home/score", at(250), "{}");
+    EXPECT_EQ(Body(scoreOfB)["Result"]["critical_thinking"], 0) << scoreOfB.body;
+    Send("POST", service_->ApiUrl() + "home/login", at(260), R"({"email":"a@example.org","password":"secret1"})");
+    HttpResponse scoreOfA = Send("POST", service_->ApiUrl() + "home/score", at(270), "{}");
+    EXPECT_EQ(Body(scoreOfA)["Result"]["critical_thinking"], 3) << scoreOfA.body;
 }
 
 TEST_P(WebServiceTest, ManyLogsInFlightAreAllStored) {
@@ -393,6 +420,39 @@ TEST_P(WebServiceTest, ServicesOnOneDatabaseShareTheSignInLimit) {
     EXPECT_EQ(r.statusCode, 429);
     EXPECT_EQ(Body(r)["Message"], "Too Many Requests");
     EXPECT_NE(Body(r)["Errors"][0].get<std::string>().find("try again in "), std::string::npos) << r.body;
+}
+
+// A service allowed 256 descriptors, and 600 idle connections opened against it: the oldest idle
+// ones are closed to make room, and honest requests are still answered.
+TEST_P(WebServiceTest, IdleSocketsCannotUseUpTheDescriptors) {
+    WebServiceProcess::Options options;
+    options.descriptorLimit = 256;
+    auto limited = Start(options);
+    ASSERT_TRUE(limited->Started()) << limited->Error();
+    boost::asio::io_context io;
+    std::vector<std::unique_ptr<boost::asio::ip::tcp::socket>> idle;
+    for (int i = 0; i < 600; ++i) {
+        auto socket = std::make_unique<boost::asio::ip::tcp::socket>(io);
+        boost::system::error_code error;
+        socket->connect({boost::asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(limited->Port())}, error);
+        ASSERT_FALSE(error) << i << ": " << error.message();
+        idle.push_back(std::move(socket));
+    }
+    // Without the cap the service stops accepting until its idle timeout (30 s) frees descriptors.
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 20; ++i) {
+        HttpResponse r = Send("POST", limited->ApiUrl() + "action/log", limited->Headers("phone"), R"({"type":"A"})");
+        ASSERT_EQ(r.result, HttpResult::Success) << i << ": " << r.error;
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    // The first idle connection was closed by the service (read with a timeout, never hanging).
+    timeval wait{5, 0};
+    ::setsockopt(idle.front()->native_handle(), SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    std::array<char, 1> byte;
+    boost::system::error_code error;
+    idle.front()->read_some(boost::asio::buffer(byte), error);
+    EXPECT_EQ(error, boost::asio::error::eof);
+    EXPECT_EQ(limited->Output().find("Too many open files"), std::string::npos);
 }
 
 // Bytes that are not HTTP at all, straight on a socket: answered 400, and the service goes on.

@@ -154,7 +154,11 @@ TEST_F(ServiceRouterTest, RefusedRequestsGetTheirStatusAClearErrorAndChangeNothi
         {"bad entry time", "POST", "/api/action/logBulk", R"({"logs":[{"time":"12x","type":"A"}]})", good, 400, "decimal"},
         {"entry not object", "POST", "/api/action/logBulk", R"({"logs":["A"]})", good, 400, "logs[0]: must be an object"},
         {"signup no name", "POST", "/api/home/signup", R"({"email":"b@example.org","password":"secret1"})", good, 400, "\"name\""},
-        {"signup blank name", "POST", "/api/home/signup", R"({"name":"  ","email":"b@example.org","password":"secret1"})", good, 400, "\"name\""},
+        {"signup blank name", "POST", "/api/home/signup", R"({"name":"  ","email":"b@example.org","password":"secret1"})", good, 400, "must not be blank"},
+        {"signup unicode blank name", "POST", "/api/home/signup", R"({"name":"\u00a0\u3000\u2003\u200b","email":"b@example.org","password":"secret1"})", good, 400, "must not be blank"},
+        {"signup name with NUL", "POST", "/api/home/signup", R"({"name":"Ada\u0000","email":"b@example.org","password":"secret1"})", good, 400, "must not be blank"},
+        {"signup long password", "POST", "/api/home/signup", R"({"name":"B","email":"b@example.org","password":")" + std::string(1025, 'p') + "\"}", good, 400, "\"password\" must be at most 1024 bytes"},
+        {"device not utf-8", "POST", "/api/action/log", R"({"type":"A"})", with("device", "\xff\xfe"), 400, "Header Device must be UTF-8 text"},
         {"signup bad email", "POST", "/api/home/signup", R"({"name":"B","email":"nobody","password":"secret1"})", good, 400, "\"email\""},
         {"signup short password", "POST", "/api/home/signup", R"({"name":"B","email":"b@example.org","password":"12345"})", good, 400, "\"password\""},
         {"login email number", "POST", "/api/home/login", R"({"email":1,"password":"x"})", good, 400, "\"email\" must be a string"},
@@ -235,7 +239,8 @@ TEST_F(ServiceRouterTest, LogsAreStoredWithTheirTimesAndBulkEntriesMayLackOne) {
     EXPECT_FALSE(logs[2].actionTime);
     EXPECT_FALSE(logs[3].actionTime);
     EXPECT_EQ(logs[3].data, "");
-    for (const auto& log : logs) EXPECT_TRUE(log.accountId);
+    EXPECT_FALSE(logs[1].accountId) << "its time is before the device signed in";
+    for (std::size_t i : {0u, 2u, 3u}) EXPECT_TRUE(logs[i].accountId) << i;
 }
 
 TEST_F(ServiceRouterTest, ScoreFollowsTheAccountsLogsAndSignOutEndsTheSession) {

@@ -132,9 +132,9 @@ TEST_P(StorageTest, TextsWithNulAndEveryOtherCharacterAreKeptByteForByte) {
 TEST_P(StorageTest, DeviceActsForTheAccountItSignedInToLast) {
     std::int64_t first = NewAccount("a@example.org"), second = NewAccount("b@example.org");
     EXPECT_FALSE(storage_->AccountOfDevice("phone"));
-    storage_->BindDevice("phone", first);
+    storage_->BindDevice("phone", first, 10);
     EXPECT_EQ(storage_->AccountOfDevice("phone"), first);
-    storage_->BindDevice("phone", second);
+    storage_->BindDevice("phone", second, 20);
     EXPECT_EQ(storage_->AccountOfDevice("phone"), second);
 }
 
@@ -156,7 +156,7 @@ TEST_P(StorageTest, SaveKeepsTheLastValuePerAccountAndKey) {
 TEST_P(StorageTest, LogsBelongToTheAccountTheDeviceIsBoundToWhenStored) {
     std::int64_t account = NewAccount("a@example.org");
     storage_->AppendLogs({Log("phone", "StartGame")});
-    storage_->BindDevice("phone", account);
+    storage_->BindDevice("phone", account, 50);
     storage_->AppendLogs({Log("phone", "CorrectAnswer"), Log("phone", "SignOut"), Log("phone", "StartGame")});
 
     auto logs = storage_->LogsOfDevice("phone");
@@ -168,6 +168,35 @@ TEST_P(StorageTest, LogsBelongToTheAccountTheDeviceIsBoundToWhenStored) {
     EXPECT_FALSE(storage_->AccountOfDevice("phone"));
     EXPECT_EQ(logs[1].type, "CorrectAnswer");
     EXPECT_EQ(logs[1].actionTime, 100);
+}
+
+// Child A answers offline; child B then signs in on the same device and the queued answers go
+// out: each log counts for the account the device was signed in to at the log's own time.
+TEST_P(StorageTest, LogIsCreditedToTheAccountSignedInAtItsOwnTime) {
+    std::int64_t a = NewAccount("a@example.org"), b = NewAccount("b@example.org");
+    storage_->BindDevice("tablet", a, 1000);
+    storage_->AppendLogs({Log("tablet", "SignOut", 1500)});
+    storage_->BindDevice("tablet", b, 3000);
+
+    std::vector<ActionLogRecord> bulk = {Log("tablet", "CorrectAnswer", 1200), Log("tablet", "CorrectAnswer", 1000),
+                                         Log("tablet", "WrongAnswer", 2000), Log("tablet", "Feeling", 3500),
+                                         Log("tablet", "StartGame", 500), Log("tablet", "Feeling")};
+    bulk.back().actionTime.reset();  // never left the device: counts for the account signed in now
+    bulk.back().requestTime = 4000;
+    for (auto& log : bulk) log.bulk = true;
+    storage_->AppendLogs(bulk);
+
+    auto logs = storage_->LogsOfDevice("tablet");
+    ASSERT_EQ(logs.size(), 7u);
+    EXPECT_EQ(logs[0].accountId, a) << "the sign-out notice counts for the account it ends";
+    EXPECT_EQ(logs[1].accountId, a);
+    EXPECT_EQ(logs[2].accountId, a);
+    EXPECT_FALSE(logs[3].accountId) << "signed out at that time";
+    EXPECT_EQ(logs[4].accountId, b);
+    EXPECT_FALSE(logs[5].accountId) << "before anyone signed in";
+    EXPECT_EQ(logs[6].accountId, b);
+    EXPECT_EQ(storage_->ActionCounts(b), (std::map<std::string, std::int64_t>{{"Feeling", 2}}));
+    EXPECT_EQ(storage_->ActionCounts(a), (std::map<std::string, std::int64_t>{{"CorrectAnswer", 2}, {"SignOut", 1}}));
 }
 
 TEST_P(StorageTest, LogKeepsTimesAndBulkFlag) {
@@ -185,8 +214,8 @@ TEST_P(StorageTest, LogKeepsTimesAndBulkFlag) {
 
 TEST_P(StorageTest, ActionCountsAreThoseOfTheAccountOnly) {
     std::int64_t mine = NewAccount("a@example.org"), theirs = NewAccount("b@example.org");
-    storage_->BindDevice("mine", mine);
-    storage_->BindDevice("theirs", theirs);
+    storage_->BindDevice("mine", mine, 0);
+    storage_->BindDevice("theirs", theirs, 0);
     storage_->AppendLogs({Log("mine", "Feeling"), Log("mine", "Feeling"), Log("mine", "WrongAnswer"),
                           Log("theirs", "Feeling")});
     std::map<std::string, std::int64_t> expected{{"Feeling", 2}, {"WrongAnswer", 1}};
@@ -205,7 +234,7 @@ TEST_P(StorageTest, BatchThatFailsHalfWayStoresNothing) {
     FaultyDatabase* hooks = faulty.get();
     Storage storage(std::move(faulty));
     std::int64_t account = *storage.CreateAccount("a@example.org", "A", "h");
-    storage.BindDevice("p", account);
+    storage.BindDevice("p", account, 0);
     int inserts = 0;
     hooks->SetHook([&](std::string_view sql) {
         if (sql.find("INSERT INTO action_logs") != std::string_view::npos && ++inserts == 2)
