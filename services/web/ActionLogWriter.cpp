@@ -56,13 +56,18 @@ void ActionLogWriter::Run() {
 
 void ActionLogWriter::Write(std::vector<Pending>& batch) {
     std::vector<ActionLogRecord> records;
-    for (const Pending& pending : batch) records.insert(records.end(), pending.records.begin(), pending.records.end());
+    for (Pending& pending : batch)
+        for (ActionLogRecord& record : pending.records) records.push_back(std::move(record));
     if (Store(records)) return Complete(batch, true);
     if (batch.size() == 1) return Complete(batch, false);
     // One request's records can break the whole transaction (a value the database refuses);
     // alone, each request gets the outcome of its own records only.
     engine::Debug::LogWarningf("Storing the {} requests of the failed batch one by one", batch.size());
+    auto next = records.begin();
     for (Pending& pending : batch) {
+        const std::size_t count = pending.records.size();  // moved-from records, still counted
+        pending.records.assign(std::make_move_iterator(next), std::make_move_iterator(next + std::ptrdiff_t(count)));
+        next += std::ptrdiff_t(count);
         bool stored = Store(pending.records);
         if (pending.done) pending.done(stored);
     }

@@ -90,6 +90,15 @@ bool CheckNewAccount(const std::string& name, const std::string& email, const st
 ApiEndpoints::ApiEndpoints(Storage& storage, const PasswordHasher& hasher, SignInThrottle& throttle)
     : storage_(storage), hasher_(hasher), throttle_(throttle), dummyHash_(hasher.Hash("no account has this").value_or("")) {}
 
+std::optional<Account> ApiEndpoints::VerifiedAccount(const std::optional<std::string>& login,
+                                                     const std::string& password) {
+    auto account = login ? storage_.FindAccount(*login) : std::nullopt;
+    // An unknown account is checked against the dummy hash, so that it answers as slowly as a
+    // wrong password and the timing does not tell which accounts exist.
+    const bool matches = hasher_.Verify(account ? account->passwordHash : dummyHash_, password);
+    return matches ? account : std::nullopt;
+}
+
 WebResponse ApiEndpoints::Login(const Caller& caller, const std::string& body) {
     std::string error, email, password;
     auto json = JsonBody::Parse(body, error);
@@ -99,11 +108,8 @@ WebResponse ApiEndpoints::Login(const Caller& caller, const std::string& body) {
     // Texts that are no login at all share one counter; they can open no account anyway.
     const std::string subject = login.value_or("");
     if (auto wait = throttle_.RetryAfter(subject, caller.address)) return TooManyFailures(*wait);
-    auto account = login ? storage_.FindAccount(*login) : std::nullopt;
-    // An unknown account is checked against the dummy hash, so that it answers as slowly as a
-    // wrong password and the timing does not tell which accounts exist.
-    const bool verified = hasher_.Verify(account ? account->passwordHash : dummyHash_, password) && account;
-    if (!verified) {
+    auto account = VerifiedAccount(login, password);
+    if (!account) {
         throttle_.Failed(subject, caller.address);
         return ApiEnvelope::Refused(401, "Sign-in refused", kWrongCredentials);
     }

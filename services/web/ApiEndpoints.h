@@ -7,6 +7,7 @@
 #include <string>
 
 #include "services/web/PasswordHasher.h"
+#include "services/web/StorageRecords.h"
 #include "services/web/WebResponse.h"
 
 namespace web {
@@ -41,6 +42,8 @@ public:
     WebResponse GetSave(const std::string& device);
 
 private:
+    // The account of the login name when the password is its own.
+    std::optional<Account> VerifiedAccount(const std::optional<std::string>& login, const std::string& password);
     // The account the device is signed in to; otherwise none and refusal holds the 403 answer.
     std::optional<std::int64_t> SignedInAccount(const std::string& device, WebResponse& refusal);
 

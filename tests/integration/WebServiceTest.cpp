@@ -70,6 +70,16 @@ protected:
     HttpResponse Login(const std::string& email, const std::string& password, const std::string& device = "phone") {
         return Api("home/login", Json{{"email", email}, {"password", password}}.dump(), device);
     }
+    // Sends count logs at once, all in flight together; returns how many were acknowledged.
+    int PostLogsTogether(int count) {
+        int succeeded = 0;
+        for (int i = 0; i < count; ++i)
+            client_.Post(service_->ApiUrl() + "action/log", service_->Headers("phone"),
+                         Json{{"type", "CollectItem"}, {"data", std::to_string(i)}}.dump(),
+                         [&](const HttpResponse& r) { succeeded += r.result == HttpResult::Success; });
+        EXPECT_TRUE(client_.WaitAll(60));
+        return succeeded;
+    }
 
     TestDatabase db_{GetParam()};
     std::unique_ptr<WebServiceProcess> service_;
@@ -224,13 +234,7 @@ TEST_P(WebServiceTest, QueuedAnswersCountForTheLearnerWhoGaveThem) {
 
 TEST_P(WebServiceTest, ManyLogsInFlightAreAllStored) {
     constexpr int kLogs = 300;
-    int succeeded = 0;
-    for (int i = 0; i < kLogs; ++i)
-        client_.Post(service_->ApiUrl() + "action/log", service_->Headers("phone"),
-                     Json{{"type", "CollectItem"}, {"data", std::to_string(i)}}.dump(),
-                     [&](const HttpResponse& r) { succeeded += r.result == HttpResult::Success; });
-    ASSERT_TRUE(client_.WaitAll(60));
-    EXPECT_EQ(succeeded, kLogs);
+    EXPECT_EQ(PostLogsTogether(kLogs), kLogs);
     EXPECT_EQ(db_.OpenStorage()->LogCount(), kLogs);
 }
 
@@ -358,12 +362,7 @@ TEST_P(WebServiceTest, DeviceThatIsNotUtf8IsRefusedWithoutFailingHonestLogs) {
             }
         });
     constexpr int kLogs = 300;
-    int succeeded = 0;
-    for (int i = 0; i < kLogs; ++i)
-        client_.Post(service_->ApiUrl() + "action/log", service_->Headers("phone"),
-                     Json{{"type", "CollectItem"}, {"data", std::to_string(i)}}.dump(),
-                     [&](const HttpResponse& r) { succeeded += r.result == HttpResult::Success; });
-    EXPECT_TRUE(client_.WaitAll(60));
+    const int succeeded = PostLogsTogether(kLogs);
     running = false;
     for (auto& thread : hostile) thread.join();
     EXPECT_EQ(succeeded, kLogs);
