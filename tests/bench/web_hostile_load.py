@@ -7,9 +7,10 @@ folder (or on the PostgreSQL URL given with --db), runs four scenes and prints t
   guessers     saveJson latency (median, max) while N clients guess passwords and flood sign-ups
   timing       sign-in time of an unknown account against a wrong password (medians)
   bad-device   honest action/log answers while 4 clients send a Device that is not UTF-8
-  idle-sockets honest requests while IDLE sockets sit open and idle
+  idle-sockets honest requests while IDLE sockets sit open and idle, against a service allowed
+               IDLE_LIMIT descriptors (so that IDLE exceeds it without exhausting this script)
 
-  tests/bench/web_hostile_load.py [BIN_DIR] [--db URL] [--clients 16] [--idle 21000]
+  tests/bench/web_hostile_load.py [BIN_DIR] [--db URL] [--clients 16] [--idle 5000] [--idle-limit 4096]
 """
 import argparse
 import http.client
@@ -31,13 +32,16 @@ def ticks():
 
 
 class Service:
-    def __init__(self, bin_dir, db, folder):
+    def __init__(self, bin_dir, db, folder, descriptor_limit=0):
         settings = os.path.join(folder, "settings.json")
         with open(settings, "w") as f:
             json.dump({"api_key": KEY}, f)
         self.log = open(os.path.join(folder, "service.log"), "w")
+        command = [os.path.join(bin_dir, "marvolt-service"), "--port", "0", "--db", db, "--settings", settings]
+        if descriptor_limit:
+            command = ["prlimit", f"--nofile={descriptor_limit}:{descriptor_limit}", "--"] + command
         self.process = subprocess.Popen(
-            [os.path.join(bin_dir, "marvolt-service"), "--port", "0", "--db", db, "--settings", settings],
+            command,
             stdout=subprocess.PIPE, stderr=self.log, text=True)
         line = self.process.stdout.readline()
         self.port = int(line.rsplit(":", 1)[1])
@@ -181,12 +185,15 @@ def main():
     parser.add_argument("bin_dir", nargs="?", default="build/release/bin")
     parser.add_argument("--db", default="")
     parser.add_argument("--clients", type=int, default=16)
-    parser.add_argument("--idle", type=int, default=21000)
+    parser.add_argument("--idle", type=int, default=5000)
+    parser.add_argument("--idle-limit", type=int, default=4096)
     args = parser.parse_args()
     import resource
     soft, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
     resource.setrlimit(resource.RLIMIT_NOFILE, (hard, hard))
-    for scene in (lambda p: guessers(p, args.clients), timing, bad_device, lambda p: idle_sockets(p, args.idle)):
+    scenes = [(lambda p: guessers(p, args.clients), 0), (timing, 0), (bad_device, 0),
+              (lambda p: idle_sockets(p, args.idle), args.idle_limit)]
+    for scene, descriptor_limit in scenes:
         with tempfile.TemporaryDirectory(prefix="marvolt-hostile-") as folder:
             db, schema = os.path.join(folder, "service.sqlite3"), ""
             if args.db:
@@ -194,7 +201,7 @@ def main():
                 schema = f"marvolt_hostile_load_{os.getpid()}"
                 psql(args.db, f"CREATE SCHEMA {schema}")
                 db = args.db + ("&" if "?" in args.db else "?") + "options=-csearch_path%3D" + schema
-            service = Service(args.bin_dir, db, folder)
+            service = Service(args.bin_dir, db, folder, descriptor_limit)
             try:
                 scene(service.port)
             finally:
