@@ -17,6 +17,7 @@
 #include "frontend/audio/SdlAudioOutput.h"
 #include "frontend/input/SdlInput.h"
 #include "frontend/render/FrameRenderer.h"
+#include "frontend/window/FramePacer.h"
 #include "frontend/window/GameWindow.h"
 
 namespace frontend {
@@ -47,6 +48,7 @@ public:
             const float dt = std::min(0.1f, float(double(now - last) / double(SDL_GetPerformanceFrequency())));
             last = now;
             Frame(dt);
+            pacer_.EndFrame(world_.targetFrameRate);
         }
         return 0;
     }
@@ -89,6 +91,7 @@ private:
     SdlAudioOutput audio_;
     engine::AudioMixer mixer_;
     std::unique_ptr<engine::EventSystem> events_;
+    FramePacer pacer_ = FramePacer::Real();
     bool quit_ = false;
 };
 

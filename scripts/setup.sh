@@ -11,7 +11,9 @@ packages=(
   libsdl2-dev libharfbuzz-dev libfribidi-dev libfreetype-dev libraqm-dev
   fonts-noto-core fonts-dejavu-core libglew-dev libgl-dev libstb-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth libgl1-mesa-dri wrk nginx-light libclang-rt-14-dev unicode-data
+  xvfb xauth libgl1-mesa-dri wrk nginx-light libclang-rt-14-dev
+  unicode-data
+  clang-16 libclang-rt-16-dev
 )
 
 missing=()
