@@ -12,7 +12,7 @@ pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 
 find_package(SDL2 QUIET)
 find_package(OpenGL QUIET)
-pkg_check_modules(FRONTEND_PC QUIET IMPORTED_TARGET sdl2 harfbuzz fribidi freetype2 raqm glew)
+pkg_check_modules(FRONTEND_PC QUIET IMPORTED_TARGET sdl2 harfbuzz fribidi freetype2 raqm glew alsa)
 if(FRONTEND_PC_FOUND)
   set(MARVOLT_FRONTEND_LIBS PkgConfig::FRONTEND_PC OpenGL::GL)
 endif()
