@@ -13,6 +13,7 @@
 #include "frontend/WindowApp.h"
 #include "support/TempFolder.h"
 #include "VirtualDisplay.h"
+#include "support/Required.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void Write(const fs::path& file, const std::string& text) {
 }
 
 TEST(WindowApp, WritesTheFrameOfTheNamedSceneAtTheAskedTime) {
-    if (!frontend_test::VirtualDisplay::Get().Available()) GTEST_SKIP() << "no X display and no Xvfb";
+    MARVOLT_REQUIRE(frontend_test::VirtualDisplay::Get().Available(), "no X display and no Xvfb");
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     testing_support::TempFolder temp;
     const fs::path assets = temp / "assets";
