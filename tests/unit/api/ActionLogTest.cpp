@@ -10,6 +10,7 @@
 #include "api/JsonHelper.h"
 #include "api/LogQueueItem.h"
 #include "engine/data/Json.h"
+#include "support/TextFiles.h"
 
 namespace {
 
@@ -26,10 +27,6 @@ struct Sample {
     MARVOLT_FIELDS(Sample, name, count)
 };
 
-std::string Slurp(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 void WriteFile(const std::filesystem::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
@@ -210,7 +207,7 @@ TEST_F(ActionLogTest, TheQueueFileIsWrittenEveryTwoMinutesAtMostInItsForm) {
     EXPECT_FALSE(std::filesystem::exists(QueueFile()));
     Until(120.1);
     EXPECT_TRUE(log.Has("Writing persistent log queue"));
-    EXPECT_EQ(Slurp(QueueFile()), R"([{"entry":{"time":"","type":"Say \"hi\"","data":"{}"},"state":0}])");
+    EXPECT_EQ(testing_support::ReadText(QueueFile()), R"([{"entry":{"time":"","type":"Say \"hi\"","data":"{}"},"state":0}])");
     Until(200);
     API_Handler::LogActionEmpty("Later");
     Until(239.9);
@@ -226,7 +223,7 @@ TEST_F(ActionLogTest, QuittingDuringABulkWritesItsItemsInFlightAndTheyAreSentAga
     Until(60.05);
     ASSERT_EQ(States(), std::vector{BulkEntryState::InFlight});
     world->Shutdown();
-    EXPECT_EQ(Slurp(QueueFile()), R"([{"entry":{"time":")" + std::string(kTimeHeader) + R"(","type":"A","data":"{}"},"state":1}])");
+    EXPECT_EQ(testing_support::ReadText(QueueFile()), R"([{"entry":{"time":")" + std::string(kTimeHeader) + R"(","type":"A","data":"{}"},"state":1}])");
 
     MakeWorld();
     Frames();
@@ -264,7 +261,7 @@ TEST_F(ActionLogTest, QuittingBeforeTheFirstFrameKeepsWhatTheFileHeld) {
     MakeWorld();
     API_Handler::LogActionEmpty("Early");
     world->Shutdown();
-    EXPECT_EQ(Slurp(QueueFile()), R"([{"entry":{"time":"1","type":"FromFile","data":"{}"},"state":0},)"
+    EXPECT_EQ(testing_support::ReadText(QueueFile()), R"([{"entry":{"time":"1","type":"FromFile","data":"{}"},"state":0},)"
                                   R"({"entry":{"time":"","type":"Early","data":"{}"},"state":0}])");
 }
 
@@ -296,10 +293,10 @@ TEST_F(ActionLogTest, AnUnreadableFileIsReplacedAtTheNextWrite) {
     MakeWorld();
     Frames();
     EXPECT_TRUE(api->QueuedActions().empty());
-    EXPECT_EQ(Slurp(QueueFile()), "garbage") << "kept until there is something to write";
+    EXPECT_EQ(testing_support::ReadText(QueueFile()), "garbage") << "kept until there is something to write";
     API_Handler::LogActionEmpty("A");
     Until(120.1);
-    EXPECT_EQ(Slurp(QueueFile()), R"([{"entry":{"time":"","type":"A","data":"{}"},"state":0}])");
+    EXPECT_EQ(testing_support::ReadText(QueueFile()), R"([{"entry":{"time":"","type":"A","data":"{}"},"state":0}])");
 }
 
 TEST_F(ActionLogTest, ALongQueueDrainsInBodiesTheServiceAccepts) {

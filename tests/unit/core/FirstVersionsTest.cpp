@@ -160,11 +160,10 @@ TEST_F(FirstVersionsTest, NewestHudWins) {
 
 TEST_F(FirstVersionsTest, CollectedItemTimeThatIsNotANumberGivesNow) {
     using namespace std::chrono;
-    engine::UtcClock::SetFixed(engine::UtcClock::TimePoint(seconds(1'700'000'000)));
+    rig.FixClock(seconds(1'700'000'000));
     const Inventory::CollectedItem item(4, "yesterday");
     EXPECT_EQ(item.GetCompletedAt().ToTimePoint(), engine::UtcClock::TimePoint(seconds(1'700'000'000)));
     EXPECT_TRUE(log.Contains("\"yesterday\", which is not a binary date"));
-    engine::UtcClock::Reset();
 }
 
 TEST(DateTimeTest, LocalFormStoresTheUtcMomentAndReadsBackInTheZoneInForce) {
