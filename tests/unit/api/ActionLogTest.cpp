@@ -1,7 +1,6 @@
 // The action log: the data texts, the delivery of one action, and the bulk queue with its file.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,11 +25,6 @@ struct Sample {
     int count = 0;
     MARVOLT_FIELDS(Sample, name, count)
 };
-
-
-void WriteFile(const std::filesystem::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-}
 
 class ActionLogTest : public ApiFixture {
 protected:
@@ -241,7 +235,7 @@ struct FirstFrameLogger : engine::Behaviour {
 };
 
 TEST_F(ActionLogTest, AnActionOfTheFirstFrameIsKeptBesideTheItemsOfTheFile) {
-    WriteFile(QueueFile(), R"([{"entry":{"time":"1","type":"FromFile","data":"{}"},"state":0}])");
+    testing_support::WriteText(QueueFile(), R"([{"entry":{"time":"1","type":"FromFile","data":"{}"},"state":0}])");
     world.reset();
     world = std::make_unique<engine::World>();
     world->AddModule(std::make_unique<Api::WebRequests>(std::make_unique<ScriptedHttp>()));
@@ -257,7 +251,7 @@ TEST_F(ActionLogTest, AnActionOfTheFirstFrameIsKeptBesideTheItemsOfTheFile) {
 }
 
 TEST_F(ActionLogTest, QuittingBeforeTheFirstFrameKeepsWhatTheFileHeld) {
-    WriteFile(QueueFile(), R"([{"entry":{"time":"1","type":"FromFile","data":"{}"},"state":0}])");
+    testing_support::WriteText(QueueFile(), R"([{"entry":{"time":"1","type":"FromFile","data":"{}"},"state":0}])");
     MakeWorld();
     API_Handler::LogActionEmpty("Early");
     world->Shutdown();
@@ -278,7 +272,7 @@ TEST_F(ActionLogTest, DamagedQueueFilesAreReportedAndNeverStopTheGame) {
         {R"([{"entry":{"time":null,"type":"T","data":null},"state":1}])", 1, nullptr},
     };
     for (const auto& c : cases) {
-        WriteFile(QueueFile(), c.text);
+        testing_support::WriteText(QueueFile(), c.text);
         log.Clear();
         MakeWorld();
         Frames();
@@ -289,7 +283,7 @@ TEST_F(ActionLogTest, DamagedQueueFilesAreReportedAndNeverStopTheGame) {
 }
 
 TEST_F(ActionLogTest, AnUnreadableFileIsReplacedAtTheNextWrite) {
-    WriteFile(QueueFile(), "garbage");
+    testing_support::WriteText(QueueFile(), "garbage");
     MakeWorld();
     Frames();
     EXPECT_TRUE(api->QueuedActions().empty());
