@@ -18,7 +18,7 @@ SdlAudioOutput::SdlAudioOutput(std::filesystem::path assetsFolder, bool openDevi
     AlsaComplaints alsa;
     auto why = [&alsa] {
         const std::string first = alsa.First();
-        return first.empty() ? std::string(SDL_GetError()) : std::string(SDL_GetError()) + "; ALSA: " + first;
+        return first.empty() ? std::string(SDL_GetError()) : std::string(SDL_GetError()) + "; ALSA said: " + first;
     };
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         engine::Debug::LogWarningf("Sound: no audio system ({}); the game runs silent", why());
