@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/GameHost.h"
-#include "app/GameOptions.h"
+#include "host/GameHost.h"
+#include "host/GameOptions.h"
 
 #if defined(MARVOLT_HAS_FRONTEND) && __has_include("frontend/WindowApp.h")
 #include "frontend/WindowApp.h"
@@ -14,13 +14,13 @@
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
-    auto options = app::GameOptions::Parse(args, error);
+    auto options = host::GameOptions::Parse(args, error);
     if (!options) {
         std::fprintf(stderr, "marvolt: %s\n", error.c_str());
         return 2;
     }
     if (options->help) {
-        std::fputs(app::GameOptions::Usage().c_str(), stdout);
+        std::fputs(host::GameOptions::Usage().c_str(), stdout);
         return 0;
     }
     if (!options->headless) {
@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
         return 1;
 #endif
     }
-    app::GameHost host(*options);
+    host::GameHost host(*options);
     if (!host.Boot(error)) {
         std::fprintf(stderr, "marvolt: %s\n", error.c_str());
         return 1;

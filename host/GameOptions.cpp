@@ -1,9 +1,9 @@
-#include "app/GameOptions.h"
+#include "host/GameOptions.h"
 
 #include <cstdlib>
 #include <fmt/format.h>
 
-namespace app {
+namespace host {
 namespace {
 bool TakeValue(const std::vector<std::string>& args, size_t& i, std::string& out, std::string& error) {
     if (i + 1 >= args.size()) {
@@ -85,4 +85,4 @@ std::string GameOptions::Usage() {
            "  --help            show this text\n";
 }
 
-}  // namespace app
+}  // namespace host

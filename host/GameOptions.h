@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace app {
+namespace host {
 
 struct GameOptions {
     bool headless = false;
@@ -24,4 +24,4 @@ struct GameOptions {
     static std::string Usage();
 };
 
-}  // namespace app
+}  // namespace host
