@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/cli/CommandLine.h"
 #include "host/GameHost.h"
 #include "host/GameOptions.h"
 
@@ -21,6 +22,10 @@ int main(int argc, char** argv) {
     }
     if (options->help) {
         std::fputs(host::GameOptions::Usage().c_str(), stdout);
+        return 0;
+    }
+    if (options->version) {
+        std::fputs(engine::CommandLine::VersionText("marvolt").c_str(), stdout);
         return 0;
     }
     if (!options->headless) {
