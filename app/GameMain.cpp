@@ -4,13 +4,9 @@
 #include <vector>
 
 #include "engine/cli/CommandLine.h"
+#include "frontend/WindowApp.h"
 #include "host/GameHost.h"
 #include "host/GameOptions.h"
-
-#if defined(MARVOLT_HAS_FRONTEND) && __has_include("frontend/WindowApp.h")
-#include "frontend/WindowApp.h"
-#define MARVOLT_WINDOW 1
-#endif
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -28,14 +24,7 @@ int main(int argc, char** argv) {
         std::fputs(engine::CommandLine::VersionText("marvolt").c_str(), stdout);
         return 0;
     }
-    if (!options->headless) {
-#ifdef MARVOLT_WINDOW
-        return frontend::RunWindowed(*options);
-#else
-        std::fprintf(stderr, "marvolt: this build has no window; run it with --headless\n");
-        return 1;
-#endif
-    }
+    if (!options->headless) return frontend::RunWindowed(*options);
     host::GameHost host(*options);
     if (!host.Boot(error)) {
         std::fprintf(stderr, "marvolt: %s\n", error.c_str());
