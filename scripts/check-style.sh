@@ -31,7 +31,9 @@ if [ ${#unformatted[@]} -gt 0 ]; then
 fi
 
 # Text files: no carriage returns, no trailing blanks, a final newline.
-mapfile -t text < <(git ls-files | grep -E '\.(cpp|h|cmake|txt|sh|json|md|yml|yaml|glsl|frag|vert)$|^\.ci/run$|^\.clang-|^\.editorconfig$')
+# Texts of others (font licences) and test inputs stay as they are, as .editorconfig says.
+mapfile -t text < <(git ls-files | grep -E '\.(cpp|h|cmake|txt|sh|json|md|yml|yaml|glsl|frag|vert)$|^\.ci/run$|^\.clang-|^\.editorconfig$' |
+  grep -vE '^(assets/fonts|tests/data)/')
 bad_text=0
 for f in "${text[@]}"; do
   [ -f "$f" ] && [ -s "$f" ] || continue
