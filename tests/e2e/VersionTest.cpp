@@ -16,7 +16,7 @@ struct Answer {
     std::string output;
 };
 
-Answer Run(const std::string& command) {
+Answer RunCommand(const std::string& command) {
     Answer answer;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return answer;
@@ -35,7 +35,7 @@ TEST(Version, EachExecutableNamesItselfAndTheSameVersion) {
             ADD_FAILURE() << exe << " was not built";
             continue;
         }
-        const Answer answer = Run("'" + exe.string() + "' --version 2>&1");
+        const Answer answer = RunCommand("'" + exe.string() + "' --version 2>&1");
         EXPECT_EQ(answer.exitCode, 0) << program;
         std::smatch match;
         ASSERT_TRUE(std::regex_match(answer.output, match, std::regex(std::string(program) + R"( (\d+\.\d+\.\d+)\n)")))
