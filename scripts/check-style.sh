@@ -54,8 +54,11 @@ fi
 
 if [ $all_tidy -eq 1 ]; then
   mapfile -t tidy < <(git ls-files '*.cpp' | grep -v '^tests/layers/')
-else
+elif git rev-parse -q --verify "$since^{commit}" >/dev/null; then
   mapfile -t tidy < <(git diff --name-only --diff-filter=d "$since" -- '*.cpp' | grep -v '^tests/layers/' || true)
+else
+  echo "check-style: no commit $since to compare with (a shallow clone?); clang-tidy left out"
+  tidy=()
 fi
 if [ ${#tidy[@]} -gt 0 ]; then
   [ -f "$build/compile_commands.json" ] || cmake --preset dev >/dev/null
