@@ -16,6 +16,6 @@ pkg_check_modules(FRONTEND_PC REQUIRED IMPORTED_TARGET sdl2 harfbuzz fribidi fre
 if(MARVOLT_TESTS)
   find_package(GTest REQUIRED)
 endif()
-if(MARVOLT_BENCH)
-  find_package(benchmark QUIET)
+if(MARVOLT_TESTS AND MARVOLT_BENCH)
+  find_package(benchmark REQUIRED)
 endif()
