@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Sets everything up and runs the game on its embedded defaults: a local web service on SQLite
 # and a local room service, both on loopback, with the player's data in the usual data folder.
-# Extra arguments go to the game (for example --headless --seconds 30).
+# Extra arguments go to the game (for example --headless --seconds 30). MARVOLT_JOBS limits the
+# parallel build jobs (default: one per processor).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
 cmake --preset release >/dev/null
-cmake --build --preset release --target marvolt marvolt-service marvolt-rooms -j "$(nproc)"
+cmake --build --preset release --target marvolt marvolt-service marvolt-rooms -j "${MARVOLT_JOBS:-$(nproc)}"
 bin="$PWD/build/release/bin"
 
 data="${XDG_DATA_HOME:-$HOME/.local/share}/marvolt"

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <ctime>
 
+#include <fmt/format.h>
+
 #include "services/web/PostgresDatabase.h"
 #include "services/web/SchemaMigrations.h"
 #include "services/web/SqlTransaction.h"
@@ -126,7 +128,7 @@ const std::string& Storage::InsertLogsSql(std::size_t rows) {
     sql = "INSERT INTO action_logs (account_id, device, type, data, action_time, request_time, bulk, received_at) VALUES ";
     for (std::size_t row = 0; row < rows; ++row) {
         std::size_t p = row * kParamsPerLog;
-        auto n = [&](std::size_t k) { return "$" + std::to_string(p + k); };
+        auto n = [&](std::size_t k) { return fmt::format("${}", p + k); };
         sql += (row ? ", " : "") + std::string("((SELECT account_id FROM devices WHERE device = ") + n(1) + "), " + n(1) +
                ", " + n(2) + ", " + n(3) + ", " + n(4) + ", " + n(5) + ", " + n(6) + ", " + n(7) + ")";
     }

@@ -97,6 +97,7 @@ TEST(HeadlessRun, CommandLineIsCheckedAndExplained) {
         {"--headless --seconds -1", "--seconds needs a number"},
         {"--headless --seconds", "needs a value"},
         {"--fly", "unknown option \"--fly\""},
+        {"--headless --screenshot shot.png --seconds 1", "--screenshot needs the window; it cannot be used with --headless"},
         {"--headless --assets /nonexistent --seconds 1", "assets were not found"},
         {"--headless --scene Nowhere --seconds 1", "there is no scene \"Nowhere\""},
     };

@@ -106,8 +106,9 @@ protected:
     // One frame, then every request in flight has finished.
     void Frame() {
         world->Tick(testing_support::kFrame);
-        if (auto* http = dynamic_cast<engine::HttpClientTransport*>(&Api::WebRequests::Of(*world).Transport()))
+        if (auto* http = dynamic_cast<engine::HttpClientTransport*>(&Api::WebRequests::Of(*world).Transport())) {
             ASSERT_TRUE(http->Client().WaitAll(30)) << "the service did not answer";
+        }
     }
     void Until(double gameTime) {
         while (world->time() + 1e-9 < gameTime) Frame();

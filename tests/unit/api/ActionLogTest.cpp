@@ -277,7 +277,9 @@ TEST_F(ActionLogTest, DamagedQueueFilesAreReportedAndNeverStopTheGame) {
         MakeWorld();
         Frames();
         EXPECT_EQ(api->QueuedActions().size(), c.kept) << c.text;
-        if (c.warning) EXPECT_TRUE(log.Has(LogLevel::Warning, c.warning)) << c.text;
+        if (c.warning) {
+            EXPECT_TRUE(log.Has(LogLevel::Warning, c.warning)) << c.text;
+        }
         for (auto state : States()) EXPECT_EQ(state, BulkEntryState::Queued) << c.text;
     }
 }
