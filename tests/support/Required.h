@@ -18,10 +18,10 @@ inline bool RequireAll() {
 
 // Skips (or in CI fails) the current test when `available` is false; `reason` says what is
 // missing. Use it where GTEST_SKIP would go: in a test body or SetUp.
-#define MARVOLT_REQUIRE(available, reason)                                                   \
-    do {                                                                                     \
-        if (!(available)) {                                                                  \
-            if (::testing_support::RequireAll()) FAIL() << "required here: " << reason;      \
-            GTEST_SKIP() << reason;                                                          \
-        }                                                                                    \
+#define MARVOLT_REQUIRE(available, reason)                                              \
+    do {                                                                                \
+        if (!(available)) {                                                             \
+            if (::testing_support::RequireAll()) FAIL() << "required here: " << reason; \
+            GTEST_SKIP() << reason;                                                     \
+        }                                                                               \
     } while (false)

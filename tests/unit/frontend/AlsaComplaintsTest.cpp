@@ -11,8 +11,7 @@ namespace {
 // Asks ALSA for a device that exists nowhere: ALSA reports "Unknown PCM" through its handler.
 void OpenMissingDevice() {
     snd_pcm_t* pcm = nullptr;
-    if (snd_pcm_open(&pcm, "marvolt_no_such_device", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) == 0)
-        snd_pcm_close(pcm);
+    if (snd_pcm_open(&pcm, "marvolt_no_such_device", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) == 0) snd_pcm_close(pcm);
 }
 
 TEST(AlsaComplaints, KeepsTheFirstMessageOffStderrAndLetsThemPrintAgainAfterwards) {
