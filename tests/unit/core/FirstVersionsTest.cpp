@@ -101,7 +101,7 @@ TEST_F(FirstVersionsTest, InitializeAllSavesResetsEverySaveInMemoryOnly) {
 
 TEST_F(FirstVersionsTest, CuesRespectTheSwitchAndUseTheirChannel) {
     engine::AssetDatabase assets;
-    engine::AssetDatabase::SetCurrent(&assets);
+    rig.UseAssets(assets);
     auto clickClip = std::make_unique<engine::AudioClip>();
     clickClip->id = "click";
     clickClip->length = 0.2f;
@@ -146,7 +146,6 @@ TEST_F(FirstVersionsTest, CuesRespectTheSwitchAndUseTheirChannel) {
 
     audio->PlaySFX(SFXType::Null);
     EXPECT_TRUE(log.Has(engine::LogLevel::Error, "AudioClip is Null!!!"));
-    engine::AssetDatabase::SetCurrent(nullptr);
 }
 
 TEST_F(FirstVersionsTest, NewestHudWins) {
