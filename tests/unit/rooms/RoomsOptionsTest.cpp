@@ -36,6 +36,16 @@ TEST(RoomsOptions, ReadsPortHostAndRoomLimit) {
     EXPECT_EQ(options->helloDeadlineMs, 5000u);
     EXPECT_EQ(options->lobbyTimeoutSeconds, 600u);
     EXPECT_TRUE(Parse({"--help"}, error)->help);
+    EXPECT_TRUE(Parse({"--version"}, error)->version);
+
+    options = Parse({"--port=5056", "--host=::1", "--max-rooms=7", "--peer-timeout-ms=900", "--max-clients=3", "--coalesce-us=10"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->port, 5056);
+    EXPECT_EQ(options->host, "::1");
+    EXPECT_EQ(options->maxRooms, 7u);
+    EXPECT_EQ(options->peerTimeoutMs, 900u);
+    EXPECT_EQ(options->maxClients, 3u);
+    EXPECT_EQ(options->coalesceMicros, 10u);
 }
 
 TEST(RoomsOptions, RefusesBadCommandLines) {
@@ -57,6 +67,9 @@ TEST(RoomsOptions, RefusesBadCommandLines) {
         {{"--port", "1", "--max-per-address", "0"}, "from 1 to 4095, not '0'"},
         {{"--port", "1", "--hello-deadline-ms", "50"}, "from 100 to 60000, not '50'"},
         {{"--port", "1", "--lobby-timeout-s", "0"}, "from 1 to 86400, not '0'"},
+        {{"--port="}, "--port needs a number from 0 to 65535, not ''"},
+        {{"--port=1", "--max-rooms=lots"}, "--max-rooms needs a number from 1 to 1000000, not 'lots'"},
+        {{"--port=1", "--verbose=2"}, "unknown option '--verbose'"},
     };
     for (const Case& c : cases) {
         std::string error;
