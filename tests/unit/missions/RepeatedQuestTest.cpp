@@ -156,7 +156,7 @@ TEST_F(RepeatedQuestTest, ACompletionHandsOutItsRepeatThenTellsListenersThenClea
 // An unreadable time reads as now: a delay of 0 hours is due at once, any other never.
 TEST_F(RepeatedQuestTest, AnUnreadableCompletionTimeCountsAsNow) {
     Repeats(R"([{"quest":{"asset":"FixChargeStation"},"type":0,"timeCondition":0}])");
-    mission_tests::WriteFile(File("/player_done_quests.save"), R"([{"questID":3,"level":0,"completedAt":"yesterday"}])");
+    mission_tests::WriteText(File("/player_done_quests.save"), R"([{"questID":3,"level":0,"completedAt":"yesterday"}])");
     MakeRoot();
     Listen();
     StepFrames(world, 1);
