@@ -12,21 +12,27 @@ std::optional<RoomsOptions> Parse(std::vector<std::string_view> args, std::strin
 
 TEST(RoomsOptions, ReadsPortHostAndRoomLimit) {
     std::string error;
-    auto options = Parse({"--port", "0", "--host", "0.0.0.0", "--max-rooms", "20", "--peer-timeout-ms", "1500", "--max-clients", "2048", "--coalesce-us", "0",
-                          "--max-per-address", "3", "--hello-deadline-ms", "800", "--lobby-timeout-s", "30"},
-                         error);
-    ASSERT_TRUE(options) << error;
-    EXPECT_EQ(options->port, 0);
-    EXPECT_EQ(options->host, "0.0.0.0");
-    EXPECT_EQ(options->maxRooms, 20u);
-    EXPECT_EQ(options->peerTimeoutMs, 1500u);
-    EXPECT_EQ(options->maxClients, 2048u);
-    EXPECT_EQ(options->coalesceMicros, 0u);
-    EXPECT_EQ(options->maxPerAddress, 3u);
-    EXPECT_EQ(options->helloDeadlineMs, 800u);
-    EXPECT_EQ(options->lobbyTimeoutSeconds, 30u);
+    // The same command line written "--option value" and "--option=value".
+    const std::vector<std::vector<std::string_view>> spellings = {
+        {"--port", "0", "--host", "0.0.0.0", "--max-rooms", "20", "--peer-timeout-ms", "1500", "--max-clients", "2048", "--coalesce-us", "0",
+         "--max-per-address", "3", "--hello-deadline-ms", "800", "--lobby-timeout-s", "30"},
+        {"--port=0", "--host=0.0.0.0", "--max-rooms=20", "--peer-timeout-ms=1500", "--max-clients=2048", "--coalesce-us=0",
+         "--max-per-address=3", "--hello-deadline-ms=800", "--lobby-timeout-s=30"}};
+    for (const auto& args : spellings) {
+        auto options = Parse(args, error);
+        ASSERT_TRUE(options) << error;
+        EXPECT_EQ(options->port, 0);
+        EXPECT_EQ(options->host, "0.0.0.0");
+        EXPECT_EQ(options->maxRooms, 20u);
+        EXPECT_EQ(options->peerTimeoutMs, 1500u);
+        EXPECT_EQ(options->maxClients, 2048u);
+        EXPECT_EQ(options->coalesceMicros, 0u);
+        EXPECT_EQ(options->maxPerAddress, 3u);
+        EXPECT_EQ(options->helloDeadlineMs, 800u);
+        EXPECT_EQ(options->lobbyTimeoutSeconds, 30u);
+    }
 
-    options = Parse({"--port", "5055"}, error);
+    auto options = Parse({"--port", "5055"}, error);
     ASSERT_TRUE(options);
     EXPECT_EQ(options->host, "127.0.0.1") << "loopback unless told otherwise";
     EXPECT_EQ(options->maxRooms, 1000u);
@@ -37,15 +43,6 @@ TEST(RoomsOptions, ReadsPortHostAndRoomLimit) {
     EXPECT_EQ(options->lobbyTimeoutSeconds, 600u);
     EXPECT_TRUE(Parse({"--help"}, error)->help);
     EXPECT_TRUE(Parse({"--version"}, error)->version);
-
-    options = Parse({"--port=5056", "--host=::1", "--max-rooms=7", "--peer-timeout-ms=900", "--max-clients=3", "--coalesce-us=10"}, error);
-    ASSERT_TRUE(options) << error;
-    EXPECT_EQ(options->port, 5056);
-    EXPECT_EQ(options->host, "::1");
-    EXPECT_EQ(options->maxRooms, 7u);
-    EXPECT_EQ(options->peerTimeoutMs, 900u);
-    EXPECT_EQ(options->maxClients, 3u);
-    EXPECT_EQ(options->coalesceMicros, 10u);
 }
 
 TEST(RoomsOptions, RefusesBadCommandLines) {
