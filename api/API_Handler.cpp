@@ -327,7 +327,8 @@ void API_Handler::OnScoreAnswer(const std::string& body) {
         return;
     }
     engine::Debug::Log("Received Player Score");
-    SaveLoad::gameData.myScore = response;
+    response.KeepWithinSaveLimits();
+    SaveLoad::gameData.myScore = std::move(response);
     SaveLoad::Save(true);
     if (callback) callback(true);
 }

@@ -7,6 +7,7 @@
 
 #include "ApiFixture.h"
 #include "api/AnalyticsManager.h"
+#include "core/SaveFile.h"
 #include "core/SaveLoad.h"
 #include "engine/services/LocalAnalytics.h"
 
@@ -147,6 +148,46 @@ TEST_F(AccountTest, ScoreAsksWithAnEmptyObjectAndKeepsTheWholeAnswer) {
     Frames();
     EXPECT_EQ(ok, false);
     EXPECT_EQ(SaveLoad::gameData.myScore.Result.critical_thinking, 3) << "kept";
+}
+
+TEST_F(AccountTest, AScoreAnswerPutsNoMoreIntoTheRecordThanASaveFileHolds) {
+    const std::string arabic = "نص";  // two letters of two bytes each
+    std::string message;
+    while (message.size() < (std::size_t{5} << 20)) message += arabic;
+    std::string errors;
+    for (int i = 0; i < 100; ++i) errors += (i ? ",\"" : "\"") + std::string(2000, 'e') + "\"";
+    API_Handler::GetPlayerScore(nullptr);
+    http->AnswerNext(Ok(R"({"Status":true,"code":200,"Errors":[)" + errors + R"(],"Message":")" + message +
+                        R"(","Result":{"critical_thinking":3}})"));
+    Frames();
+    const Api::GetPlayerScoreResponse& kept = SaveLoad::gameData.myScore;
+    EXPECT_EQ(kept.Result.critical_thinking, 3);
+    EXPECT_EQ(kept.Message, message.substr(0, Api::GetPlayerScoreResponse::kMaxTextBytes));  // whole letters
+    ASSERT_EQ(kept.Errors.size(), Api::GetPlayerScoreResponse::kMaxErrors);
+    EXPECT_EQ(kept.Errors[0], std::string(Api::GetPlayerScoreResponse::kMaxTextBytes, 'e'));
+    // The record was saved, and reads back as it is.
+    SaveLoad::InitializeSaveFile();
+    SaveLoad::Load();
+    EXPECT_EQ(SaveLoad::gameData.myScore, kept);
+
+    const std::string odd(Api::GetPlayerScoreResponse::kMaxTextBytes - 1, 'a');
+    Api::GetPlayerScoreResponse cut;
+    cut.Message = odd + arabic;  // the limit falls inside a letter
+    cut.KeepWithinSaveLimits();
+    EXPECT_EQ(cut.Message, odd);
+}
+
+TEST_F(AccountTest, ARecordTooLargeToReadBackIsNeitherWrittenNorSent) {
+    SaveLoad::Save(false);
+    const std::string good = *engine::DataFolder::ReadAllText(SaveLoad::SaveFileName);
+    const std::size_t sentBefore = http->requests.size();
+    SaveLoad::gameData.selectedRobotPrimaryColor = std::string(Managers::SaveFile::kMaxBytes, 'x');
+    std::optional<bool> ok;
+    SaveLoad::Save(true, [&](bool success) { ok = success; });
+    EXPECT_EQ(ok, false);
+    EXPECT_EQ(http->requests.size(), sentBefore);
+    EXPECT_EQ(*engine::DataFolder::ReadAllText(SaveLoad::SaveFileName), good);
+    EXPECT_TRUE(log.Contains("bytes it is read with; the previous file is kept"));
 }
 
 TEST_F(AccountTest, NoticesSendEmptyDataAndAreNeverQueued) {
