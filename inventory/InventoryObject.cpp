@@ -32,8 +32,9 @@ bool InventoryObject::AddItem(const Item& item, int amount, bool checkCount) {
         held->UpdateSlot(held->item, held->amount + amount, type);
         return true;
     }
-    InventorySlot& slot = container_.ItemSlots.emplace_back();
-    slot.UpdateSlot(item, amount, type);
+    // A copy first: the item may be one of these slots', which the new slot can move elsewhere.
+    Item added = item;
+    container_.ItemSlots.emplace_back().UpdateSlot(std::move(added), amount, type);
     return true;
 }
 
