@@ -252,6 +252,19 @@ TEST_F(AccountTest, SavesOfOneKeyGoOneAtATimeAndTheNewestValueIsSentLast) {
     EXPECT_EQ(http->Last().body, R"({"key":"PlayerPoints","data":"40"})") << "a key answered is free again";
 }
 
+TEST_F(AccountTest, ASaveThatCannotStartFailsAtOnceAndLeavesItsKeyFree) {
+    const std::size_t sentBefore = http->requests.size();
+    api->gameObject().SetActive(false);  // an inactive handler can start no request
+    std::optional<bool> ok;
+    API_Handler::SendSave("PlayerPoints", "10", [&](bool success) { ok = success; });
+    EXPECT_EQ(ok, false);
+    EXPECT_EQ(http->requests.size(), sentBefore);
+    api->gameObject().SetActive(true);
+    API_Handler::SendSave("PlayerPoints", "20");
+    ASSERT_EQ(http->requests.size(), sentBefore + 1);
+    EXPECT_EQ(http->Last().body, R"({"key":"PlayerPoints","data":"20"})");
+}
+
 TEST_F(AccountTest, GetSaveHandsOnTheEntriesOrTheFailureWithItsTime) {
     std::vector<Api::ValueOrError<Api::GetSaveResult>> got;
     API_Handler::GetSave([&](const auto& r) { got.push_back(r); });
