@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "api/API_Handler.h"
 #include "core/SaveFile.h"
 #include "core/Utf16Text.h"
 #include "engine/data/Json.h"
