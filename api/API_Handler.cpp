@@ -20,6 +20,7 @@
 #include "core/DateTime.h"
 #include "core/SaveLoad.h"
 #include "engine/data/ComponentRegistry.h"
+#include "engine/data/Utf8.h"
 #include "engine/runtime/World.h"
 #include "engine/services/DeviceId.h"
 #include "engine/services/UtcClock.h"
@@ -264,7 +265,7 @@ void API_Handler::OnLoginAnswer(const std::string& body) {
         return;
     }
     auto& player = SaveLoad::gameData.player;
-    player.name = response.Result.name;
+    player.name = std::string(engine::Utf8::Prefix(response.Result.name, Managers::HPlayer::kMaxNameBytes));
     player.email = _tempEmail;
     player.id = response.Result.user_id;
     SaveLoad::Save(false);

@@ -61,6 +61,17 @@ TEST_F(AccountTest, SignInKeepsTheTypedAddressAndTheAccountOfTheAnswer) {
     EXPECT_TRUE(SentTo("home/saveJson").empty()) << "and not to the cloud";
 }
 
+TEST_F(AccountTest, TheNameASignInAnswerGivesIsCutToWhatASaveHolds) {
+    std::string name;
+    while (name.size() < (std::size_t{1} << 20)) name += "مريم";
+    API_Handler::Login("ada@example.org", "secret1", answer.Callback());
+    http->AnswerNext(Ok(R"({"Status":true,"Result":{"user_id":42,"name":")" + name + R"("}})"));
+    Frames();
+    EXPECT_EQ(answer.ok, true);
+    EXPECT_EQ(SaveLoad::gameData.player.id, 42);
+    EXPECT_EQ(SaveLoad::gameData.player.name, name.substr(0, Managers::HPlayer::kMaxNameBytes));
+}
+
 TEST_F(AccountTest, SignInRefusalsAndFailuresLeaveTheRecordAlone) {
     const std::string refusal = R"({"Status":false,"code":401,"Errors":["Wrong"],"Message":"Sign-in refused","Result":null})";
     const struct {
