@@ -105,9 +105,9 @@ start_service
 game_kills=0 game_ends=0 service_kills=0 bad_files=0 most_temporaries=0
 started=$(date +%s)
 for round in $(seq "$rounds"); do
-  # A run of up to 1500 s of game time takes up to about 0.7 s headless: the kill lands before,
+  # A run of up to 4000 s of game time takes up to about 2 s headless: the kill lands before,
   # during or after the writes the game makes when it stops.
-  "$bin/marvolt" --headless --autoplay --seconds "$((RANDOM % 1500 + 1))" --data-dir "$data" \
+  "$bin/marvolt" --headless --autoplay --seconds "$((RANDOM % 4000 + 1))" --data-dir "$data" \
     --settings "$work/game.json" >/dev/null 2>&1 &
   game_pid=$!
   send_logs "$round" &
