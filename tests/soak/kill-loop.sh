@@ -105,9 +105,11 @@ start_service
 game_kills=0 game_ends=0 service_kills=0 bad_files=0 most_temporaries=0
 started=$(date +%s)
 for round in $(seq "$rounds"); do
-  # A run of up to 4000 s of game time takes up to about 2 s headless: the kill lands before,
-  # during or after the writes the game makes when it stops.
-  "$bin/marvolt" --headless --autoplay --seconds "$((RANDOM % 4000 + 1))" --data-dir "$data" \
+  # Every other round the game runs far longer than the round, so the kill lands mid-run; in the
+  # others a run of up to 4000 s of game time (about a second headless) ends around the kill, which
+  # then lands before, during or after the writes the game makes when it stops.
+  game_seconds=$((round % 2 ? RANDOM % 4000 + 1 : 100000))
+  "$bin/marvolt" --headless --autoplay --seconds "$game_seconds" --data-dir "$data" \
     --settings "$work/game.json" >/dev/null 2>&1 &
   game_pid=$!
   send_logs "$round" &
