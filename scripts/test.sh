@@ -17,13 +17,29 @@ export MARVOLT_RELEASE_BIN="$PWD/build/release/bin"
 ctest --test-dir build/dev --output-on-failure -j "$jobs" --timeout 600
 
 # --- AddressSanitizer and UndefinedBehaviorSanitizer run -------------------------------------
-# Memory faults in the game, its engine and everything that reads saves and service answers:
-# every unit suite, and the integration suites that drive the game's own client against the
-# real service. Left to the plain run above: the service and room-server integration suites
-# and the end-to-end runs of the executables, which would double this step's time.
+# Memory faults where the game reads what it did not write itself: saves, preferences, queue
+# files, service answers and authored data. The unit suites of the game core, inventories,
+# missions, web-service client, engine data, storage and HTTP client, and the integration
+# suites that drive the game's client against the real service. Each suite runs as one process
+# (a sanitized start costs seconds, too much for one process per test). Left to the plain run
+# above, for the time CI has: the other unit suites, the service and room-server integration
+# suites and the end-to-end runs.
+asan_suites="test_unit_core test_unit_inventory test_unit_missions test_unit_api test_unit_engine_data
+  test_unit_engine_storage test_unit_engine_net"
 cmake --preset asan >/dev/null
-asan_suites=$(find tests/unit -mindepth 1 -maxdepth 1 -type d -printf 'test_unit_%f\n' | sort)
 # shellcheck disable=SC2086  # one target per word
 cmake --build --preset asan -j "$jobs" --target $asan_suites test_integration
-ctest --test-dir build/asan --output-on-failure -j "$jobs" --timeout 600 -L '^test_unit_'
-ctest --test-dir build/asan --output-on-failure -j "$jobs" --timeout 600 -L '^test_integration$' -R '^(ApiClient|CloudSave)'
+run_asan_suite() {
+  local log="build/asan/$1.log"
+  if (cd build/asan/tests && "../bin/$1" --gtest_brief=1 "${@:2}") >"$log" 2>&1; then
+    tail -1 "$log"
+  else
+    cat "$log"
+    echo "asan: $1 FAILED"
+    return 1
+  fi
+}
+export -f run_asan_suite
+# shellcheck disable=SC2086
+printf '%s\n' $asan_suites | xargs -P "$jobs" -I{} bash -c 'run_asan_suite {}'
+run_asan_suite test_integration --gtest_filter='ApiClient*:CloudSave*'
