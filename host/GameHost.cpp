@@ -41,6 +41,7 @@ bool GameHost::Boot(std::string& error) {
     if (!logFile_->Ok())
         engine::Debug::LogWarningf("The data folder {} cannot be written: progress of this run will not be kept",
                                    engine::DataFolder::Path().string());
+    engine::DataFolder::RemoveAbandonedTemporaries();
 
     std::string assetsDir = ResolveAssetsDir();
     if (!fs::is_directory(fs::path(assetsDir) / "scenes", ec)) {
