@@ -1,9 +1,9 @@
 #include "engine/runtime/World.h"
 
 #include <algorithm>
-#include <cassert>
 #include <chrono>
 
+#include "engine/log/Assert.h"
 #include "engine/log/Debug.h"
 
 namespace engine {
@@ -15,6 +15,11 @@ double SteadySeconds() {
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 }  // namespace
+
+const World::LifecycleCall World::kStart{&Behaviour::Start, "Start", 1};
+const World::LifecycleCall World::kFixedUpdate{&Behaviour::FixedUpdate, "FixedUpdate", 2};
+const World::LifecycleCall World::kUpdate{&Behaviour::Update, "Update", 4};
+const World::LifecycleCall World::kLateUpdate{&Behaviour::LateUpdate, "LateUpdate", 8};
 
 World::World()
     : persistentScene_(std::make_unique<Scene>("DontDestroyOnLoad", -1)),
@@ -35,7 +40,7 @@ World::~World() {
 }
 
 World& World::Current() {
-    assert(g_current && "no world exists: create an engine::World first");
+    MARVOLT_ASSERT(g_current, "no world exists: create an engine::World first");
     return *g_current;
 }
 
@@ -65,10 +70,10 @@ void World::Tick(float dt) {
     for (size_t i = 0; i < pumps_.size(); ++i) pumps_[i]();          // 3
     ForEachModule([&](WorldModule& m) { m.Poll(*this); });
     FixedSteps();                                                     // 4
-    RunUpdates(updaters_, &Behaviour::Update);                        // 5
+    RunUpdates(updaters_, kUpdate);                                   // 5
     routines_.Resume(RoutineScheduler::Phase::Update);
     FireInvocations();
-    RunUpdates(lateUpdaters_, &Behaviour::LateUpdate);                // 6
+    RunUpdates(lateUpdaters_, kLateUpdate);                           // 6
     ForEachModule([&](WorldModule& m) { m.Render(*this); });          // 7
     routines_.Resume(RoutineScheduler::Phase::EndOfFrame);            // 8
     FlushDestroyed();                                                 // 9
@@ -91,7 +96,7 @@ void World::RunStarts() {
         b->inStartQueue_ = false;
         if (b->started_ || !b->activeAndEnabled_) continue;
         b->started_ = true;
-        b->Start();
+        Run(*b, kStart);
     }
 }
 
@@ -103,19 +108,38 @@ void World::FixedSteps() {
     while (fixedAccumulator_ + 1e-7 >= step) {
         fixedAccumulator_ -= step;
         fixedTime_ += step;
-        RunUpdates(fixedUpdaters_, &Behaviour::FixedUpdate);
+        RunUpdates(fixedUpdaters_, kFixedUpdate);
         ForEachModule([&](WorldModule& m) { m.PhysicsStep(*this, fixedDeltaTime_); });
         routines_.Resume(RoutineScheduler::Phase::FixedStep);
     }
 }
 
-void World::RunUpdates(std::vector<Behaviour*>& list, void (Behaviour::*method)()) {
+void World::RunUpdates(std::vector<Behaviour*>& list, const LifecycleCall& call) {
     // Index loop: behaviours added during the pass are appended and wait for their Start.
     const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
         Behaviour* b = list[i];
-        if (b && b->activeAndEnabled_ && b->started_) (b->*method)();
+        if (b && b->activeAndEnabled_ && b->started_) Run(*b, call);
     }
+}
+
+void World::Run(Behaviour& b, const LifecycleCall& call) {
+    // No exception crosses the frame loop. A call that throws every frame is logged once: one
+    // line per frame would bury the rest of the log.
+    std::string what;
+    try {
+        (b.*call.method)();
+        return;
+    } catch (const std::exception& e) {
+        what = e.what();
+    } catch (...) {
+        what = "an exception that is not a std::exception";
+    }
+    if (b.loggedThrows_ & call.bit) return;
+    b.loggedThrows_ |= call.bit;
+    const std::string type = b.TypeName().empty() ? "" : " (" + b.TypeName() + ")";
+    Debug::LogErrorf("{} of '{}'{} threw: {}; the frame goes on, and later throws of it are not logged", call.name,
+                     b.gameObject().name, type, what);
 }
 
 void World::FireInvocations() {
@@ -296,6 +320,7 @@ GameObject* World::Find(std::string_view name) const {
 }
 
 void World::EndBatch() {
+    MARVOLT_ASSERT(batchDepth_ > 0, "EndBatch without a BeginBatch");
     if (batchDepth_ == 0 || --batchDepth_ > 0) return;
     auto pending = std::move(toWake_);
     toWake_.clear();

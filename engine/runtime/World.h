@@ -16,6 +16,9 @@
 //   7. modules render;
 //   8. routines waiting for the end of the frame;
 //   9. objects destroyed during the frame are removed (OnDisable, OnDestroy), children first.
+// A Start, FixedUpdate, Update or LateUpdate that throws is one error line naming the object,
+// the first time for each behaviour and call; the other behaviours and the next frames go on.
+// World invariants (a world exists when one is used, batches are balanced) are assertions.
 #include <functional>
 #include <memory>
 #include <string>
@@ -160,7 +163,15 @@ private:
     void LoadPendingScene();
     void RunStarts();
     void FixedSteps();
-    void RunUpdates(std::vector<Behaviour*>& list, void (Behaviour::*method)());
+    // A frame method of behaviours, named for the line that logs its throw.
+    struct LifecycleCall {
+        void (Behaviour::*method)();
+        const char* name;
+        uint8_t bit;  // in Behaviour::loggedThrows_
+    };
+    static const LifecycleCall kStart, kFixedUpdate, kUpdate, kLateUpdate;
+    void RunUpdates(std::vector<Behaviour*>& list, const LifecycleCall& call);
+    static void Run(Behaviour& b, const LifecycleCall& call);
     void FireInvocations();
     void FlushDestroyed();
     void DestroyNow(GameObject& object);
