@@ -145,6 +145,12 @@ void AssetDatabase::CheckReferences(const std::vector<EntryReferences>& referenc
     for (const EntryReferences& entry : references) problems_.CheckAssets(entry.references, *this, entry.where);
 }
 
+bool AssetDatabase::Contains(std::string_view id, bool (*matches)(const Asset&)) const {
+    auto it = byId_.find(id);
+    if (it == byId_.end()) return false;
+    return !matches || std::any_of(it->second.begin(), it->second.end(), [&](const Asset* asset) { return matches(*asset); });
+}
+
 Asset* AssetDatabase::Add(std::unique_ptr<Asset> asset) { return Insert(std::move(asset), "Asset"); }
 
 Asset* AssetDatabase::Insert(std::unique_ptr<Asset> asset, const std::string& where) {

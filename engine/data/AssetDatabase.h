@@ -73,6 +73,8 @@ public:
         return out;
     }
     size_t Count() const { return assets_.size(); }
+    // Whether an asset of this id is one that `matches` (any asset of the id when null).
+    bool Contains(std::string_view id, bool (*matches)(const Asset&)) const;
 
 private:
     // The asset references of one entry, checked once every entry is loaded.

@@ -44,7 +44,7 @@ struct JsonCodec<AssetRef<T>> {
     static Json Write(const AssetRef<T>& ref, const WriteContext&) { return json_detail::WriteAssetReference(ref.id); }
     static bool Read(const Json& json, AssetRef<T>& out, ReadContext& ctx) {
         if (!json_detail::ReadAssetReference(json, out.id, ctx)) return false;
-        ctx.ReferToAsset(out.id, [](const AssetDatabase& assets, std::string_view id) { return assets.Get<T>(id) != nullptr; });
+        ctx.ReferToAsset(out.id, &kAssetTypeKey<T>);
         return true;
     }
 };

@@ -1,6 +1,7 @@
 #include "engine/data/DataProblems.h"
 
 #include "engine/data/AssetDatabase.h"
+#include "engine/data/AssetRegistry.h"
 
 namespace engine {
 
@@ -16,8 +17,12 @@ void DataProblems::AddFrom(const ReadContext& ctx, std::string_view where) {
 
 void DataProblems::CheckAssets(const std::vector<ReadContext::AssetReference>& references, const AssetDatabase& assets,
                                std::string_view where) {
-    for (const ReadContext::AssetReference& reference : references)
-        if (!reference.exists(assets, reference.id)) Warning(std::string(where) + ": " + ReadContext::MissingAsset(reference));
+    for (const ReadContext::AssetReference& reference : references) {
+        // A type that is not registered itself (a base of asset types) is told by its id alone.
+        const AssetRegistry::AssetType* type = AssetRegistry::FindByKey(reference.type);
+        if (!assets.Contains(reference.id, type ? type->matches : nullptr))
+            Warning(std::string(where) + ": " + ReadContext::MissingAsset(reference));
+    }
 }
 
 std::string DataProblems::Describe() const {

@@ -58,8 +58,8 @@ bool ReadContext::KeyMatches(std::string_view key, std::string_view field) const
 
 void ReadContext::WarnUnknownKey(std::string_view key) { Warn("unknown field '" + std::string(key) + "'"); }
 
-void ReadContext::ReferToAsset(std::string_view id, bool (*exists)(const AssetDatabase&, std::string_view)) {
-    if (options_.authored && !id.empty()) assetReferences_.push_back({path_, std::string(id), exists});
+void ReadContext::ReferToAsset(std::string_view id, const void* type) {
+    if (options_.authored && !id.empty()) assetReferences_.push_back({path_, std::string(id), type});
 }
 
 std::string ReadContext::MissingAsset(const AssetReference& reference) {

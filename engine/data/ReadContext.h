@@ -12,7 +12,6 @@
 
 namespace engine {
 
-class AssetDatabase;
 class ObjectScope;
 
 class ReadContext {
@@ -47,10 +46,10 @@ public:
     struct AssetReference {
         std::string location;  // as Location() was where it was read
         std::string id;
-        bool (*exists)(const AssetDatabase&, std::string_view id);
+        const void* type;      // &kAssetTypeKey<T> of the type it wants (Asset.h)
     };
     // Records one when reading authored data; does nothing otherwise.
-    void ReferToAsset(std::string_view id, bool (*exists)(const AssetDatabase&, std::string_view));
+    void ReferToAsset(std::string_view id, const void* type);
     const std::vector<AssetReference>& AssetReferences() const { return assetReferences_; }
     // The warning text for a reference whose asset is missing: "'quest': no asset 'X' of the field's type".
     static std::string MissingAsset(const AssetReference& reference);

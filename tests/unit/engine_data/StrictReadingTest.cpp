@@ -20,6 +20,9 @@ struct Tune : engine::Asset {
 };
 MARVOLT_ASSET(Tune)
 
+struct Lamp : engine::Asset {};
+MARVOLT_ASSET(Lamp)
+
 class Speaker : public engine::Behaviour {
 public:
     float volume = 1;
@@ -47,7 +50,7 @@ protected:
     StrictReadingTest() {
         engine::AssetDatabase::SetCurrent(&assets);
         Write("scenes/build.json", R"(["Level"])");
-        Write("data/tunes.json", R"({"type":"Tune","id":"theme","tempo":2})");
+        Write("data/tunes.json", R"([{"type":"Tune","id":"theme","tempo":2},{"type":"Lamp","id":"lamp"}])");
         Write("prefabs/Crate.json", R"({"name":"Crate","components":[{"type":"Speaker","colour":1}]})");
     }
     ~StrictReadingTest() override { engine::AssetDatabase::SetCurrent(nullptr); }
@@ -106,6 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {Error("@: object 'Music': unknown component type 'Speakr'")}},
         DamagedScene{"unknown asset id", R"([{"name":"Music","components":[{"type":"Speaker","tune":{"asset":"theem"}}]}])",
                      {Warning("@: object 'Music', component 'Speaker': 'tune': no asset 'theem' of the field's type")}},
+        DamagedScene{"asset of another type", R"([{"name":"Music","components":[{"type":"Speaker","tune":{"asset":"lamp"}}]}])",
+                     {Warning("@: object 'Music', component 'Speaker': 'tune': no asset 'lamp' of the field's type")}},
         DamagedScene{"misspelt prefab path", R"([{"name":"Music","children":[{"prefab":"prefabs/Crat"}]}])",
                      {Error("@: object 'Music/prefabs/Crat': prefab file '#/prefabs/Crat.json' could not be read: no such file")}}),
     [](const testing::TestParamInfo<DamagedScene>& info) {
