@@ -1,0 +1,89 @@
+// Every scene, prefab and data asset under assets/ reads strictly without a problem: a typo in
+// a key, a value of the wrong type or a reference to nothing fails here with its place.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "CoreFixture.h"
+#include "engine/data/AssetDatabase.h"
+#include "engine/data/Assets.h"
+#include "engine/data/DataProblems.h"
+#include "engine/data/Json.h"
+#include "engine/data/ObjectBuilder.h"
+#include "engine/data/Prefabs.h"
+#include "engine/data/SceneFileSource.h"
+#include "engine/runtime/World.h"
+#include "engine/storage/Resources.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kAssets = MARVOLT_SOURCE_ASSETS;
+
+std::vector<fs::path> JsonFilesUnder(const fs::path& folder) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+class AuthoredAssetsTest : public core_tests::CoreFixture {
+protected:
+    void SetUp() override {
+        CoreFixture::SetUp();
+        engine::Assets::SetRoot(kAssets);
+        engine::Resources::SetRoot(kAssets);
+        engine::Prefabs::ClearCache();
+    }
+    void TearDown() override {
+        engine::AssetDatabase::SetCurrent(nullptr);
+        engine::Prefabs::ClearCache();
+        engine::Resources::SetRoot({});
+        engine::Assets::SetRoot(previousRoot_);
+        CoreFixture::TearDown();
+    }
+
+    fs::path previousRoot_ = engine::Assets::Root();
+};
+
+TEST_F(AuthoredAssetsTest, EveryFileReadsWithoutAProblem) {
+    engine::AssetDatabase assets;
+    assets.Load(kAssets);
+    engine::AssetDatabase::SetCurrent(&assets);
+    EXPECT_GT(assets.Count(), 0u);
+
+    engine::DataProblems problems;
+    engine::SceneFileSource scenes(kAssets);
+    int built = 0;
+    for (const fs::path& file : JsonFilesUnder(kAssets / "scenes")) {
+        if (file.filename() == "build.json") continue;
+        const std::string name = file.stem().string();
+        const auto& names = scenes.SceneNames();
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            problems.Error("Scene file '" + file.generic_string() + "' is not in scenes/build.json: no scene change can reach it");
+        engine::World world;  // each in a world of its own, as a scene change leaves none of the last
+        built += scenes.BuildScene(name, problems);
+    }
+    EXPECT_EQ(built, int(scenes.SceneNames().size()));
+
+    int prefabs = 0;
+    for (const fs::path& file : JsonFilesUnder(kAssets / "prefabs")) {
+        const std::string id = fs::relative(file, kAssets).replace_extension().generic_string();
+        engine::World world;
+        engine::ObjectBuilder builder("Prefab '" + id + "'", &problems);
+        builder.Build(engine::Json{{"prefab", id}}, nullptr);
+        builder.Finish();
+        ++prefabs;
+    }
+    EXPECT_GT(prefabs, 0);
+
+    EXPECT_TRUE(assets.Problems().Empty()) << assets.Problems().Describe();
+    EXPECT_TRUE(problems.Empty()) << problems.Describe();
+}
+
+}  // namespace
