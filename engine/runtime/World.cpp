@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
+#include <string>
 
 #include "engine/log/Assert.h"
 #include "engine/log/Debug.h"
@@ -9,6 +11,21 @@
 namespace engine {
 namespace {
 World* g_current = nullptr;
+
+// What a call threw, or nothing when it returned. No exception crosses the frame loop.
+template <typename Call>
+std::optional<std::string> Caught(Call&& call) {
+    try {
+        call();
+        return std::nullopt;
+    } catch (const std::exception& e) {
+        return std::string(e.what());
+    } catch (...) {
+        return std::string("an exception that is not a std::exception");
+    }
+}
+
+constexpr uint8_t kInvokeBit = 16;  // in Behaviour::loggedThrows_, beside the lifecycle calls' bits
 
 double SteadySeconds() {
     using namespace std::chrono;
@@ -56,8 +73,18 @@ void World::SetClock(Clock clock) {
 // --- the frame -----------------------------------------------------------------------------
 
 void World::Tick(float dt) {
-    if (shutDown_) return;
-    World* outer = g_current;
+    MARVOLT_ASSERT(!ticking_, "Tick called from inside a frame of the same world");
+    if (shutDown_ || ticking_) return;
+    // Whatever leaves the frame, the next one may run and the outer world is current again.
+    struct FrameScope {
+        World& world;
+        World* outer = g_current;
+        ~FrameScope() {
+            world.ticking_ = false;
+            g_current = outer;
+        }
+    } frame{*this};
+    ticking_ = true;
     g_current = this;
     unscaledDeltaTime_ = dt < 0 ? 0 : dt;
     deltaTime_ = unscaledDeltaTime_ * timeScale_;
@@ -83,7 +110,6 @@ void World::Tick(float dt) {
         Compact(lateUpdaters_);
         listsDirty_ = false;
     }
-    g_current = outer;
 }
 
 void World::RunStarts() {
@@ -124,21 +150,15 @@ void World::RunUpdates(std::vector<Behaviour*>& list, const LifecycleCall& call)
 }
 
 void World::Run(Behaviour& b, const LifecycleCall& call) {
-    // No exception crosses the frame loop. A call that throws every frame is logged once: one
-    // line per frame would bury the rest of the log.
-    std::string what;
-    try {
-        (b.*call.method)();
-        return;
-    } catch (const std::exception& e) {
-        what = e.what();
-    } catch (...) {
-        what = "an exception that is not a std::exception";
-    }
-    if (b.loggedThrows_ & call.bit) return;
-    b.loggedThrows_ |= call.bit;
+    if (auto what = Caught([&] { (b.*call.method)(); })) ReportThrow(b, call.bit, call.name, *what);
+}
+
+void World::ReportThrow(Behaviour& b, uint8_t bit, std::string_view call, const std::string& what) {
+    // A call that throws every frame is logged once: one line per frame would bury the log.
+    if (b.loggedThrows_ & bit) return;
+    b.loggedThrows_ |= bit;
     const std::string type = b.TypeName().empty() ? "" : " (" + b.TypeName() + ")";
-    Debug::LogErrorf("{} of '{}'{} threw: {}; the frame goes on, and later throws of it are not logged", call.name,
+    Debug::LogErrorf("{} of '{}'{} threw: {}; the frame goes on, and later throws of it are not logged", call,
                      b.gameObject().name, type, what);
 }
 
@@ -152,11 +172,12 @@ void World::FireInvocations() {
         }
         if (time_ + 1e-9 < invocations_[i].at) continue;
         auto call = invocations_[i].call;  // the call may add invocations (the vector may grow)
+        Behaviour& owner = *invocations_[i].owner;  // destruction waits for the end of the frame
         if (invocations_[i].repeat > 0)
             invocations_[i].at += invocations_[i].repeat;
         else
             invocations_[i].cancelled = true;
-        call();
+        if (auto what = Caught(call)) ReportThrow(owner, kInvokeBit, "Invoke '" + invocations_[i].name + "'", *what);
     }
     invocations_.erase(std::remove_if(invocations_.begin(), invocations_.end(), [](const Invocation& v) { return v.cancelled; }),
                        invocations_.end());

@@ -83,6 +83,21 @@ TEST_F(AssertTest, NoWorldIsABrokenInvariant) {
     EXPECT_EQ(Seen()[0].message, "no world exists: create an engine::World first");
 }
 
+struct Reentrant : Behaviour {
+    void Update() override { gameObject().world().Tick(testing_support::kFrame); }
+};
+
+TEST_F(AssertTest, AFrameInsideAFrameOfTheSameWorldIsABrokenInvariant) {
+    World world;
+    world.CreateGameObject("loop")->AddComponent<Reentrant>();
+    world.Tick(testing_support::kFrame);  // the handler's throw ends that Update, as any throw would
+    ASSERT_EQ(Seen().size(), 1u);
+    EXPECT_EQ(Seen()[0].message, "Tick called from inside a frame of the same world");
+    EXPECT_EQ(world.frameCount(), 1u);
+    world.Tick(testing_support::kFrame);  // the next frame runs
+    EXPECT_EQ(world.frameCount(), 2u);
+}
+
 TEST_F(AssertTest, ALiveRefDereferencesWithoutTheHandler) {
     World world;
     Ref<Thing> thing = world.CreateGameObject("here")->AddComponent<Thing>();
@@ -156,6 +171,23 @@ TEST_F(ThrowingBehaviourTest, AThrowingUpdateIsLoggedOnceAndEveryoneElseGoesOn) 
                                      "Update of 'Other' threw: an exception that is not a std::exception; the frame goes on, "
                                      "and later throws of it are not logged"));
     EXPECT_EQ(world.frameCount(), 3u);
+}
+
+struct Spawner : Behaviour {
+    int spawned = 0;
+    void Start() override {
+        InvokeRepeating("Spawn", [this] {
+            if (++spawned % 2 == 1) throw std::runtime_error("no spawn point");
+        }, 0, 0.01f);
+    }
+};
+
+TEST_F(ThrowingBehaviourTest, AThrowingInvocationIsLoggedOnceAndKeepsItsSchedule) {
+    auto* spawner = world.CreateGameObject("Nest")->AddComponent<Spawner>();
+    testing_support::StepFrames(world, 4);
+    EXPECT_EQ(spawner->spawned, 4);
+    EXPECT_THAT(Errors(), testing::ElementsAre("Invoke 'Spawn' of 'Nest' threw: no spawn point; the frame goes on, and later "
+                                               "throws of it are not logged"));
 }
 
 TEST_F(ThrowingBehaviourTest, AThrowingStartStillLetsItUpdate) {
