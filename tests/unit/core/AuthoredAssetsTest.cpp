@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,32 @@ TEST_F(AuthoredAssetsTest, EveryFileReadsWithoutAProblem) {
 
     EXPECT_TRUE(assets.Problems().Empty()) << assets.Problems().Describe();
     EXPECT_TRUE(problems.Empty()) << problems.Describe();
+}
+
+// Prefab ids held in plain text fields (a mission's questObject, the manager's toolsBox) are not
+// references the reader can check: every text of the authored files that reads as a prefab id
+// must name a prefab file.
+void CollectPrefabIds(const engine::Json& value, const std::string& where, std::vector<std::string>& missing) {
+    if (value.is_string()) {
+        const std::string& text = value.get_ref<const std::string&>();
+        if (text.rfind("prefabs/", 0) == 0 && !fs::is_regular_file(kAssets / (text + ".json")))
+            missing.push_back(where + ": '" + text + "' names no prefab file");
+    } else if (value.is_structured()) {
+        for (const auto& item : value) CollectPrefabIds(item, where, missing);
+    }
+}
+
+TEST_F(AuthoredAssetsTest, EveryPrefabIdNamesAPrefabFile) {
+    std::vector<std::string> missing;
+    int files = 0;
+    for (const char* folder : {"scenes", "prefabs", "data"})
+        for (const fs::path& file : JsonFilesUnder(kAssets / folder)) {
+            std::ifstream in(file);
+            CollectPrefabIds(engine::Json::parse(in, nullptr, false), fs::relative(file, kAssets).generic_string(), missing);
+            ++files;
+        }
+    EXPECT_GT(files, 0);
+    EXPECT_TRUE(missing.empty()) << testing::PrintToString(missing);
 }
 
 }  // namespace
