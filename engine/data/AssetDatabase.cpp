@@ -12,6 +12,12 @@ namespace {
 
 AssetDatabase* g_current = nullptr;
 
+// The stand-in that Current() gives while no database is set.
+AssetDatabase& Empty() {
+    static AssetDatabase empty;
+    return empty;
+}
+
 std::vector<std::filesystem::path> JsonFilesUnder(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> files;
     std::error_code code;
@@ -58,12 +64,10 @@ AssetDatabase::~AssetDatabase() {
     if (g_current == this) g_current = nullptr;
 }
 
-AssetDatabase* AssetDatabase::Current() {
-    static AssetDatabase empty;
-    return g_current ? g_current : &empty;
-}
+AssetDatabase* AssetDatabase::Current() { return g_current ? g_current : &Empty(); }
 
-void AssetDatabase::SetCurrent(AssetDatabase* database) { g_current = database; }
+// Setting the stand-in is setting none, so that SetCurrent(Current()) puts back what was.
+void AssetDatabase::SetCurrent(AssetDatabase* database) { g_current = database == &Empty() ? nullptr : database; }
 
 bool AssetDatabase::HasCurrent() { return g_current != nullptr; }
 
@@ -137,8 +141,7 @@ void AssetDatabase::ReadEntry(const Json& entry, const std::string& where, std::
     assetType->read(fields, *asset, ctx);
     problems_.AddFrom(ctx, label);
     asset->id = idText;
-    if (Insert(std::move(asset), label) && !ctx.AssetReferences().empty())
-        references.push_back({label, ctx.AssetReferences()});
+    if (Insert(std::move(asset), label) && !ctx.AssetReferences().empty()) references.push_back({label, ctx.AssetReferences()});
 }
 
 void AssetDatabase::CheckReferences(const std::vector<EntryReferences>& references) {

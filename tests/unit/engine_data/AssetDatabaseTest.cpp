@@ -130,6 +130,9 @@ TEST_F(AssetDatabaseTest, TheDatabaseStopsBeingCurrentWhenItGoes) {
     }
     EXPECT_NE(engine::AssetDatabase::Current(), nullptr);
     EXPECT_EQ(engine::AssetDatabase::Current()->Count(), 0u);
+    EXPECT_FALSE(engine::AssetDatabase::HasCurrent());
+    engine::AssetDatabase::SetCurrent(engine::AssetDatabase::Current());  // putting the stand-in back sets none
+    EXPECT_FALSE(engine::AssetDatabase::HasCurrent());
 }
 
 }  // namespace
