@@ -27,7 +27,8 @@ void DataProblems::CheckAssets(const std::vector<ReadContext::AssetReference>& r
 
 std::string DataProblems::Describe() const {
     std::string text;
-    for (const Problem& problem : problems_) text.append(LogLevelName(problem.level)).append(": ").append(problem.text).append("\n");
+    for (const Problem& problem : problems_)
+        text.append(LogLevelName(problem.level)).append(": ").append(problem.text).append("\n");
     return text;
 }
 

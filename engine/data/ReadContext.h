@@ -33,7 +33,8 @@ public:
     void Warn(std::string_view message);
     // Reports the keys of an object that name none of the fields that visitFields(visit) names,
     // when reading authored data ("unknown field 'volme'").
-    template <typename VisitFields> void WarnUnknownKeys(const Json& object, VisitFields&& visitFields) {
+    template <typename VisitFields>
+    void WarnUnknownKeys(const Json& object, VisitFields&& visitFields) {
         if (!options_.authored || !object.is_object()) return;
         for (const auto& member : object.get_ref<const Json::object_t&>()) {
             bool known = false;
@@ -46,7 +47,7 @@ public:
     struct AssetReference {
         std::string location;  // as Location() was where it was read
         std::string id;
-        const void* type;      // &kAssetTypeKey<T> of the type it wants (Asset.h)
+        const void* type;  // &kAssetTypeKey<T> of the type it wants (Asset.h)
     };
     // Records one when reading authored data; does nothing otherwise.
     void ReferToAsset(std::string_view id, const void* type);

@@ -50,8 +50,8 @@ private:
 
 }  // namespace engine
 
-#define MARVOLT_ASSERT(condition, message)                                            \
-    do {                                                                              \
-        if (!(condition)) [[unlikely]]                                                \
-            ::engine::AssertFailed(#condition, (message), __FILE__, __LINE__);        \
+#define MARVOLT_ASSERT(condition, message)                                     \
+    do {                                                                       \
+        if (!(condition)) [[unlikely]]                                         \
+            ::engine::AssertFailed(#condition, (message), __FILE__, __LINE__); \
     } while (false)

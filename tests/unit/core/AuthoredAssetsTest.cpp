@@ -10,14 +10,11 @@
 
 #include "CoreFixture.h"
 #include "engine/data/AssetDatabase.h"
-#include "engine/data/Assets.h"
 #include "engine/data/DataProblems.h"
 #include "engine/data/Json.h"
 #include "engine/data/ObjectBuilder.h"
-#include "engine/data/Prefabs.h"
 #include "engine/data/SceneFileSource.h"
 #include "engine/runtime/World.h"
-#include "engine/storage/Resources.h"
 
 namespace {
 
@@ -37,25 +34,15 @@ class AuthoredAssetsTest : public core_tests::CoreFixture {
 protected:
     void SetUp() override {
         CoreFixture::SetUp();
-        engine::Assets::SetRoot(kAssets);
-        engine::Resources::SetRoot(kAssets);
-        engine::Prefabs::ClearCache();
+        rig.UseAssetsFolder(kAssets);
+        rig.UseResourcesFolder(kAssets);
     }
-    void TearDown() override {
-        engine::AssetDatabase::SetCurrent(nullptr);
-        engine::Prefabs::ClearCache();
-        engine::Resources::SetRoot({});
-        engine::Assets::SetRoot(previousRoot_);
-        CoreFixture::TearDown();
-    }
-
-    fs::path previousRoot_ = engine::Assets::Root();
 };
 
 TEST_F(AuthoredAssetsTest, EveryFileReadsWithoutAProblem) {
     engine::AssetDatabase assets;
     assets.Load(kAssets);
-    engine::AssetDatabase::SetCurrent(&assets);
+    rig.UseAssets(assets);
     EXPECT_GT(assets.Count(), 0u);
 
     engine::DataProblems problems;
@@ -66,7 +53,8 @@ TEST_F(AuthoredAssetsTest, EveryFileReadsWithoutAProblem) {
         const std::string name = file.stem().string();
         const auto& names = scenes.SceneNames();
         if (std::find(names.begin(), names.end(), name) == names.end())
-            problems.Error("Scene file '" + file.generic_string() + "' is not in scenes/build.json: no scene change can reach it");
+            problems.Error("Scene file '" + file.generic_string() +
+                           "' is not in scenes/build.json: no scene change can reach it");
         engine::World world;  // each in a world of its own, as a scene change leaves none of the last
         built += scenes.BuildScene(name, problems);
     }

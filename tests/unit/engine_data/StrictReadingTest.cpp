@@ -34,7 +34,7 @@ MARVOLT_COMPONENT(Speaker)
 
 struct DamagedScene {
     const char* what;
-    const char* objects;  // the scene's "objects" array, or a whole scene when it starts with '{'
+    const char* objects;                                  // the scene's "objects" array, or a whole scene when it starts with '{'
     std::vector<engine::DataProblems::Problem> problems;  // with "@" for the scene file and "#" for the assets folder
 };
 
@@ -48,13 +48,11 @@ std::string Expand(std::string text, const std::string& file, const std::string&
 class StrictReadingTest : public DataFixture, public testing::WithParamInterface<DamagedScene> {
 protected:
     StrictReadingTest() {
-        engine::AssetDatabase::SetCurrent(&assets);
+        rig.UseAssets(assets);
         Write("scenes/build.json", R"(["Level"])");
         Write("data/tunes.json", R"([{"type":"Tune","id":"theme","tempo":2},{"type":"Lamp","id":"lamp"}])");
         Write("prefabs/Crate.json", R"({"name":"Crate","components":[{"type":"Speaker","colour":1}]})");
     }
-    ~StrictReadingTest() override { engine::AssetDatabase::SetCurrent(nullptr); }
-
     engine::AssetDatabase assets;
 };
 
@@ -73,7 +71,8 @@ TEST_P(StrictReadingTest, EachProblemIsReportedWithItsPlace) {
 
     std::vector<engine::DataProblems::Problem> expected;
     for (const auto& problem : GetParam().problems)
-        expected.push_back({problem.level, Expand(problem.text, "Scene file '" + PathOf("scenes/Level.json") + "'", folder.Path().generic_string())});
+        expected.push_back({problem.level, Expand(problem.text, "Scene file '" + PathOf("scenes/Level.json") + "'",
+                                                  folder.Path().generic_string())});
     EXPECT_EQ(problems.List(), expected) << problems.Describe();
     // Each went to the log as one line of its level.
     std::vector<engine::DataProblems::Problem> logged;
@@ -84,14 +83,17 @@ TEST_P(StrictReadingTest, EachProblemIsReportedWithItsPlace) {
 INSTANTIATE_TEST_SUITE_P(
     DamagedScenes, StrictReadingTest,
     testing::Values(
-        DamagedScene{"clean", R"([{"name":"Music","transform":{"position":{"x":1}},"components":[
+        DamagedScene{"clean",
+                     R"([{"name":"Music","transform":{"position":{"x":1}},"components":[
                                      {"type":"Speaker","volume":0.5,"offset":{"y":2},"tune":{"asset":"theme"}},
                                      {"type":"OrderProbe","partner":{"object":"Music"}}],
                                    "children":[{"prefab":"prefabs/Crate","name":"Box","components":[{"type":"Speaker"}]}]}])",
                      {Warning("Prefab 'prefabs/Crate': object 'Crate', component 'Speaker': unknown field 'colour'")}},
-        DamagedScene{"unknown key", R"([{"name":"Music","components":[{"type":"Speaker","volme":0.5}]}])",
+        DamagedScene{"unknown key",
+                     R"([{"name":"Music","components":[{"type":"Speaker","volme":0.5}]}])",
                      {Warning("@: object 'Music', component 'Speaker': unknown field 'volme'")}},
-        DamagedScene{"unknown key inside a value", R"([{"name":"Music","components":[{"type":"Speaker","offset":{"x":1,"zz":2}}]}])",
+        DamagedScene{"unknown key inside a value",
+                     R"([{"name":"Music","components":[{"type":"Speaker","offset":{"x":1,"zz":2}}]}])",
                      {Warning("@: object 'Music', component 'Speaker': 'offset': unknown field 'zz'")}},
         DamagedScene{"unknown key of the object and its transform",
                      R"([{"name":"Music","actve":false,"transform":{"positon":{"x":1}}}])",
@@ -101,18 +103,25 @@ INSTANTIATE_TEST_SUITE_P(
                      R"([{"name":"Music","components":[{"type":"Counter","count":3}]}])",
                      {Warning("@: object 'Music', component 'Counter': unknown field 'count'")}},
         DamagedScene{"unknown key of the scene", R"({"objects":[],"lights":[]})", {Warning("@: unknown field 'lights'")}},
-        DamagedScene{"wrong type", R"([{"name":"Music","children":[{"name":"Horn","components":[{"type":"Speaker","volume":"loud"}]}]}])",
+        DamagedScene{"wrong type",
+                     R"([{"name":"Music","children":[{"name":"Horn","components":[{"type":"Speaker","volume":"loud"}]}]}])",
                      {Error("@: object 'Music/Horn', component 'Speaker': 'volume': expected a number, got a string")}},
-        DamagedScene{"missing reference", R"([{"name":"Music","components":[{"type":"OrderProbe","partner":{"object":"Musc"}}]}])",
+        DamagedScene{"missing reference",
+                     R"([{"name":"Music","components":[{"type":"OrderProbe","partner":{"object":"Musc"}}]}])",
                      {Warning("@: object 'Music', component 'OrderProbe': 'partner': no object at 'Musc'")}},
-        DamagedScene{"unknown component", R"([{"name":"Music","components":[{"type":"Speakr"}]}])",
+        DamagedScene{"unknown component",
+                     R"([{"name":"Music","components":[{"type":"Speakr"}]}])",
                      {Error("@: object 'Music': unknown component type 'Speakr'")}},
-        DamagedScene{"unknown asset id", R"([{"name":"Music","components":[{"type":"Speaker","tune":{"asset":"theem"}}]}])",
+        DamagedScene{"unknown asset id",
+                     R"([{"name":"Music","components":[{"type":"Speaker","tune":{"asset":"theem"}}]}])",
                      {Warning("@: object 'Music', component 'Speaker': 'tune': no asset 'theem' of the field's type")}},
-        DamagedScene{"asset of another type", R"([{"name":"Music","components":[{"type":"Speaker","tune":{"asset":"lamp"}}]}])",
+        DamagedScene{"asset of another type",
+                     R"([{"name":"Music","components":[{"type":"Speaker","tune":{"asset":"lamp"}}]}])",
                      {Warning("@: object 'Music', component 'Speaker': 'tune': no asset 'lamp' of the field's type")}},
-        DamagedScene{"misspelt prefab path", R"([{"name":"Music","children":[{"prefab":"prefabs/Crat"}]}])",
-                     {Error("@: object 'Music/prefabs/Crat': prefab file '#/prefabs/Crat.json' could not be read: no such file")}}),
+        DamagedScene{
+            "misspelt prefab path",
+            R"([{"name":"Music","children":[{"prefab":"prefabs/Crat"}]}])",
+            {Error("@: object 'Music/prefabs/Crat': prefab file '#/prefabs/Crat.json' could not be read: no such file")}}),
     [](const testing::TestParamInfo<DamagedScene>& info) {
         std::string name;
         for (const char c : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
@@ -135,14 +144,13 @@ TEST_F(DataFixture, SavesAndCopiesStayLenient) {
 
     // A copy of a live object holds references to assets that no database knows: no warning.
     engine::AssetDatabase empty;
-    engine::AssetDatabase::SetCurrent(&empty);
+    rig.UseAssets(empty);
     auto* speaker = world.CreateGameObject("Speaker")->AddComponent<Speaker>();
     speaker->tune = engine::AssetRef<Tune>("made-in-code");
     engine::GameObject* copy = engine::Prefabs::Instantiate(speaker->gameObject());
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->GetComponent<Speaker>()->tune.id, "made-in-code");
     EXPECT_TRUE(log.Lines().empty());
-    engine::AssetDatabase::SetCurrent(nullptr);
 }
 
 }  // namespace

@@ -60,7 +60,8 @@ TEST_F(AssertTest, BrokenInvariantsReachTheInstalledHandlerWithTheirPlace) {
         const char* message;
     };
     const std::vector<Case> cases = {
-        {"-> on an empty Ref", [&] { (void)none->value; }, "Ref.h", "a Ref is dereferenced while it is null or its object is destroyed"},
+        {"-> on an empty Ref", [&] { (void)none->value; }, "Ref.h",
+         "a Ref is dereferenced while it is null or its object is destroyed"},
         {"* on a destroyed Ref", [&] { (void)(*destroyed).value; }, "Ref.h",
          "a Ref is dereferenced while it is null or its object is destroyed"},
         {"a batch closed twice", [&] { world.EndBatch(); }, "World.cpp", "EndBatch without a BeginBatch"},
@@ -109,8 +110,9 @@ TEST_F(AssertTest, ALiveRefDereferencesWithoutTheHandler) {
 TEST(AssertDeathTest, TheDefaultHandlerAbortsWithTheFailureLine) {
     testing::FLAGS_gtest_death_test_style = "threadsafe";
     Ref<Thing> none;
-    EXPECT_DEATH((void)none->value,
-                 "Assertion failed at .*Ref\\.h:[0-9]+: object \\(a Ref is dereferenced while it is null or its object is destroyed\\)");
+    EXPECT_DEATH(
+        (void)none->value,
+        "Assertion failed at .*Ref\\.h:[0-9]+: object \\(a Ref is dereferenced while it is null or its object is destroyed\\)");
 }
 
 // --- a behaviour that throws ----------------------------------------------------------------
@@ -176,9 +178,12 @@ TEST_F(ThrowingBehaviourTest, AThrowingUpdateIsLoggedOnceAndEveryoneElseGoesOn) 
 struct Spawner : Behaviour {
     int spawned = 0;
     void Start() override {
-        InvokeRepeating("Spawn", [this] {
-            if (++spawned % 2 == 1) throw std::runtime_error("no spawn point");
-        }, 0, 0.01f);
+        InvokeRepeating(
+            "Spawn",
+            [this] {
+                if (++spawned % 2 == 1) throw std::runtime_error("no spawn point");
+            },
+            0, 0.01f);
     }
 };
 
