@@ -109,7 +109,9 @@ TEST_F(SaveBadInputTest, GameStartsWithTheDefaultRecordAndOneClearLine) {
                 ASSERT_EQ(log.Lines().size(), c.keptAside ? 2u : 1u) << (log.Lines().empty() ? "" : log.Lines()[0].text);
                 EXPECT_NE(log.Lines()[0].text.find(scrambled ? c.scrambledLine : c.plainLine), std::string::npos)
                     << log.Lines()[0].text;
-                if (c.keptAside) EXPECT_TRUE(log.Contains("a copy of it is kept as gameData.json.unreadable-"));
+                if (c.keptAside) {
+                    EXPECT_TRUE(log.Contains("a copy of it is kept as gameData.json.unreadable-"));
+                }
                 EXPECT_EQ(SaveLoad::gameData, GameData());
                 testing_support::StepFrames(world, 3);
                 world.Shutdown();  // writes the record on the way out, or logs why it cannot

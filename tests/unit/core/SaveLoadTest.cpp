@@ -297,7 +297,7 @@ TEST_F(SaveLoadTest, ASaveTheGameCannotReadIsKeptAsideBeforeTheNextSaveReplacesI
         SCOPED_TRACE(c.what);
         for (const auto& copy : KeptCopies(folder.Path())) std::filesystem::remove(copy);
         SaveLoad::scrambleSaves = c.scrambledBuild;
-        WriteFile(SaveFile(), c.bytes);
+        WriteText(SaveFile(), c.bytes);
         SaveLoad::InitializeSaveFile();
         log.Clear();
         SaveLoad::Load();
@@ -305,7 +305,7 @@ TEST_F(SaveLoadTest, ASaveTheGameCannotReadIsKeptAsideBeforeTheNextSaveReplacesI
         SaveLoad::Save(false);  // as the game does when it stops
         const auto copies = KeptCopies(folder.Path());
         ASSERT_EQ(copies.size(), 1u);
-        EXPECT_TRUE(Slurp(copies[0]) == c.bytes) << "the copy holds the file as it was";
+        EXPECT_TRUE(ReadText(copies[0]) == c.bytes) << "the copy holds the file as it was";
         EXPECT_EQ(log.CountContaining("a copy of it is kept as " + copies[0].filename().string()), 1);
     }
 }
@@ -315,7 +315,7 @@ TEST_F(SaveLoadTest, ADamagedListEntryIsLeftOutAloneAndTheFileKeptAside) {
     const std::string text =
         R"({"welcomed":true,"onlineDoneLevels":[1,2,"3"],)"
         R"("collectedItems":[{"collectableID":"x","completedAt":"1"},{"collectableID":4,"completedAt":"2"}]})";
-    WriteFile(SaveFile(), text);
+    WriteText(SaveFile(), text);
     SaveLoad::Load();
     EXPECT_TRUE(SaveLoad::gameData.welcomed);
     EXPECT_EQ(SaveLoad::gameData.onlineDoneLevels, (std::vector<int>{1, 2}));
@@ -323,19 +323,19 @@ TEST_F(SaveLoadTest, ADamagedListEntryIsLeftOutAloneAndTheFileKeptAside) {
     EXPECT_EQ(SaveLoad::gameData.collectedItems[0].collectableID, 4);
     EXPECT_TRUE(log.Contains("Parts of the saved game data were skipped"));
     SaveLoad::Save(false);
-    EXPECT_NE(Slurp(SaveFile()).find(R"("onlineDoneLevels":[1,2])"), std::string::npos);
+    EXPECT_NE(ReadText(SaveFile()).find(R"("onlineDoneLevels":[1,2])"), std::string::npos);
     const auto copies = KeptCopies(folder.Path());
     ASSERT_EQ(copies.size(), 1u);
-    EXPECT_EQ(Slurp(copies[0]), text);
+    EXPECT_EQ(ReadText(copies[0]), text);
 }
 
 TEST_F(SaveLoadTest, ARecordTooLargeToReadBackIsNotWrittenAndTheOldFileStays) {
     SaveLoad::Save(false);
-    const std::string good = Slurp(SaveFile());
+    const std::string good = ReadText(SaveFile());
     SaveLoad::gameData.selectedRobotSecondaryColor = std::string(Managers::SaveFile::kMaxBytes, 'x');
     std::optional<bool> ok;
     SaveLoad::Save(false, [&](bool success) { ok = success; });
     EXPECT_EQ(ok, false);
-    EXPECT_EQ(Slurp(SaveFile()), good);
+    EXPECT_EQ(ReadText(SaveFile()), good);
     EXPECT_TRUE(log.Contains("more than the limit of 4194304 bytes it is read with"));
 }

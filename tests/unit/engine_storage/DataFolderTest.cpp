@@ -156,7 +156,7 @@ TEST_F(DataFolderTest, AnUnreadableFileIsKeptAsideBeforeItIsWrittenOver) {
     EXPECT_TRUE(copy->filename().string().starts_with("gameData.json.unreadable-20")) << *copy;
     EXPECT_EQ(log.CountContaining("a copy of it is kept as " + copy->filename().string()), 1);
     ASSERT_TRUE(DataFolder::WriteAllText("/gameData.json", "{}"));
-    EXPECT_EQ(Slurp(*copy), "{\"damaged") << "the copy keeps the old bytes";
+    EXPECT_EQ(testing_support::ReadText(*copy), "{\"damaged") << "the copy keeps the old bytes";
 
     // Only the newest few copies stay.
     std::vector<std::filesystem::path> copies{*copy};
@@ -168,7 +168,7 @@ TEST_F(DataFolderTest, AnUnreadableFileIsKeptAsideBeforeItIsWrittenOver) {
     EXPECT_EQ(entries.size(), 1u + DataFolder::kKeptCopies);
     for (std::size_t i = 0; i < copies.size(); ++i)
         EXPECT_EQ(std::filesystem::exists(copies[i]), i >= copies.size() - DataFolder::kKeptCopies) << copies[i];
-    EXPECT_EQ(Slurp(copies.back()), "damaged 3");
+    EXPECT_EQ(testing_support::ReadText(copies.back()), "damaged 3");
 
     log.Clear();
     EXPECT_EQ(DataFolder::KeepAside("/missing.save"), std::nullopt);

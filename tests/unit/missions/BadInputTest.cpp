@@ -188,15 +188,15 @@ TEST_F(BadInputTest, EveryProgressFileThatDoesNotReadWholeIsKeptAsideBeforeItIsW
         const std::string name = std::string(c.file).substr(1) + ".unreadable-";
         for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
             if (entry.path().filename().string().starts_with(name)) std::filesystem::remove(entry.path());
-        mission_tests::WriteFile(File(c.file), c.damaged);
+        mission_tests::WriteText(File(c.file), c.damaged);
         log.Clear();
         c.read();
         c.writeOver();
         std::vector<std::string> kept;
         for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
-            if (entry.path().filename().string().starts_with(name)) kept.push_back(mission_tests::Slurp(entry.path()));
+            if (entry.path().filename().string().starts_with(name)) kept.push_back(mission_tests::ReadText(entry.path()));
         EXPECT_EQ(kept, std::vector<std::string>{c.damaged});
-        EXPECT_NE(mission_tests::Slurp(File(c.file)), c.damaged);
+        EXPECT_NE(mission_tests::ReadText(File(c.file)), c.damaged);
         EXPECT_EQ(log.CountContaining("a copy of it is kept as " + name), 1);
     }
 }
