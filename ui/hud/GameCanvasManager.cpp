@@ -1,6 +1,7 @@
 #include "ui/hud/GameCanvasManager.h"
 
 #include "api/API_Handler.h"
+#include "audio/AudioManager.h"
 #include "core/GameManager.h"
 #include "core/OBJExt.h"
 #include "core/SaveLoad.h"
@@ -13,6 +14,7 @@
 #include "engine/runtime/World.h"
 
 MARVOLT_COMPONENT(Managers::GameCanvasManager)
+MARVOLT_METHODS(Managers::GameCanvasManager, ReturnToBase)
 
 namespace Managers {
 
@@ -26,6 +28,10 @@ void GameCanvasManager::AfterAwake() {
     CanvasManager::AfterAwake();
     if (engine::Transform* alert = transform().Find("BatteryAlert")) batteryAlert = &alert->gameObject();
     GameManager::instance->inBase = false;
+}
+
+void GameCanvasManager::ReturnToBase() {
+    if (GameManager::instance) GameManager::instance->ReturnToBase();
 }
 
 void GameCanvasManager::AddToInstantiatedQuests(Missions::QuestID id, engine::GameObject* object) {
@@ -61,6 +67,25 @@ void GameCanvasManager::TriggerEmergency(bool on) {
         return;
     }
     Api::API_Handler::LogActionEmpty("Finish_EmergencyMission");
+}
+
+engine::Routine GameCanvasManager::CameraFlash(float waitBefore) {
+    ShowInteractButton(false, nullptr, ActionType::Collect);
+    co_await engine::Wait(waitBefore);
+    if (!flash) co_return;
+    flash->color = {1, 1, 1, 0};
+    flash->gameObject().SetActive(true);
+    AudioManager::PlayCue(SFXType::SearchComplete);
+    for (float t = 0; t < 1; t += 10 * engine::Time::deltaTime()) {
+        flash->color.a = t;
+        co_await engine::NextFrame();
+    }
+    co_await engine::Wait(0.1);
+    for (float t = 1; t > 0; t -= 2.5f * engine::Time::deltaTime()) {
+        flash->color.a = t;
+        co_await engine::NextFrame();
+    }
+    flash->gameObject().SetActive(false);
 }
 
 void GameCanvasManager::ShowFeelingWindow(bool show) {

@@ -20,8 +20,10 @@ namespace Managers {
 class GameCanvasManager : public CanvasManager {
 public:
     engine::Ref<UI::Window> feelingWindow;
+    // The full-screen image of the camera flash.
+    engine::Ref<engine::Image> flash;
 
-    MARVOLT_FIELDS_WITH_BASE(GameCanvasManager, CanvasManager, feelingWindow)
+    MARVOLT_FIELDS_WITH_BASE(GameCanvasManager, CanvasManager, feelingWindow, flash)
 
     // The air-delivery emergency is in force.
     bool emergency = false;
@@ -37,6 +39,11 @@ public:
     // On: the HUD root hides, the alert shows. Off: logs "Finish_EmergencyMission".
     void TriggerEmergency(bool on);
     void ShowFeelingWindow(bool show);
+    // The snapshot's flash after a wait: white fading in over about 0.1 s, held 0.1 s, fading
+    // out over about 0.4 s, with the SearchComplete cue.
+    engine::Routine CameraFlash(float waitBefore);
+    void StartCameraFlash(float waitBefore) { StartRoutine(CameraFlash(waitBefore)); }
+    void ReturnToBase();
 
 protected:
     void AfterAwake() override;
