@@ -134,6 +134,10 @@ bool CanvasManager::InOnlineLevel() {
     return engine::SceneManager::GetActiveScene().name() == SaveLoad::MultiPlayerSceneName;
 }
 
+engine::GraphicRaycaster* CanvasManager::HitTester() const {
+    return graphicRaycaster ? graphicRaycaster.Get() : GetComponent<engine::GraphicRaycaster>();
+}
+
 int CanvasManager::EnergyPercentage() const { return int(std::lround(previousEnergyPercentage)); }
 
 // --- the interact button and the HUD -------------------------------------------------------
@@ -187,42 +191,38 @@ void CanvasManager::ShowHideJoystick(bool show) {
 
 // --- energy --------------------------------------------------------------------------------
 
-float CanvasManager::DrawEnergy(engine::Image* bar, engine::Text* text, float amount, float max, float previous,
-                                bool& becameLow, bool& becameGood) {
+float CanvasManager::DrawEnergy(engine::Image* bar, engine::Text* text, float amount, float max, bool& low) {
     if (max <= 0) {
         engine::Debug::LogWarning("The battery has no capacity; the energy bar is left as it is");
-        becameLow = becameGood = false;
-        return previous;
+        return -1;
     }
-    const float p = amount / max * 100;
+    const float p = amount * 100 / max;  // multiplied first, so that exactly 15 % stays 15
     if (bar) bar->fillAmount = amount / max;
     if (text) text->text = "%" + std::to_string(int(std::ceil(p)));
-    becameLow = p < kLowEnergyPercentage && previous >= kLowEnergyPercentage;
-    becameGood = p > kLowEnergyPercentage && previous < kLowEnergyPercentage;
-    if (becameLow || becameGood) {
-        if (bar) bar->sprite = becameLow ? energyLowSprite : energyGoodSprite;
-        engine::Transform* parent = bar ? bar->transform().parent() : nullptr;
-        if (auto* label = ComponentOf<engine::Text>(parent ? parent->Find("Text") : nullptr))
-            label->color = becameLow ? kLowEnergyTextColor : engine::Color::white;
-        if (becameLow) AudioManager::PlayCue(SFXType::LowBattery);
-    }
+    // The state, not the last percentage, decides: a stop at exactly 15 % on the way up must
+    // not leave the bar low for good.
+    const bool becameLow = !low && p < kLowEnergyPercentage;
+    const bool becameGood = low && p > kLowEnergyPercentage;
+    if (!becameLow && !becameGood) return p;
+    low = becameLow;
+    if (bar) bar->sprite = becameLow ? energyLowSprite : energyGoodSprite;
+    engine::Transform* parent = bar ? bar->transform().parent() : nullptr;
+    if (auto* label = ComponentOf<engine::Text>(parent ? parent->Find("Text") : nullptr))
+        label->color = becameLow ? kLowEnergyTextColor : engine::Color::white;
+    if (becameLow) AudioManager::PlayCue(SFXType::LowBattery);
     return p;
 }
 
 void CanvasManager::ConsumedEnergy(float amount) {
     maxEnergy = Game() ? Game()->MaxEnergy() : 0;
-    bool becameLow = false, becameGood = false;
-    previousEnergyPercentage =
-        DrawEnergy(energyBar.Get(), energyText.Get(), amount, maxEnergy, previousEnergyPercentage, becameLow, becameGood);
-    if (becameLow) isLowBattery = true;
-    if (becameGood) isLowBattery = false;
+    const float p = DrawEnergy(energyBar.Get(), energyText.Get(), amount, maxEnergy, isLowBattery);
+    if (p >= 0) previousEnergyPercentage = p;
 }
 
 void CanvasManager::ConsumedEnergyOther(float amount, float max) {
     if ((Game() && Game()->inBase) || !energyBarOther) return;
-    bool becameLow = false, becameGood = false;
-    otherPreviousEnergyPercentage = DrawEnergy(energyBarOther.Get(), energyTextOther.Get(), amount, max,
-                                               otherPreviousEnergyPercentage, becameLow, becameGood);
+    const float p = DrawEnergy(energyBarOther.Get(), energyTextOther.Get(), amount, max, otherIsLow_);
+    if (p >= 0) otherPreviousEnergyPercentage = p;
 }
 
 // --- popups --------------------------------------------------------------------------------
@@ -356,7 +356,7 @@ void CanvasManager::ShowSourceInfoWindow(bool show, std::function<void()> callba
 }
 
 void CanvasManager::ShowPicker(bool show, UI::Window* customizeWindow) {
-    if (graphicRaycaster) graphicRaycaster->SetEnabled(!show);
+    if (engine::GraphicRaycaster* hits = HitTester()) hits->SetEnabled(!show);
     if (show) {
         AudioManager::PlayCue(SFXType::Show);
         if (customizeWindow) customizeWindow->Show();
@@ -442,7 +442,7 @@ void CanvasManager::ShowFinishWindow(bool show) {
         else
             finishWindow->Hide();
     }
-    if (graphicRaycaster) graphicRaycaster->SetEnabled(!show);
+    if (engine::GraphicRaycaster* hits = HitTester()) hits->SetEnabled(!show);
     ToggleHUD(!show);
 }
 

@@ -228,10 +228,12 @@ protected:
     engine::GameObject* Child(std::string_view path) const;
 
 private:
-    // Redraws one energy bar; returns the new percentage and tells whether it crossed 15 %.
-    float DrawEnergy(engine::Image* bar, engine::Text* text, float amount, float max, float previous, bool& becameLow,
-                     bool& becameGood);
+    // Redraws one energy bar and its low state; returns the new percentage, or -1 (with a
+    // warning) for a battery without capacity.
+    float DrawEnergy(engine::Image* bar, engine::Text* text, float amount, float max, bool& low);
     void AskToAbandon(const std::string& key);
+    // The pointer hit tester set in the scene, else the HUD canvas's own.
+    engine::GraphicRaycaster* HitTester() const;
     void ShowWindow(UI::Window* window, bool show);
     // A window made from a prefab under the HUD, or under the sibling canvas "Canvas-Map" when
     // asked and present (else the HUD's parent); null if the prefab is missing.
@@ -239,6 +241,7 @@ private:
 
     engine::Ref<Dialogues::DialogueSystem> dialogueSystem_;
     engine::Ref<engine::GameObject> sideButtons_;
+    bool otherIsLow_ = false;
 };
 
 }  // namespace Managers
