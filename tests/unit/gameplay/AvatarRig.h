@@ -1,8 +1,10 @@
 #pragma once
 // The game's root (MissionRig) with the shipped player avatar and planet HUD prefabs, a test
 // robot body, a touch screen driven by ScriptedInput, and a small catalogue of the planet's
-// search missions. The assets folder is a temporary copy: the shipped prefabs/hud and
-// prefabs/player and the icon table, plus the test's own robot and carried boxes.
+// missions in the story's order. The assets folder is a temporary copy: the shipped prefabs/hud
+// and prefabs/player and the icon table, plus the test's own robot, carried boxes and mission
+// objects: "<mission>Area" stands at (3 × questID, 0, 20), "<mission>Object" is turned by 90°.
+// The flag is planted before every test, so the planet opens without the flag tutorial.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,7 +18,10 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/EventSystem.h"
+#include <fmt/format.h>
+
 #include "gameplay/PlayerManager.h"
+#include "missions/QuestSO.h"
 #include "gameplay/PlayerMover.h"
 #include "ui/hud/GameCanvasManager.h"
 #include "unit/missions/MissionRig.h"
@@ -39,13 +44,26 @@ inline constexpr std::string_view kAvatarAssets = R"([
  {"type":"RobotSO","id":"TestRobot","Name":"تجربة","body":"prefabs/robots/TestRobot",
   "pickCameraPosition":{"x":0,"y":1.3,"z":3},"primaryMat":{"r":1,"g":0,"b":0,"a":1},"secondaryMat":{"r":0,"g":0,"b":1,"a":1}},
  {"type":"RobotList","id":"RobotList","robots":[{"asset":"TestRobot"},{"asset":"TestRobot"}]},
- {"type":"QuestSO","id":"PlantFlag","questID":1,"level":0,"questTitle":"quest_plant_flag_title","questType":0},
- {"type":"QuestSO","id":"SearchWater","questID":9,"level":1,"questTitle":"quest_search_water_title","questType":2,
-  "requiredQuest":{"asset":"PlantFlag"},"points":10,"marvoltites":5},
- {"type":"QuestSO","id":"DeliverSeeds","questID":13,"level":1,"questTitle":"quest_deliver_seeds_title","questType":6},
- {"type":"QuestSO","id":"BuildWaterStation","questID":10,"level":1,"questTitle":"quest_build_water_station_title","questType":1},
- {"type":"QuestList","id":"QuestList","quests":[{"asset":"PlantFlag"},{"asset":"SearchWater"},{"asset":"DeliverSeeds"},
-  {"asset":"BuildWaterStation"}]}
+ {"type":"QuestSO","id":"PlantFlag","questID":1,"level":0,"questTitle":"quest_plant_flag_title","questType":0,"questObject":"prefabs/test/PlantFlagObject","questArea":"prefabs/test/PlantFlagArea"},
+ {"type":"QuestSO","id":"SearchColony","questID":4,"level":0,"questTitle":"quest_search_colony_title","questType":2,"requiredQuest":{"asset":"PlantFlag"},"questArea":"prefabs/test/SearchColonyArea"},
+ {"type":"QuestSO","id":"DigGreenhouse","questID":6,"level":0,"questTitle":"quest_dig_greenhouse_title","questType":0,"requiredQuest":{"asset":"SearchColony"},"questObject":"prefabs/test/DigGreenhouseObject","questArea":"prefabs/test/DigGreenhouseArea"},
+ {"type":"QuestSO","id":"BuildGreenhouse","questID":7,"level":0,"questTitle":"quest_build_greenhouse_title","questType":1,"requiredQuest":{"asset":"DigGreenhouse"},"questObject":"prefabs/test/BuildGreenhouseObject"},
+ {"type":"QuestSO","id":"ChooseCorrectTool","questID":12,"level":1,"questTitle":"quest_choose_correct_tool_title","questType":5,"requiredQuest":{"asset":"BuildGreenhouse"},"questArea":"prefabs/test/ChooseCorrectToolArea"},
+ {"type":"QuestSO","id":"BuildChargeStation1","questID":8,"level":1,"questTitle":"quest_build_charge_station1_title","questType":1,"requiredQuest":{"asset":"ChooseCorrectTool"},"questObject":"prefabs/test/BuildChargeStation1Object","questArea":"prefabs/test/BuildChargeStation1Area"},
+ {"type":"QuestSO","id":"SearchWater","questID":9,"level":1,"questTitle":"quest_search_water_title","questType":2,"requiredQuest":{"asset":"BuildChargeStation1"},"questArea":"prefabs/test/SearchWaterArea"},
+ {"type":"QuestSO","id":"BuildWaterStation","questID":10,"level":1,"questTitle":"quest_build_water_station_title","questType":1,"requiredQuest":{"asset":"SearchWater"},"questObject":"prefabs/test/BuildWaterStationObject","questArea":"prefabs/test/BuildWaterStationArea"},
+ {"type":"QuestSO","id":"DeliverSeeds","questID":13,"level":1,"questTitle":"quest_deliver_seeds_title","questType":6,"requiredQuest":{"asset":"BuildWaterStation"}},
+ {"type":"QuestSO","id":"ScanWaterArea","questID":15,"level":2,"questTitle":"quest_scan_water_area_title","questType":2,"requiredQuest":{"asset":"DeliverSeeds"},"questArea":"prefabs/test/ScanWaterAreaArea"},
+ {"type":"QuestSO","id":"BuildChargeStation2","questID":16,"level":2,"questTitle":"quest_build_charge_station2_title","questType":1,"requiredQuest":{"asset":"ScanWaterArea"},"questObject":"prefabs/test/BuildChargeStation2Object","questArea":"prefabs/test/BuildChargeStation2Area"},
+ {"type":"QuestSO","id":"SearchAir","questID":21,"level":3,"questTitle":"quest_search_air_title","questType":2,"requiredQuest":{"asset":"BuildChargeStation2"},"questArea":"prefabs/test/SearchAirArea"},
+ {"type":"QuestSO","id":"ChooseCorrectTool2","questID":20,"level":3,"questTitle":"quest_choose_correct_tool2_title","questType":5,"requiredQuest":{"asset":"SearchAir"},"questArea":"prefabs/test/ChooseCorrectTool2Area"},
+ {"type":"QuestSO","id":"BuildAirStation","questID":24,"level":3,"questTitle":"quest_build_air_station_title","questType":1,"requiredQuest":{"asset":"ChooseCorrectTool2"},"questObject":"prefabs/test/BuildAirStationObject","questArea":"prefabs/test/BuildAirStationArea"},
+ {"type":"QuestSO","id":"DonateMarvoltites","questID":29,"level":4,"questTitle":"quest_donate_marvoltites_title","questType":5,"requiredQuest":{"asset":"BuildAirStation"},"questArea":"prefabs/test/DonateMarvoltitesArea"},
+ {"type":"QuestSO","id":"BuildChargeStation3","questID":25,"level":4,"questTitle":"quest_build_charge_station3_title","questType":1,"requiredQuest":{"asset":"DonateMarvoltites"},"questObject":"prefabs/test/BuildChargeStation3Object","questArea":"prefabs/test/BuildChargeStation3Area"},
+ {"type":"QuestSO","id":"DeliverAirToBase","questID":26,"level":4,"questTitle":"quest_deliver_air_to_base_title","questType":6,"requiredQuest":{"asset":"BuildChargeStation3"}},
+ {"type":"QuestSO","id":"DeliverAirToGreenhouse","questID":27,"level":4,"questTitle":"quest_deliver_air_to_greenhouse_title","questType":6,"requiredQuest":{"asset":"DeliverAirToBase"}},
+ {"type":"QuestSO","id":"LockedBox","questID":28,"level":5,"questTitle":"quest_locked_box_title","questType":6,"requiredQuest":{"asset":"DeliverAirToGreenhouse"},"questArea":"prefabs/test/LockedBoxArea"},
+ {"type":"QuestList","id":"QuestList","quests":[{"asset":"PlantFlag"},{"asset":"SearchColony"},{"asset":"DigGreenhouse"},{"asset":"BuildGreenhouse"},{"asset":"ChooseCorrectTool"},{"asset":"BuildChargeStation1"},{"asset":"SearchWater"},{"asset":"BuildWaterStation"},{"asset":"DeliverSeeds"},{"asset":"ScanWaterArea"},{"asset":"BuildChargeStation2"},{"asset":"SearchAir"},{"asset":"ChooseCorrectTool2"},{"asset":"BuildAirStation"},{"asset":"DonateMarvoltites"},{"asset":"BuildChargeStation3"},{"asset":"DeliverAirToBase"},{"asset":"DeliverAirToGreenhouse"},{"asset":"LockedBox"}]}
 ])";
 
 class AvatarRig : public mission_tests::MissionRig {
@@ -59,18 +77,36 @@ protected:
         fs::create_directories(root / "prefabs/missions");
         fs::copy(shipped / "prefabs/hud", root / "prefabs/hud", fs::copy_options::recursive);
         fs::copy(shipped / "prefabs/player", root / "prefabs/player", fs::copy_options::recursive);
+        AddAssets(kAvatarAssets);
         mission_tests::WriteFile(root / "prefabs/robots/TestRobot.json", kRobotBody);
         mission_tests::WriteFile(root / "prefabs/missions/ToolsBox.json", R"({"name":"ToolsBox"})");
         mission_tests::WriteFile(root / "prefabs/missions/SeedBox.json", R"({"name":"SeedBox"})");
+        WriteMissionPrefabs(root / "prefabs/test");
         engine::Assets::SetRoot(root);
         engine::Prefabs::ClearCache();
-        AddAssets(kAvatarAssets);
         AddAssets(mission_tests::Slurp(shipped / "data/hud/ActionsSprites.json"));
         events = std::make_unique<engine::EventSystem>(world);
         engine::InputSystem::Of(world).SetProvider(&touch);
         world.CreateGameObject("API")->AddComponent<Api::API_Handler>();
         MakeRoot();
         Managers::GameManager::instance->robots = engine::AssetRef<Inventory::RobotList>(std::string("RobotList"));
+        quests->playerQuests.AddDoneQuest(*assets.Get<Missions::QuestSO>("PlantFlag"));
+    }
+
+    static engine::Vector3 AreaPosition(const Missions::QuestSO& quest) { return {3.0f * int(quest.questID), 0, 20}; }
+
+    void WriteMissionPrefabs(const fs::path& folder) {
+        fs::create_directories(folder);
+        for (const Missions::QuestSO* quest : assets.All<Missions::QuestSO>()) {
+            const engine::Vector3 at = AreaPosition(*quest);
+            mission_tests::WriteFile(folder / (quest->id + "Area.json"),
+                                     fmt::format(R"({{"name":"{}Area","transform":{{"position":{{"x":{},"y":0,"z":20}}}}}})",
+                                                 quest->id, at.x));
+            mission_tests::WriteFile(folder / (quest->id + "Object.json"),
+                                     fmt::format(R"({{"name":"{}Object","transform":{{"rotation":{{"x":0,"y":90,"z":0}}}},)"
+                                                 R"("children":[{{"name":"Canvas-Object","active":false}}]}})",
+                                                 quest->id));
+        }
     }
     void TearDown() override {
         events.reset();
