@@ -57,6 +57,14 @@ T* ComponentOf(engine::Transform* at) {
     return at ? at->gameObject().GetComponent<T>() : nullptr;
 }
 
+void ShowOrHide(UI::Window* window, bool show) {
+    if (!window) return;
+    if (show)
+        window->Show();
+    else
+        window->Hide();
+}
+
 bool DialogueRunning(CanvasManager& hud) {
     Dialogues::DialogueSystem* box = hud.GetDialogueSystem();
     return box && box->isConversating();
@@ -312,12 +320,7 @@ void CanvasManager::CancelDeliveryMission() { AskToAbandon("cancel_delivery_miss
 // --- windows -------------------------------------------------------------------------------
 
 void CanvasManager::ShowWindow(UI::Window* window, bool show) {
-    if (window) {
-        if (show)
-            window->Show();
-        else
-            window->Hide();
-    }
+    ShowOrHide(window, show);
     AudioManager::PlayCue(show ? SFXType::Show : SFXType::Hide);
     ToggleHUD(!show);
 }
@@ -398,12 +401,7 @@ void CanvasManager::ShowPlayerScoreWindow(bool show) {
     if (!playerScoreWindow)
         if (engine::GameObject* made = MakeFromPrefab(playerScorePrefab, true))
             playerScoreWindow = made->GetComponent<UI::Window>();
-    if (playerScoreWindow) {
-        if (show)
-            playerScoreWindow->Show();
-        else
-            playerScoreWindow->Hide();
-    }
+    ShowOrHide(playerScoreWindow.Get(), show);
     ToggleHUD(!show);
 }
 
@@ -436,12 +434,7 @@ void CanvasManager::ShowFinishWindow(bool show) {
             if (confetti_ps) confetti_ps->transform().SetAsLastSibling();
         }
     }
-    if (finishWindow) {
-        if (show)
-            finishWindow->Show();
-        else
-            finishWindow->Hide();
-    }
+    ShowOrHide(finishWindow.Get(), show);
     if (engine::GraphicRaycaster* hits = HitTester()) hits->SetEnabled(!show);
     ToggleHUD(!show);
 }
@@ -453,12 +446,7 @@ void CanvasManager::FinishedOutroVideo() {
 
 void CanvasManager::OnPauseClicked() {
     paused = !paused;
-    if (pauseMenu) {
-        if (paused)
-            pauseMenu->Show();
-        else
-            pauseMenu->Hide();
-    }
+    ShowOrHide(pauseMenu.Get(), paused);
     AudioManager::PlayCue(paused ? SFXType::PauseOn : SFXType::PauseOff);
     ToggleHUD(!paused);
 }

@@ -4,6 +4,7 @@
 
 #include "AvatarRig.h"
 #include "core/SaveLoad.h"
+#include "gameplay/CameraScript.h"
 #include "engine/graphics/Renderable.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Button.h"
@@ -144,6 +145,39 @@ TEST_F(AvatarTest, LeavingASearchAreaHidesTheButtonAndOtherTagsOfferNothing) {
     area->transform().SetPosition({50, 0, 0});
     Frames(3);
     EXPECT_FALSE(hud->interactButton->gameObject().activeSelf());
+}
+
+}  // namespace
+}  // namespace avatar_tests
+
+namespace avatar_tests {
+namespace {
+
+TEST_F(AvatarTest, TheSmoothingCameraClosesInOnItsPointAndShakesForHalfASecond) {
+    engine::GameObject* point = world.CreateGameObject("Point");
+    point->transform().SetPosition({10, 0, 0});
+    world.BeginBatch();
+    auto* camera = world.CreateGameObject("Camera")->AddComponent<Gameplay::CameraScript>();
+    camera->followPoint = point;
+    world.EndBatch();
+    testing_support::StepFrames(world, 1, 0.02f);  // one physics step: a fifth of the way (10 × 0.02)
+    EXPECT_NEAR(camera->transform().position().x, 2.0f, 1e-4f);
+    testing_support::StepSeconds(world, 3.0, 0.02f);
+    EXPECT_NEAR(camera->transform().position().x, 10.0f, 1e-3f);
+
+    camera->Shake();
+    testing_support::StepFrames(world, 2, 0.02f);
+    EXPECT_GT(camera->offset.Magnitude(), 0);
+    EXPECT_LE(camera->offset.Magnitude(), 0.5f * camera->shakeMagnitude);
+    testing_support::StepSeconds(world, 0.5, 0.02f);
+    EXPECT_EQ(camera->offset, engine::Vector3::zero);
+    EXPECT_TRUE(log.Has("Start shaking!!"));
+    EXPECT_TRUE(log.Has("Finished shaking."));
+
+    engine::GameObject* door = world.CreateGameObject("Door");
+    camera->SetNewFollowPoint(door);
+    camera->ResetFollowPoint();
+    EXPECT_EQ(camera->followPoint.Get(), point);
 }
 
 }  // namespace
