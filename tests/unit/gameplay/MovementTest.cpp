@@ -146,7 +146,7 @@ TEST_F(MovementTest, AChargeStationRefillsAtItsRateAndLogsTheVisit) {
 
 TEST_F(MovementTest, ChargingPastFullClampsAndCelebratesOnlyAfterDroppingBelow99Percent) {
     engine::Animator* animator = mover->animator();
-    Drag({0, 108}, 40);  // about 98.6 %: the celebration is armed
+    Drag({0, 108}, int(std::ceil(0.015f * mover->maxEnergy / MoveDrainPerFrame())));  // to 98.5 %: armed
     Lift();
     ASSERT_LT(mover->energy, 0.99f * mover->maxEnergy);
     EXPECT_TRUE(mover->canCelebrate);
