@@ -194,7 +194,7 @@ void PlayerManager::Paint(int slot, engine::Color color) {
     engine::Transform* body = PlayerMover() ? PlayerMover()->body() : nullptr;
     if (!body) return;
     for (engine::Renderable* part : body->gameObject().GetComponentsInChildren<engine::Renderable>(true))
-        if (part->paintSlot == slot) part->color = color;
+        if (static_cast<int>(part->paintSlot) == slot) part->color = color;
 }
 
 void PlayerManager::ChangeColor(bool isPrimary, engine::Color color) {
