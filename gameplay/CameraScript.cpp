@@ -35,8 +35,8 @@ void CameraScript::FixedUpdate() {
     if (!followPoint) return;
     const float step = engine::Time::fixedDeltaTime();
     const engine::Transform& target = followPoint->transform();
-    transform().SetPosition(engine::Vector3::Lerp(transform().position(), target.position() + offset,
-                                                  std::clamp(smoother * step, 0.0f, 1.0f)));
+    transform().SetPosition(
+        engine::Vector3::Lerp(transform().position(), target.position() + offset, std::clamp(smoother * step, 0.0f, 1.0f)));
     transform().SetRotation(engine::Quaternion::Slerp(transform().rotation(), target.rotation(), rotSmoother * step));
 }
 

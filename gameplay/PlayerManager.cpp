@@ -156,9 +156,9 @@ void PlayerManager::ChangeRobot(const Inventory::RobotSO* robot) {
     if (uiCamTransform && robotPart) {
         engine::Transform& picker = uiCamTransform->transform();
         picker.SetParent(robotPart, false);
-        const engine::Vector3 firstChildEulers =
-            body->transform().childCount() > 0 ? body->transform().GetChild(0)->localRotation().eulerAngles()
-                                               : engine::Vector3::zero;
+        const engine::Vector3 firstChildEulers = body->transform().childCount() > 0
+                                                     ? body->transform().GetChild(0)->localRotation().eulerAngles()
+                                                     : engine::Vector3::zero;
         picker.SetLocalRotation(engine::Quaternion::Euler(uiCamEulers + firstChildEulers));
         picker.SetLocalPosition(robot->pickCameraPosition);
     }
@@ -243,7 +243,8 @@ void PlayerManager::Carry(const std::string& prefab, const Missions::QuestSO* cu
     }
     if (PlayerMover()) PlayerMover()->carryingMagnitude = 1;
     if (Managers::CanvasManager* hud = Hud())
-        hud->ShowInteractButton(true, [hud] { hud->CancelDeliveryMission(); }, Managers::ActionType::Busy);
+        hud->ShowInteractButton(
+            true, [hud] { hud->CancelDeliveryMission(); }, Managers::ActionType::Busy);
     StartRoutine(CarryShot());
 }
 
@@ -338,9 +339,12 @@ void PlayerManager::CheckTriggers(engine::Collider& collider) {
         engine::Ref<engine::GameObject> volume = &collider.gameObject();
         const QuestID mission = search.mission;
         const QuestLevel level = search.level;
-        Hud()->ShowInteractButton(true, [this, volume, mission, level] {
-            if (volume) DoSearchMission(*volume.Get(), mission, level);
-        }, Managers::ActionType::Camera);
+        Hud()->ShowInteractButton(
+            true,
+            [this, volume, mission, level] {
+                if (volume) DoSearchMission(*volume.Get(), mission, level);
+            },
+            Managers::ActionType::Camera);
         return;
     }
 }

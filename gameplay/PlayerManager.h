@@ -30,7 +30,7 @@ namespace Missions {
 struct QuestSO;
 enum class QuestID;
 enum class QuestLevel;
-}
+}  // namespace Missions
 namespace Inventory {
 struct RobotSO;
 }
@@ -38,7 +38,7 @@ namespace engine {
 class Canvas;
 class Collider;
 class NetworkView;
-}
+}  // namespace engine
 
 namespace Gameplay {
 
@@ -54,8 +54,7 @@ public:
     engine::Ref<engine::GameObject> dustParticleSystem;
     engine::Ref<engine::GameObject> mapCam;
 
-    MARVOLT_FIELDS(PlayerManager, chargeSeconds, outOfChargeDialogue, RobotSpownPoint, progressBar, dustParticleSystem,
-                   mapCam)
+    MARVOLT_FIELDS(PlayerManager, chargeSeconds, outOfChargeDialogue, RobotSpownPoint, progressBar, dustParticleSystem, mapCam)
 
     // Seconds the carry close shot stays live.
     static constexpr float kCarryShotSeconds = 1.5f;

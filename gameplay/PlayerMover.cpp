@@ -34,9 +34,7 @@ constexpr const char* kNoAnimator = "Player animator is null ";
 Managers::GameManager* Game() { return Managers::GameManager::instance.Get(); }
 Managers::CanvasManager* Hud() { return Managers::CanvasManager::instance.Get(); }
 
-bool HudDrivesDrone() {
-    return Hud() && Hud()->ControllingObject() == Managers::ControlObject::Drone;
-}
+bool HudDrivesDrone() { return Hud() && Hud()->ControllingObject() == Managers::ControlObject::Drone; }
 
 }  // namespace
 
@@ -226,10 +224,9 @@ void PlayerMover::EnergyDepleted() {
     const Managers::MultiPlayerManager* online = Managers::MultiPlayerManager::instance.Get();
     Api::API_Handler::LogActionDictionary(
         "Failed_OnlineLevel",
-        std::vector<std::pair<std::string, std::string>>{
-            {"Reason", "Battery_Depleted"},
-            {"RoomID", online ? online->CurrentRoomIdentifier() : std::string()},
-            {"Level", std::to_string(online ? online->RoomLevel() : 0)}});
+        std::vector<std::pair<std::string, std::string>>{{"Reason", "Battery_Depleted"},
+                                                         {"RoomID", online ? online->CurrentRoomIdentifier() : std::string()},
+                                                         {"Level", std::to_string(online ? online->RoomLevel() : 0)}});
 }
 
 void PlayerMover::ConsumingOther(float en, float max) {

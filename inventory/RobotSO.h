@@ -27,8 +27,8 @@ struct RobotSO : engine::Asset {
     engine::Color primaryMat = engine::Color::white;
     engine::Color secondaryMat = engine::Color::white;
 
-    MARVOLT_FIELDS_WITH_BASE(RobotSO, engine::Asset, ID, Name, Icon, Energy, Strength, Cost, body, Textures,
-                             pickCameraPosition, primaryMat, secondaryMat)
+    MARVOLT_FIELDS_WITH_BASE(RobotSO, engine::Asset, ID, Name, Icon, Energy, Strength, Cost, body, Textures, pickCameraPosition,
+                             primaryMat, secondaryMat)
 };
 
 }  // namespace Inventory

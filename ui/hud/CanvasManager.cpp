@@ -25,10 +25,9 @@
 #include "missions/QuestsManager.h"
 
 MARVOLT_COMPONENT(Managers::CanvasManager)
-MARVOLT_METHODS(Managers::CanvasManager, HidePopup, UpdateInventoryUI, SwitchToScoreButton, FinishedLastMission,
-                OnPauseClicked, Restart, ControlDrone, UpdateUI, CancelBuildMission, CancelDeliveryMission,
-                FinishedOutroVideo, OnJoystickRelease, OpenMissions, CloseMissions, OpenMap, CloseMap, OpenInventory,
-                CloseInventory, OpenPlayerScore, ClosePlayerScore)
+MARVOLT_METHODS(Managers::CanvasManager, HidePopup, UpdateInventoryUI, SwitchToScoreButton, FinishedLastMission, OnPauseClicked,
+                Restart, ControlDrone, UpdateUI, CancelBuildMission, CancelDeliveryMission, FinishedOutroVideo, OnJoystickRelease,
+                OpenMissions, CloseMissions, OpenMap, CloseMap, OpenInventory, CloseInventory, OpenPlayerScore, ClosePlayerScore)
 
 namespace Managers {
 namespace {
@@ -59,10 +58,8 @@ T* ComponentOf(engine::Transform* at) {
 
 void ShowOrHide(UI::Window* window, bool show) {
     if (!window) return;
-    if (show)
-        window->Show();
-    else
-        window->Hide();
+    if (show) window->Show();
+    else window->Hide();
 }
 
 bool DialogueRunning(CanvasManager& hud) {
@@ -138,9 +135,7 @@ Gameplay::PlayerMover* CanvasManager::Mover() const {
     return player ? player->PlayerMover() : nullptr;
 }
 
-bool CanvasManager::InOnlineLevel() {
-    return engine::SceneManager::GetActiveScene().name() == SaveLoad::MultiPlayerSceneName;
-}
+bool CanvasManager::InOnlineLevel() { return engine::SceneManager::GetActiveScene().name() == SaveLoad::MultiPlayerSceneName; }
 
 engine::GraphicRaycaster* CanvasManager::HitTester() const {
     return graphicRaycaster ? graphicRaycaster.Get() : GetComponent<engine::GraphicRaycaster>();
@@ -169,10 +164,12 @@ void CanvasManager::ShowInteractButton(bool show, std::function<void()> action, 
     if (Game() && !DialogueRunning(*this)) {
         if (Game()->IsBuildMission()) {
             engine::Debug::Log("Still Building!!");
-            ShowInteractButton(true, [this] { CancelBuildMission(); }, ActionType::Busy);
+            ShowInteractButton(
+                true, [this] { CancelBuildMission(); }, ActionType::Busy);
         } else if (Game()->IsDeliverMission()) {
             engine::Debug::Log("Still Delivering!!");
-            ShowInteractButton(true, [this] { CancelDeliveryMission(); }, ActionType::Busy);
+            ShowInteractButton(
+                true, [this] { CancelDeliveryMission(); }, ActionType::Busy);
         }
     }
     if (InOnlineLevel()) return;
@@ -241,7 +238,8 @@ void CanvasManager::ShowPopup(bool show, bool isMajor, std::string message, std:
         AudioManager::PlayCue(SFXType::MissionComplete);
         popupHideCallback = std::move(afterHide);
         if (popupWindow) popupWindow->SetupAndShow(isMajor, titleKey, message);
-        Invoke("HidePopup", [this] { HidePopup(); }, kPopupSeconds);
+        Invoke(
+            "HidePopup", [this] { HidePopup(); }, kPopupSeconds);
     } else {
         HidePopup();
     }
@@ -306,12 +304,15 @@ void CanvasManager::ShowQuestionPopup(const std::string& message, std::function<
 }
 
 void CanvasManager::AskToAbandon(const std::string& key) {
-    ShowQuestionPopup(key, [] {
-        AudioManager::PlayCue(SFXType::Cancel);
-        if (!Game()) return;
-        Game()->ResestCurrentQuest();
-        Game()->GoToMission(nullptr);
-    }, nullptr);
+    ShowQuestionPopup(
+        key,
+        [] {
+            AudioManager::PlayCue(SFXType::Cancel);
+            if (!Game()) return;
+            Game()->ResestCurrentQuest();
+            Game()->GoToMission(nullptr);
+        },
+        nullptr);
 }
 
 void CanvasManager::CancelBuildMission() { AskToAbandon("cancel_build_mission"); }
@@ -416,10 +417,8 @@ engine::GameObject* CanvasManager::MakeFromPrefab(const std::string& prefab, boo
 
 void CanvasManager::SwitchToScoreButton() {
     if (!sideButtons_) return;
-    if (engine::Transform* missions = sideButtons_->transform().Find("MissionsButton"))
-        missions->gameObject().SetActive(false);
-    if (engine::Transform* score = sideButtons_->transform().Find("PlayerScoreButton"))
-        score->gameObject().SetActive(true);
+    if (engine::Transform* missions = sideButtons_->transform().Find("MissionsButton")) missions->gameObject().SetActive(false);
+    if (engine::Transform* score = sideButtons_->transform().Find("PlayerScoreButton")) score->gameObject().SetActive(true);
 }
 
 void CanvasManager::FinishedLastMission() {

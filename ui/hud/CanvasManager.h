@@ -51,7 +51,7 @@ class DialogueSystem;
 namespace Gameplay {
 class PlayerManager;
 class PlayerMover;
-}
+}  // namespace Gameplay
 
 namespace Managers {
 
@@ -96,10 +96,10 @@ public:
     engine::Ref<engine::Text> playerNameOther;
     engine::Ref<engine::GraphicRaycaster> graphicRaycaster;
 
-    MARVOLT_FIELDS(CanvasManager, energyBar, energyText, virtualJoystick, pointsText, marvoltitesText, hud,
-                   interactButton, actionsSprites, energyGoodSprite, energyLowSprite, stationStatusManager,
-                   sourceInfoWindow, okMessagePrefab, playerScorePrefab, finishWindowPrefab, confetti_ps,
-                   energyBarOther, energyTextOther, playerName, playerNameOther, graphicRaycaster)
+    MARVOLT_FIELDS(CanvasManager, energyBar, energyText, virtualJoystick, pointsText, marvoltitesText, hud, interactButton,
+                   actionsSprites, energyGoodSprite, energyLowSprite, stationStatusManager, sourceInfoWindow, okMessagePrefab,
+                   playerScorePrefab, finishWindowPrefab, confetti_ps, energyBarOther, energyTextOther, playerName,
+                   playerNameOther, graphicRaycaster)
 
     // Found among the HUD's children at creation.
     engine::Ref<engine::RectTransform> stick;

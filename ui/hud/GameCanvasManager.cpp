@@ -44,7 +44,8 @@ void GameCanvasManager::AfterStart() {
     if (online) return;
     GameManager& game = *GameManager::instance;
     if (game.IsBuildMission() || game.IsDeliverMission())
-        ShowInteractButton(true, [this] { CancelBuildMission(); }, ActionType::Busy);
+        ShowInteractButton(
+            true, [this] { CancelBuildMission(); }, ActionType::Busy);
     QuestsManager* quests = game.GetQuestsManager();
     if (!quests) return;
     auto done = [quests](Missions::QuestID id) {
@@ -52,8 +53,7 @@ void GameCanvasManager::AfterStart() {
         return quest && quests->playerQuests.IsDone(*quest);
     };
     if (done(Missions::QuestID::LockedBox)) SwitchToScoreButton();
-    if (done(Missions::QuestID::DeliverAirToBase) && !done(Missions::QuestID::DeliverAirToGreenhouse))
-        TriggerEmergency(true);
+    if (done(Missions::QuestID::DeliverAirToBase) && !done(Missions::QuestID::DeliverAirToGreenhouse)) TriggerEmergency(true);
     PlanetSetup(*this, *quests).Run();
 }
 
@@ -82,10 +82,8 @@ engine::Routine GameCanvasManager::LowBatteryAlert() {
 void GameCanvasManager::ShowMissions(bool show) {
     if (show) {
         if (missionWindow) {
-            if (emergency)
-                missionWindow->Show(int(Missions::QuestID::DeliverAirToGreenhouse));
-            else
-                missionWindow->Show();
+            if (emergency) missionWindow->Show(int(Missions::QuestID::DeliverAirToGreenhouse));
+            else missionWindow->Show();
         }
         AudioManager::PlayCue(SFXType::Show);
         ToggleHUD(false);

@@ -94,8 +94,7 @@ void PlanetSetup::PlaceGreenhouse() {
     if (!greenhouse) return;
     greenhouse->transform().SetPosition(SaveLoad::gameData.greenhouseLocation);
     if (dug)
-        if (engine::Transform* indicator = greenhouse->transform().Find("Canvas-Object"))
-            indicator->gameObject().SetActive(true);
+        if (engine::Transform* indicator = greenhouse->transform().Find("Canvas-Object")) indicator->gameObject().SetActive(true);
 }
 
 void PlanetSetup::PlaceRow(QuestID id, QuestLevel level, Placed placed) {

@@ -70,7 +70,6 @@ class AvatarRig : public mission_tests::MissionRig {
 protected:
     void SetUp() override {
         MissionRig::SetUp();
-        previousAssets_ = engine::Assets::Root();
         const fs::path shipped = MARVOLT_SOURCE_ASSETS;
         const fs::path root = assetsFolder.Path();
         fs::create_directories(root / "prefabs/robots");
@@ -78,13 +77,12 @@ protected:
         fs::copy(shipped / "prefabs/hud", root / "prefabs/hud", fs::copy_options::recursive);
         fs::copy(shipped / "prefabs/player", root / "prefabs/player", fs::copy_options::recursive);
         AddAssets(kAvatarAssets);
-        mission_tests::WriteFile(root / "prefabs/robots/TestRobot.json", kRobotBody);
-        mission_tests::WriteFile(root / "prefabs/missions/ToolsBox.json", R"({"name":"ToolsBox"})");
-        mission_tests::WriteFile(root / "prefabs/missions/SeedBox.json", R"({"name":"SeedBox"})");
+        mission_tests::WriteText(root / "prefabs/robots/TestRobot.json", kRobotBody);
+        mission_tests::WriteText(root / "prefabs/missions/ToolsBox.json", R"({"name":"ToolsBox"})");
+        mission_tests::WriteText(root / "prefabs/missions/SeedBox.json", R"({"name":"SeedBox"})");
         WriteMissionPrefabs(root / "prefabs/test");
-        engine::Assets::SetRoot(root);
-        engine::Prefabs::ClearCache();
-        AddAssets(mission_tests::Slurp(shipped / "data/hud/ActionsSprites.json"));
+        rig.UseAssetsFolder(root);
+        AddAssets(mission_tests::ReadText(shipped / "data/hud/ActionsSprites.json"));
         events = std::make_unique<engine::EventSystem>(world);
         engine::InputSystem::Of(world).SetProvider(&touch);
         world.CreateGameObject("API")->AddComponent<Api::API_Handler>();
@@ -99,21 +97,16 @@ protected:
         fs::create_directories(folder);
         for (const Missions::QuestSO* quest : assets.All<Missions::QuestSO>()) {
             const engine::Vector3 at = AreaPosition(*quest);
-            mission_tests::WriteFile(folder / (quest->id + "Area.json"),
-                                     fmt::format(R"({{"name":"{}Area","transform":{{"position":{{"x":{},"y":0,"z":20}}}}}})",
-                                                 quest->id, at.x));
-            mission_tests::WriteFile(folder / (quest->id + "Object.json"),
+            mission_tests::WriteText(
+                folder / (quest->id + "Area.json"),
+                fmt::format(R"({{"name":"{}Area","transform":{{"position":{{"x":{},"y":0,"z":20}}}}}})", quest->id, at.x));
+            mission_tests::WriteText(folder / (quest->id + "Object.json"),
                                      fmt::format(R"({{"name":"{}Object","transform":{{"rotation":{{"x":0,"y":90,"z":0}}}},)"
                                                  R"("children":[{{"name":"Canvas-Object","active":false}}]}})",
                                                  quest->id));
         }
     }
-    void TearDown() override {
-        events.reset();
-        engine::Assets::SetRoot(previousAssets_);
-        engine::Prefabs::ClearCache();
-        MissionRig::TearDown();
-    }
+    void TearDown() override { events.reset(); }
 
     // The avatar and the planet HUD as the planet scene has them; one frame runs their Start.
     void MakePlanet() {
@@ -152,7 +145,6 @@ protected:
     }
 
     testing_support::TempFolder assetsFolder;
-    std::filesystem::path previousAssets_;
     std::unique_ptr<engine::EventSystem> events;
     engine::ScriptedInput touch;
     Gameplay::PlayerManager* player = nullptr;

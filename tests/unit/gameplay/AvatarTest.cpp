@@ -22,9 +22,7 @@ protected:
     engine::Color PartColor(std::string_view part) {
         return Body().Find(part)->gameObject().GetComponent<engine::Renderable>()->color;
     }
-    std::string InteractIcon() {
-        return hud->interactButton->gameObject().GetComponent<engine::Image>()->sprite;
-    }
+    std::string InteractIcon() { return hud->interactButton->gameObject().GetComponent<engine::Image>()->sprite; }
     void TapInteractButton() {
         const engine::Vector2 at = ScreenCentre("Controls/InteractButton");
         touch.TouchAt(3, at);
@@ -42,9 +40,9 @@ TEST_F(AvatarTest, TheSelectedRobotIsBuiltPaintedAndFollowed) {
     ASSERT_EQ(spawn->childCount(), 1);
     EXPECT_EQ(spawn->GetChild(0)->localScale(), Vector3(0.8f, 0.8f, 0.8f));  // outside the base
     EXPECT_EQ(&Body(), spawn->GetChild(0)->Find("Robot"));
-    EXPECT_EQ(PartColor("Shell"), engine::Color(0.2f, 0.9f, 0.3f, 1));                     // the saved primary
-    EXPECT_EQ(PartColor("Trim"), Managers::SaveLoad::gameData.GETSecondaryColor());        // the default secondary
-    EXPECT_EQ(PartColor("Wheel"), engine::Color(0.1f, 0.1f, 0.1f, 1));                     // unpainted
+    EXPECT_EQ(PartColor("Shell"), engine::Color(0.2f, 0.9f, 0.3f, 1));               // the saved primary
+    EXPECT_EQ(PartColor("Trim"), Managers::SaveLoad::gameData.GETSecondaryColor());  // the default secondary
+    EXPECT_EQ(PartColor("Wheel"), engine::Color(0.1f, 0.1f, 0.1f, 1));               // unpainted
     EXPECT_EQ(player->GetCarryPoint(), Body().Find("CarrySpawnPoint"));
     EXPECT_EQ(player->vCamPlayer()->Follow(), Body().Find("FollowPoint"));
     EXPECT_EQ(player->vCamPlayer()->LookAt(), Body().Find("FollowPoint"));

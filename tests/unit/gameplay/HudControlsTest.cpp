@@ -46,11 +46,12 @@ TEST_F(HudControlsTest, TheShippedHudsLoadCleanlyWithEveryNamedPartAndIcon) {
                 EXPECT_EQ(line.level, engine::LogLevel::Info) << prefab << ": " << line.text;
         CanvasManager* h = made->GetComponent<CanvasManager>();
         ASSERT_EQ(CanvasManager::instance.Get(), h);
-        for (const char* child : {"Dialogue", "SideButtons", "PauseMenu", "InventoryWindow", "MissionsWindow", "MapWindow",
-                                  "PopupWindow", "CollectPopupWindow", "CircleMask", "SideButtons/InventoryButton/Bar",
-                                  "SideButtons/InventoryButton/Text", "SideButtons/MissionsButton", "SideButtons/PlayerScoreButton",
-                                  "SideButtons/YesNoButtons", "MessageWindow/Panel/Title", "MessageWindow/Panel/Buttons/Yes",
-                                  "MessageWindow/Panel/Buttons/No", "CollectPopupWindow/Panel/Image", "CollectPopupWindow/Panel/Text"})
+        for (const char* child :
+             {"Dialogue", "SideButtons", "PauseMenu", "InventoryWindow", "MissionsWindow", "MapWindow", "PopupWindow",
+              "CollectPopupWindow", "CircleMask", "SideButtons/InventoryButton/Bar", "SideButtons/InventoryButton/Text",
+              "SideButtons/MissionsButton", "SideButtons/PlayerScoreButton", "SideButtons/YesNoButtons",
+              "MessageWindow/Panel/Title", "MessageWindow/Panel/Buttons/Yes", "MessageWindow/Panel/Buttons/No",
+              "CollectPopupWindow/Panel/Image", "CollectPopupWindow/Panel/Text"})
             EXPECT_NE(h->transform().Find(child), nullptr) << prefab << ": " << child;
         EXPECT_TRUE(h->GetDialogueSystem() && h->pauseMenu && h->popupWindow && h->collectPopupWindow && h->missionWindow &&
                     h->mapWindow && h->inventoryWindow && h->stick && h->energyBar && h->energyText && h->interactButton &&
@@ -61,7 +62,8 @@ TEST_F(HudControlsTest, TheShippedHudsLoadCleanlyWithEveryNamedPartAndIcon) {
             EXPECT_GE(text->fontSize, 36) << prefab << ": " << text->gameObject().name;
         for (engine::Image* image : made->GetComponentsInChildren<engine::Image>(true))
             if (!image->sprite.empty())
-                EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(MARVOLT_SOURCE_ASSETS) / image->sprite)) << image->sprite;
+                EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(MARVOLT_SOURCE_ASSETS) / image->sprite))
+                    << image->sprite;
         if (std::string_view(prefab) == "prefabs/hud/PlanetHUD") {
             EXPECT_NE(h->transform().Find("BatteryAlert"), nullptr);
             EXPECT_TRUE(dynamic_cast<Managers::GameCanvasManager*>(h)->flash);
@@ -76,7 +78,8 @@ TEST_F(HudControlsTest, TheShippedHudsLoadCleanlyWithEveryNamedPartAndIcon) {
 TEST_F(HudControlsTest, TheInteractButtonShowsTheActionsIconAndBusyStaysUntilAPlace) {
     MakePlanet();
     int dug = 0, placed = 0;
-    hud->ShowInteractButton(true, [&] { ++dug; }, ActionType::Dig);
+    hud->ShowInteractButton(
+        true, [&] { ++dug; }, ActionType::Dig);
     EXPECT_TRUE(ButtonShown());
     EXPECT_EQ(ButtonImage()->sprite, "sprites/icons/action_dig.png");
     Click(hud->interactButton.Get());
@@ -86,11 +89,13 @@ TEST_F(HudControlsTest, TheInteractButtonShowsTheActionsIconAndBusyStaysUntilAPl
     EXPECT_EQ(ButtonImage()->sprite, "sprites/icons/action_busy.png");
     for (ActionType other : {ActionType::Collect, ActionType::Fix, ActionType::Camera}) {
         hud->ShowInteractButton(false, nullptr, other);
-        hud->ShowInteractButton(true, [&] { ++dug; }, other);
+        hud->ShowInteractButton(
+            true, [&] { ++dug; }, other);
         EXPECT_TRUE(ButtonShown());
         EXPECT_EQ(ButtonImage()->sprite, "sprites/icons/action_busy.png");
     }
-    hud->ShowInteractButton(true, [&] { ++placed; }, ActionType::Place);
+    hud->ShowInteractButton(
+        true, [&] { ++placed; }, ActionType::Place);
     EXPECT_EQ(ButtonImage()->sprite, "sprites/icons/action_place.png");
     Click(hud->interactButton.Get());
     EXPECT_EQ(placed, 1);
@@ -130,7 +135,7 @@ TEST_F(HudControlsTest, TheEnergyBarTurnsLowBelow15PercentAndBackAbove) {
         bool low;
         const char* text;
     } steps[] = {
-        {20, false, "%20"}, {15, false, "%15"}, {14.9f, true, "%15"}, {14.2f, true, "%15"},
+        {20, false, "%20"}, {15, false, "%15"},    {14.9f, true, "%15"}, {14.2f, true, "%15"},
         {15, true, "%15"},  {15.1f, false, "%16"}, {0, true, "%0"},
     };
     for (const auto& s : steps) {
@@ -233,8 +238,8 @@ TEST_F(HudControlsTest, TheBaseHudEndsALeftOverMultiplayerConnection) {
     ASSERT_TRUE(Managers::MultiPlayerManager::instance);
     world.BeginBatch();
     engine::Instantiate("prefabs/player/Player");
-    auto* base = dynamic_cast<Managers::BaseCanvasManager*>(
-        engine::Instantiate("prefabs/hud/BaseHUD")->GetComponent<CanvasManager>());
+    auto* base =
+        dynamic_cast<Managers::BaseCanvasManager*>(engine::Instantiate("prefabs/hud/BaseHUD")->GetComponent<CanvasManager>());
     world.EndBatch();
     ASSERT_NE(base, nullptr);
     Frames(1);

@@ -67,7 +67,8 @@ TEST_F(MovementTest, TheJoystickDrivesAlongTheBodyAtItsSpeedAndBackwardsAtHalf) 
         EXPECT_NEAR(along, c.unitsPerSecond * 60 * kFrame, 0.02f) << c.drag.x << "," << c.drag.y;
         EXPECT_NEAR((moved - Body().forward() * along).Magnitude(), 0, 1e-3f);
         // The knob follows the stick's vertical deflection only.
-        const Vector2 knob = HudChild("Controls/VirtualJoystick/JoystickStick")->GetComponent<engine::RectTransform>()->anchoredPosition;
+        const Vector2 knob =
+            HudChild("Controls/VirtualJoystick/JoystickStick")->GetComponent<engine::RectTransform>()->anchoredPosition;
         EXPECT_NEAR(knob.x, 0, 1e-3f);
         EXPECT_NEAR(knob.y, std::clamp(c.drag.y / 108, -1.0f, 1.0f) * 100, 0.01f);
         Lift();
@@ -139,9 +140,9 @@ TEST_F(MovementTest, AChargeStationRefillsAtItsRateAndLogsTheVisit) {
     station->transform().SetPosition({100, 0, 0});
     Frames(3);
     ASSERT_GT(end, 40);
-    EXPECT_EQ(Logged("BatteryCharge"), std::vector<std::string>{"{\"beginningChargePercentage\":40,\"endChargePercentage\":" +
-                                                                 std::to_string(end) + ",\"percentageChange\":" +
-                                                                 std::to_string(end - 40) + "}"});
+    EXPECT_EQ(Logged("BatteryCharge"),
+              std::vector<std::string>{"{\"beginningChargePercentage\":40,\"endChargePercentage\":" + std::to_string(end) +
+                                       ",\"percentageChange\":" + std::to_string(end - 40) + "}"});
 }
 
 TEST_F(MovementTest, ChargingPastFullClampsAndCelebratesOnlyAfterDroppingBelow99Percent) {

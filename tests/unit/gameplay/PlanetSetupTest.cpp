@@ -19,10 +19,10 @@ using engine::Vector3;
 
 // The missions in the catalogue's order (AvatarRig).
 const std::vector<std::string> kChain = {
-    "PlantFlag", "SearchColony", "DigGreenhouse", "BuildGreenhouse", "ChooseCorrectTool", "BuildChargeStation1",
-    "SearchWater", "BuildWaterStation", "DeliverSeeds", "ScanWaterArea", "BuildChargeStation2", "SearchAir",
-    "ChooseCorrectTool2", "BuildAirStation", "DonateMarvoltites", "BuildChargeStation3", "DeliverAirToBase",
-    "DeliverAirToGreenhouse", "LockedBox"};
+    "PlantFlag",           "SearchColony",     "DigGreenhouse",          "BuildGreenhouse", "ChooseCorrectTool",
+    "BuildChargeStation1", "SearchWater",      "BuildWaterStation",      "DeliverSeeds",    "ScanWaterArea",
+    "BuildChargeStation2", "SearchAir",        "ChooseCorrectTool2",     "BuildAirStation", "DonateMarvoltites",
+    "BuildChargeStation3", "DeliverAirToBase", "DeliverAirToGreenhouse", "LockedBox"};
 
 const Vector3 kFlagAt{5, 0, -4};
 const Vector3 kGreenhouseAt{-8, 0, 6};
@@ -64,17 +64,20 @@ const Rebuild kRebuilds[] = {
     {"DigGreenhouse", {"PlantFlagObject", "DigGreenhouseObject"}},
     {"BuildGreenhouse", {"PlantFlagObject", "BuildGreenhouseObject", "ChooseCorrectToolArea"}},
     {"BuildChargeStation1", {"PlantFlagObject", "BuildGreenhouseObject", "BuildChargeStation1Object", "SearchWaterArea"}},
-    {"DeliverSeeds", {"PlantFlagObject", "BuildGreenhouseObject", "BuildChargeStation1Object", "BuildWaterStationObject",
-                      "ScanWaterAreaArea"}},
-    {"BuildChargeStation2", {"PlantFlagObject", "BuildGreenhouseObject", "BuildChargeStation1Object",
-                             "BuildWaterStationObject", "BuildChargeStation2Object", "SearchAirArea"}},
-    {"SearchAir", {"PlantFlagObject", "BuildGreenhouseObject", "BuildChargeStation1Object", "BuildWaterStationObject",
-                   "BuildChargeStation2Object", "ChooseCorrectTool2Area"}},
-    {"DeliverAirToGreenhouse", {"PlantFlagObject", "BuildGreenhouseObject", "BuildChargeStation1Object",
-                                "BuildWaterStationObject", "BuildChargeStation2Object", "BuildAirStationObject",
-                                "BuildChargeStation3Object", "LockedBoxArea"}},
-    {"LockedBox", {"PlantFlagObject", "BuildGreenhouseObject", "BuildChargeStation1Object", "BuildWaterStationObject",
-                   "BuildChargeStation2Object", "BuildAirStationObject", "BuildChargeStation3Object"}},
+    {"DeliverSeeds",
+     {"PlantFlagObject", "BuildGreenhouseObject", "BuildChargeStation1Object", "BuildWaterStationObject", "ScanWaterAreaArea"}},
+    {"BuildChargeStation2",
+     {"PlantFlagObject", "BuildGreenhouseObject", "BuildChargeStation1Object", "BuildWaterStationObject",
+      "BuildChargeStation2Object", "SearchAirArea"}},
+    {"SearchAir",
+     {"PlantFlagObject", "BuildGreenhouseObject", "BuildChargeStation1Object", "BuildWaterStationObject",
+      "BuildChargeStation2Object", "ChooseCorrectTool2Area"}},
+    {"DeliverAirToGreenhouse",
+     {"PlantFlagObject", "BuildGreenhouseObject", "BuildChargeStation1Object", "BuildWaterStationObject",
+      "BuildChargeStation2Object", "BuildAirStationObject", "BuildChargeStation3Object", "LockedBoxArea"}},
+    {"LockedBox",
+     {"PlantFlagObject", "BuildGreenhouseObject", "BuildChargeStation1Object", "BuildWaterStationObject",
+      "BuildChargeStation2Object", "BuildAirStationObject", "BuildChargeStation3Object"}},
 };
 
 class PlanetRebuildTest : public PlanetSetupTest, public ::testing::WithParamInterface<Rebuild> {};
