@@ -162,10 +162,12 @@ void PlayerManager::ChangeRobot(const Inventory::RobotSO* robot) {
         picker.SetLocalRotation(engine::Quaternion::Euler(uiCamEulers + firstChildEulers));
         picker.SetLocalPosition(robot->pickCameraPosition);
     }
-    if (engine::Transform* follow = body->transform().Find("Robot/FollowPoint"); follow && vCamPlayer_) {
-        vCamPlayer_->SetFollow(follow);
-        vCamPlayer_->SetLookAt(follow);
-    }
+    if (engine::Transform* follow = body->transform().Find("Robot/FollowPoint"))
+        for (engine::VirtualCamera* camera : {vCamPlayer_.Get(), vCamCarry_.Get()})  // the close shot faces the robot
+            if (camera) {
+                camera->SetFollow(follow);
+                camera->SetLookAt(follow);
+            }
     if (engine::Transform* marker = body->transform().Find("Robot/Gui-Player")) mapIndicator = &marker->gameObject();
 }
 

@@ -46,6 +46,7 @@ TEST_F(AvatarTest, TheSelectedRobotIsBuiltPaintedAndFollowed) {
     EXPECT_EQ(player->GetCarryPoint(), Body().Find("CarrySpawnPoint"));
     EXPECT_EQ(player->vCamPlayer()->Follow(), Body().Find("FollowPoint"));
     EXPECT_EQ(player->vCamPlayer()->LookAt(), Body().Find("FollowPoint"));
+    EXPECT_EQ(player->vCamCarry()->LookAt(), Body().Find("FollowPoint"));
     EXPECT_EQ(player->mapIndicator.Get(), &Body().Find("Gui-Player")->gameObject());
     EXPECT_EQ(player->uiCamTransform->transform().parent(), &Body());
 
