@@ -56,8 +56,8 @@ public:
     const Missions::QuestSO* currentQuest = nullptr;
     // Shown during a scene change; scene setting, may be absent.
     engine::Ref<UI::Window> loadingWindow;
-    // The robots the player can choose from.
-    engine::AssetRef<Inventory::RobotList> robots;
+    // The robots the player can choose from (the shipped list unless the scene names another).
+    engine::AssetRef<Inventory::RobotList> robots{std::string("RobotList")};
 
     MARVOLT_FIELDS(GameManager, loadingWindow, robots)
 

@@ -87,7 +87,7 @@ protected:
         engine::InputSystem::Of(world).SetProvider(&touch);
         world.CreateGameObject("API")->AddComponent<Api::API_Handler>();
         MakeRoot();
-        Managers::GameManager::instance->robots = engine::AssetRef<Inventory::RobotList>(std::string("RobotList"));
+        // The game manager finds the robots under their shipped id "RobotList" by itself.
         quests->playerQuests.AddDoneQuest(*assets.Get<Missions::QuestSO>("PlantFlag"));
     }
 
