@@ -9,7 +9,7 @@ packages=(
   libsqlite3-dev sqlite3 libpq-dev postgresql
   libboost-dev libenet-dev libsodium-dev libfmt-dev
   libsdl2-dev libasound2-dev libharfbuzz-dev libfribidi-dev libfreetype-dev
-  fonts-noto-core fonts-dejavu-core libglew-dev libgl-dev libstb-dev
+  fonts-noto-core fonts-dejavu-core fonts-font-awesome libglew-dev libgl-dev libstb-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri wrk nginx-light libclang-rt-14-dev
   unicode-data

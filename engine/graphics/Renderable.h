@@ -9,7 +9,11 @@
 // live on the main thread).
 //
 // Scene files name it "Renderable" with the fields kind (a number: 0 box, 1 sphere, 2 cylinder,
-// 3 capsule, 4 plane), color {"r","g","b","a"}, size and center {"x","y","z"}.
+// 3 capsule, 4 plane), color {"r","g","b","a"}, size and center {"x","y","z"}, and paintSlot.
+//
+// paintSlot marks a part of a robot that takes one of the player's two paint colours: 0 none
+// (the part keeps its own colour), 1 the primary, 2 the secondary. The avatar sets `color` of
+// the marked parts when it paints the robot.
 #include <vector>
 
 #include "engine/data/Reflect.h"
@@ -26,8 +30,9 @@ public:
     Color color = Color::white;
     Vector3 size = Vector3::one;
     Vector3 center = Vector3::zero;  // offset of the shape from the object's origin, local space
+    int paintSlot = 0;
 
-    MARVOLT_FIELDS(Renderable, kind, color, size, center)
+    MARVOLT_FIELDS(Renderable, kind, color, size, center, paintSlot)
 
     ~Renderable() override;
     // Of every world, active or not, in no particular order.
