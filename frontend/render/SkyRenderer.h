@@ -1,0 +1,30 @@
+#pragma once
+// Draws a scene's sky behind everything: one triangle over the whole screen whose every pixel
+// takes the colour of the sky in its direction (the horizon colour at and below the horizon,
+// blending to the zenith colour overhead, with a glow and a small disc where the sun is).
+// Perspective views only; an orthographic view keeps the camera's flat background.
+#include <GL/glew.h>
+
+#include "engine/camera/Camera.h"
+#include "engine/graphics/Atmosphere.h"
+#include "engine/math/Vector3.h"
+#include "frontend/gl/ShaderProgram.h"
+
+namespace frontend {
+
+class SkyRenderer {
+public:
+    SkyRenderer();
+    ~SkyRenderer();
+    SkyRenderer(const SkyRenderer&) = delete;
+    SkyRenderer& operator=(const SkyRenderer&) = delete;
+
+    // `toSun`: the unit direction towards the sun.
+    void Draw(const engine::Camera& camera, const engine::Atmosphere& atmosphere, engine::Vector3 toSun);
+
+private:
+    ShaderProgram shader_;
+    GLuint emptyVertexArray_ = 0;  // the core profile draws nothing without one bound
+};
+
+}  // namespace frontend
