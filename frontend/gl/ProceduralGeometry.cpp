@@ -163,7 +163,8 @@ PrimitiveGeometry ProceduralGeometry::Rock(int seed) {
             const float twist = (Hash(ring, s, seed + 7) - 0.5f) * 0.6f;
             const float a = 2 * kPi * (float(s) + twist + 0.5f * float(ring % 2)) / float(kAround);
             const float radius = 0.72f + 0.5f * Hash(s, ring, seed);
-            const float y = std::max(-0.25f, -std::cos(polar) * (0.8f + 0.3f * Hash(ring, s, seed + 3)));
+            // The top is one point, so the facets around it cannot fold in on each other.
+            const float y = ring == kRings ? 0.95f : std::max(-0.25f, -std::cos(polar) * (0.8f + 0.3f * Hash(ring, s, seed + 3)));
             Point(corners[ring][s], radius * std::sin(polar) * std::cos(a), y, radius * std::sin(polar) * std::sin(a));
         }
     const float centre[3] = {0, 0.1f, 0};
