@@ -123,7 +123,6 @@ void SceneRenderer::Draw(engine::World& world, engine::Camera& camera, int width
     const engine::Atmosphere* atmosphere = engine::Atmosphere::Of(world);
     const engine::Vector3 toLight = atmosphere ? -(atmosphere->transform().rotation() * engine::Vector3::forward).Normalized()
                                                : engine::Vector3(-0.35f, 0.85f, -0.4f).Normalized();
-    if (atmosphere && clearColour) sky_.Draw(camera, *atmosphere, toLight);
     const engine::Transform& eye = camera.transform();
     shader_.Use();
     const Matrix4 projection = ProjectionOf(camera);
@@ -132,7 +131,14 @@ void SceneRenderer::Draw(engine::World& world, engine::Camera& camera, int width
     SetLight(atmosphere, toLight, eye.position());
     Gather(world, viewProjection, projection.at(1, 1) * float(height) * 0.5f);
     Upload();
-    DrawGathered();
+    shader_.Use();
+    DrawGathered(false);
+    if (atmosphere && clearColour) {
+        sky_.Draw(camera, *atmosphere, toLight);
+        shader_.Use();
+    }
+    DrawGathered(true);
+    glBindVertexArray(0);
 }
 
 void SceneRenderer::SetLight(const engine::Atmosphere* atmosphere, engine::Vector3 toLight, engine::Vector3 eye) {
@@ -234,25 +240,29 @@ void SceneRenderer::Upload() {
     std::swap(instances_, uploaded_);  // instances_ is filled afresh next frame
 }
 
-void SceneRenderer::DrawGathered() {
+void SceneRenderer::DrawGathered(bool seeThrough) {
     drawnObjects_ = int(gathered_.size());
-    if (gathered_.empty()) return;
+    // The solid shapes come first in gathered_, then the see-through ones.
+    const auto firstSeeThrough = std::find_if(gathered_.begin(), gathered_.end(), [](const Gathered& g) { return g.seeThrough; });
+    const size_t from = seeThrough ? size_t(firstSeeThrough - gathered_.begin()) : 0;
+    const size_t to = seeThrough ? gathered_.size() : size_t(firstSeeThrough - gathered_.begin());
+    if (from == to) return;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glFrontFace(GL_CCW);
     glCullFace(GL_BACK);
-    glDisable(GL_BLEND);
-    glDepthMask(GL_TRUE);
-    for (size_t first = 0; first < gathered_.size();) {
+    if (seeThrough) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);  // what lies behind a see-through shape still shows
+    } else {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+    }
+    for (size_t first = from; first < to;) {
         const int key = gathered_[first].key;
-        const bool seeThrough = gathered_[first].seeThrough;
         size_t end = first;
-        while (end < gathered_.size() && gathered_[end].key == key && gathered_[end].seeThrough == seeThrough) ++end;
-        if (seeThrough) {
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-            glDepthMask(GL_FALSE);  // what lies behind a see-through shape still shows
-        }
+        while (end < to && gathered_[end].key == key) ++end;
         const engine::PrimitiveKind kind = MeshLibrary::KindOf(key);
         if (DoubleSided(kind)) glDisable(GL_CULL_FACE);
         else glEnable(GL_CULL_FACE);
@@ -262,7 +272,6 @@ void SceneRenderer::DrawGathered() {
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    glBindVertexArray(0);
 }
 
 }  // namespace frontend

@@ -55,7 +55,8 @@ private:
     // Whether a sphere can be seen: the view's six planes, taken from the projection.
     static bool InView(const Matrix4& viewProjection, engine::Vector3 centre, float radius);
     void Upload();
-    void DrawGathered();
+    // The solid shapes, or the see-through ones.
+    void DrawGathered(bool seeThrough);
 
     ShaderProgram shader_;
     SkyRenderer sky_;

@@ -13,7 +13,7 @@ out vec2 vScreen;
 void main() {
     vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
     vScreen = corner;
-    gl_Position = vec4(corner, 0.0, 1.0);
+    gl_Position = vec4(corner, 1.0, 1.0);  // on the far plane: only where nothing was drawn
 })";
 
 const char* kFragmentShader = R"(#version 330 core
@@ -52,7 +52,8 @@ void SkyRenderer::Draw(const engine::Camera& camera, const engine::Atmosphere& a
     shader_.Set("uHorizon", h.r, h.g, h.b);
     shader_.Set("uSunColor", s.r, s.g, s.b);
     glUniform2f(shader_.Location("uHalfExtent"), halfHeight * camera.aspect, halfHeight);
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -60,6 +61,7 @@ void SkyRenderer::Draw(const engine::Camera& camera, const engine::Atmosphere& a
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
 }
 
 }  // namespace frontend

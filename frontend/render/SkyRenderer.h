@@ -1,6 +1,7 @@
 #pragma once
-// Draws a scene's sky behind everything: one triangle over the whole screen whose every pixel
-// takes the colour of the sky in its direction (the horizon colour at and below the horizon,
+// Draws a scene's sky behind everything: one triangle over the whole screen, on the far plane and
+// drawn after the solid shapes so that the depth test spares the pixels they cover, whose every
+// pixel takes the colour of the sky in its direction (the horizon colour at and below the horizon,
 // blending to the zenith colour overhead, with a glow and a small disc where the sun is).
 // Perspective views only; an orthographic view keeps the camera's flat background.
 #include <GL/glew.h>
