@@ -1,6 +1,6 @@
 #pragma once
-// How a game object looks in the 3D view: one shape with a flat colour, lit by the scene's
-// main Light, seen through its Atmosphere. The shape fills a box of `size` metres centred on
+// How a game object looks in the 3D view: one shape with a flat colour, lit by the sun of the
+// scene's Atmosphere and seen through its haze. The shape fills a box of `size` metres centred on
 // the object (before the transform's own scale), standing along y:
 //   box, sphere, cylinder, capsule (keeps round ends), cone, dome (a half sphere on its flat
 //   side), rock (a lumpy low-poly stone, its outline picked by `seed`)   fill the box;

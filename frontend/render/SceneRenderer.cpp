@@ -131,7 +131,6 @@ void SceneRenderer::Draw(engine::World& world, engine::Camera& camera, int width
     SetLight(atmosphere, toLight, eye.position());
     Gather(world, viewProjection, projection.at(1, 1) * float(height) * 0.5f);
     Upload();
-    shader_.Use();
     DrawGathered(false);
     if (atmosphere && clearColour) {
         sky_.Draw(camera, *atmosphere, toLight);
