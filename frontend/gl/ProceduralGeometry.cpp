@@ -200,13 +200,19 @@ PrimitiveGeometry ProceduralGeometry::Cone(int segments) {
 
 PrimitiveGeometry ProceduralGeometry::Disc(int segments) {
     PrimitiveGeometry g;
+    // A middle disc and a ring round it: the renderer fades the ring out towards the rim, and
+    // its colours are worked out at the corners, so the fade needs corners where it begins.
     const float centre[3] = {0, 0, 0}, up[3] = {0, 1, 0};
     for (int s = 0; s < segments; ++s) {
         const float a0 = 2 * kPi * float(s) / float(segments), a1 = 2 * kPi * float(s + 1) / float(segments);
-        float a[3], b[3];
-        Point(a, 0.5f * std::cos(a0), 0, 0.5f * std::sin(a0));
-        Point(b, 0.5f * std::cos(a1), 0, 0.5f * std::sin(a1));
-        AddFacet(g, centre, a, b, up);
+        float inner0[3], inner1[3], outer0[3], outer1[3];
+        Point(inner0, kDiscInner * std::cos(a0), 0, kDiscInner * std::sin(a0));
+        Point(inner1, kDiscInner * std::cos(a1), 0, kDiscInner * std::sin(a1));
+        Point(outer0, 0.5f * std::cos(a0), 0, 0.5f * std::sin(a0));
+        Point(outer1, 0.5f * std::cos(a1), 0, 0.5f * std::sin(a1));
+        AddFacet(g, centre, inner0, inner1, up);
+        AddFacet(g, inner0, outer0, outer1, up);
+        AddFacet(g, inner0, outer1, inner1, up);
     }
     return g;
 }

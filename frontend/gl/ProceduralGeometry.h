@@ -7,7 +7,8 @@
 //   Dome     a half sphere on its flat side, filling the unit box
 //   Rock     a lumpy stone filling the unit box, flat underneath
 //   Cone     point up, filling the unit box
-//   Disc     the unit circle on y = 0 facing up
+//   Disc     the unit circle on y = 0 facing up, in a middle disc of radius kDiscInner and a
+//            ring round it
 // `seed` (0-255) picks the terrain's hills and the rock's lumps; the same seed gives the same
 // mesh.
 #include <cstdint>
@@ -20,6 +21,7 @@ class ProceduralGeometry {
 public:
     static constexpr int kTerrainCells = 56;  // across each side
     static constexpr float kHollow = 0.004f;
+    static constexpr float kDiscInner = 0.2f;
 
     static PrimitiveGeometry Terrain(int seed);
     static PrimitiveGeometry Dome(int segments);

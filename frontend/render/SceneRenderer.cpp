@@ -12,6 +12,10 @@
 namespace frontend {
 namespace {
 
+// Everything is worked out per vertex: llvmpipe's cost is in the pixels, and the low-poly
+// shapes' facets are flat anyway. uStyle: 0 plain; 1 terrain, its hills shading from the colour
+// given towards a deeper rust; 2 disc, see-through at its rim. uDoubleSided: the shape is seen
+// from inside or below too, and a side turned from the eye is lit as the side facing it.
 const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -19,44 +23,32 @@ layout(location = 2) in mat4 aModel;
 layout(location = 6) in mat3 aNormalMatrix;
 layout(location = 9) in vec4 aColor;
 uniform mat4 uViewProjection;
-out vec3 vNormal;
-out vec3 vLocal;
-out vec3 vWorld;
-out vec4 vColor;
-void main() {
-    vNormal = aNormalMatrix * aNormal;
-    vColor = aColor;
-    vLocal = aPosition;
-    vec4 world = aModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    gl_Position = uViewProjection * world;
-})";
-
-// uStyle: 0 plain; 1 terrain, its hills shading from the colour given towards a deeper rust;
-// 2 disc, fading out towards its rim.
-const char* kFragmentShader = R"(#version 330 core
-in vec3 vNormal;
-in vec3 vLocal;
-in vec3 vWorld;
-in vec4 vColor;
 uniform vec3 uToLight, uSunColor, uSkyLight, uGroundLight;
 uniform vec3 uEye, uFogColor;
 uniform vec2 uFog;
 uniform int uStyle;
-out vec4 fragColor;
+uniform bool uDoubleSided;
+out vec4 vColor;
 void main() {
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    vec3 n = normalize(aNormalMatrix * aNormal);
+    if (uDoubleSided && dot(n, uEye - world.xyz) < 0.0) n = -n;
     float diffuse = max(dot(n, uToLight), 0.0);
     vec3 ambient = mix(uGroundLight, uSkyLight, n.y * 0.5 + 0.5);
-    vec3 base = vColor.rgb;
-    float alpha = vColor.a;
-    if (uStyle == 1) base = mix(base, base * vec3(0.80, 0.58, 0.50), smoothstep(0.02, 0.6, vLocal.y));
-    if (uStyle == 2) alpha *= 1.0 - smoothstep(0.2, 0.5, length(vLocal.xz));
+    vec3 base = aColor.rgb;
+    float alpha = aColor.a;
+    if (uStyle == 1) base = mix(base, base * vec3(0.80, 0.58, 0.50), smoothstep(0.02, 0.6, aPosition.y));
+    if (uStyle == 2) alpha *= 1.0 - smoothstep(0.2, 0.5, length(aPosition.xz));
     vec3 lit = base * (ambient + 0.75 * diffuse * uSunColor);
-    float fog = uFog.y > uFog.x ? clamp((distance(vWorld, uEye) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0) : 0.0;
-    fragColor = vec4(mix(lit, uFogColor, fog), alpha);
+    float fog = uFog.y > uFog.x ? clamp((distance(world.xyz, uEye) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0) : 0.0;
+    vColor = vec4(mix(lit, uFogColor, fog), alpha);
+    gl_Position = uViewProjection * world;
 })";
+
+const char* kFragmentShader = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; })";
 
 engine::Vector3 Rgb(engine::Color c) { return {c.r, c.g, c.b}; }
 
@@ -266,6 +258,7 @@ void SceneRenderer::DrawGathered(bool seeThrough) {
         if (DoubleSided(kind)) glDisable(GL_CULL_FACE);
         else glEnable(GL_CULL_FACE);
         shader_.Set("uStyle", StyleOf(kind));
+        shader_.Set("uDoubleSided", DoubleSided(kind) ? 1 : 0);
         meshes_.Get(key).DrawInstances(instanceBuffer_, first, end - first);
         first = end;
     }

@@ -1,8 +1,8 @@
 #pragma once
-// Draws a scene's sky behind everything: one triangle over the whole screen, on the far plane and
-// drawn after the solid shapes so that the depth test spares the pixels they cover, whose every
-// pixel takes the colour of the sky in its direction (the horizon colour at and below the horizon,
-// blending to the zenith colour overhead, with a glow and a small disc where the sun is).
+// Draws a scene's sky behind everything: a grid over the whole screen, on the far plane and drawn
+// after the solid shapes so that the depth test spares the pixels they cover, taking the colour
+// of the sky in each direction (the horizon colour at and below the horizon, blending to the
+// zenith colour overhead, with a glow round the sun).
 // Perspective views only; an orthographic view keeps the camera's flat background.
 #include <GL/glew.h>
 
