@@ -27,7 +27,6 @@
 #include <vector>
 
 #include "engine/data/Reflect.h"
-#include "engine/graphics/PaintSlot.h"
 #include "engine/graphics/PrimitiveKind.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
@@ -42,7 +41,7 @@ public:
     Vector3 size = Vector3::one;
     Vector3 center = Vector3::zero;  // offset of the shape from the object's origin, local space
     int seed = 0;                      // which rock or which hills, 0-255
-    PaintSlot paintSlot = PaintSlot::None;
+    int paintSlot = 0;                 // 0 none, 1 the robot's primary paint, 2 its secondary
 
     MARVOLT_FIELDS(Renderable, kind, color, size, center, seed, paintSlot)
 

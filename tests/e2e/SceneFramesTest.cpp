@@ -124,14 +124,12 @@ bool CanShoot() {
     return fs::exists(fs::path(MARVOLT_BIN_DIR) / "marvolt") && frontend_test::VirtualDisplay::Get().Available();
 }
 
-// The robot's default paint (prefabs/robots/Robot1: a blue body, yellow trim), lit.
-constexpr std::array<float, 3> kRobotBlue{0.16f, 0.56f, 0.88f};
-constexpr std::array<float, 3> kRobotYellow{1.0f, 0.78f, 0.16f};
+// The robot the game starts with (prefabs/robots/Robot1) rolls on dark grey tyres whatever
+// paint the player gave it; nothing else below the middle of either scene is that colour.
+constexpr std::array<float, 3> kTyre{0.2f, 0.2f, 0.23f};
 
-int RobotPixelsNearTheMiddle(const Frame& f) {
-    // Where the follow camera keeps the robot: the middle third across, below the centre.
-    return f.CountNear(0.35f, 0.5f, 0.65f, 0.95f, kRobotBlue, 0.2f) + f.CountNear(0.35f, 0.5f, 0.65f, 0.95f, kRobotYellow, 0.2f);
-}
+// Where the follow camera keeps the robot: the middle third across, below the centre.
+int TyrePixelsNearTheMiddle(const Frame& f) { return f.CountNear(0.35f, 0.5f, 0.65f, 0.95f, kTyre, 0.1f); }
 
 TEST(SceneFrames, ThePlanetShowsSkyAboveGroundAndTheRobotInTheMiddle) {
     if (!CanShoot()) GTEST_SKIP() << "no game executable or no X display";
@@ -149,7 +147,7 @@ TEST(SceneFrames, ThePlanetShowsSkyAboveGroundAndTheRobotInTheMiddle) {
     // Ochre ground in the lower half, darker and warmer than the sky.
     const auto ground = f.Mean(0, 0.55f, 0.2f, 0.75f);
     EXPECT_GT(ground[0] - ground[2], top[0] - top[2]) << Describe(ground) << " against the sky " << Describe(top);
-    EXPECT_GT(RobotPixelsNearTheMiddle(f), 150);
+    EXPECT_GT(TyrePixelsNearTheMiddle(f), 150) << "no robot below the middle";
     EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
 }
 
@@ -163,7 +161,7 @@ TEST(SceneFrames, TheBaseShowsItsDomeFloorTerminalsAndTheRobot) {
     const auto ceiling = f.Mean(0.2f, 0, 0.8f, 0.12f);
     for (float channel : ceiling) EXPECT_GT(channel, 0.6f) << Describe(ceiling);
     EXPECT_GT(f.CountNear(0, 0.3f, 1, 1, {0.12f, 0.75f, 0.8f}, 0.2f), 2000) << "no teal";
-    EXPECT_GT(RobotPixelsNearTheMiddle(f), 150);
+    EXPECT_GT(TyrePixelsNearTheMiddle(f), 150) << "no robot below the middle";
     EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
 }
 

@@ -21,7 +21,8 @@
 
 namespace {
 
-using engine::PaintSlot;
+// The paint slots of a robot's parts.
+constexpr int kNoPaint = 0, kPrimary = 1, kSecondary = 2;
 
 class WorldContent : public core_tests::CoreFixture {
 protected:
@@ -55,18 +56,19 @@ TEST_F(WorldContent, EveryRobotBodyHasTheAvatarsPartsAndTwoPaints) {
             EXPECT_NE(robot->Find(part), nullptr) << part << " must be a child of Robot";
         // One colour per paint slot, so that the robot looks the same before and after the
         // player first picks its colours; and a robot about 1.2 m tall.
-        std::map<PaintSlot, std::vector<engine::Color>> paints;
+        std::map<int, std::vector<engine::Color>> paints;
         float top = 0;
         for (engine::Renderable* r : body->GetComponentsInChildren<engine::Renderable>()) {
             paints[r->paintSlot].push_back(r->color);
             const engine::Vector3 centre = r->transform().TransformPoint(r->center);
             top = std::max(top, centre.y + 0.5f * r->size.y * r->transform().lossyScale().y);
         }
-        for (PaintSlot slot : {PaintSlot::Primary, PaintSlot::Secondary}) {
-            ASSERT_FALSE(paints[slot].empty()) << "no part wears paint " << int(slot);
-            for (const engine::Color& c : paints[slot]) EXPECT_EQ(c, paints[slot].front()) << "paint " << int(slot);
+        for (int slot : {kPrimary, kSecondary}) {
+            ASSERT_FALSE(paints[slot].empty()) << "no part wears paint " << slot;
+            for (const engine::Color& c : paints[slot]) EXPECT_EQ(c, paints[slot].front()) << "paint " << slot;
         }
-        EXPECT_FALSE(paints[PaintSlot::None].empty()) << "a neutral chassis under the paint";
+        EXPECT_FALSE(paints[kNoPaint].empty()) << "a neutral chassis under the paint";
+        EXPECT_EQ(paints.size(), 3u) << "a paint slot other than 0, 1 and 2";
         EXPECT_GT(top, 1.0f);
         EXPECT_LT(top, 1.6f);
     }
