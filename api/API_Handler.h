@@ -50,6 +50,19 @@ class BatchLog;
 
 class API_Handler : public engine::Behaviour {
 public:
+    // How every typed answer is read: a body that is not JSON, or not TOut's form, is an error;
+    // an empty one gives nothing. Public so that the answer fuzz target reads exactly this way.
+    template <typename TOut>
+    static void Decode(const std::string& body, ValueOrError<TOut>& result) {
+        const auto json = ParseTypedBody(body);
+        if (json && json->is_null()) return;
+        TOut value{};
+        if (json && engine::FromJson(*json, value, kTypedReadOptions))
+            result.Value = std::move(value);
+        else
+            result.Error = std::string(DeserializeError);
+    }
+
     using TextCallback = std::function<void(const std::string&)>;
     // Sign-in and sign-up: whether it worked, and the text to show for a failure.
     using AccountCallback = std::function<void(bool ok, const std::string& text)>;
@@ -223,17 +236,6 @@ private:
             return fmt::format("{}", value);
         else
             return std::string(value);
-    }
-    // A body that is not JSON, or not TOut's form, is an error; an empty one gives nothing.
-    template <typename TOut>
-    static void Decode(const std::string& body, ValueOrError<TOut>& result) {
-        const auto json = ParseTypedBody(body);
-        if (json && json->is_null()) return;
-        TOut value{};
-        if (json && engine::FromJson(*json, value, kTypedReadOptions))
-            result.Value = std::move(value);
-        else
-            result.Error = std::string(DeserializeError);
     }
     template <typename TOut>
     static std::function<void(const Exchange&)> Typed(DoneCallback<TOut> onDone) {

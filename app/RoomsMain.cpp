@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/cli/CommandLine.h"
 #include "services/rooms/RoomsHost.h"
 #include "services/rooms/RoomsOptions.h"
 
@@ -24,6 +25,10 @@ int main(int argc, char** argv) {
     }
     if (options->help) {
         std::fputs(rooms::RoomsOptions::Usage(), stdout);
+        return 0;
+    }
+    if (options->version) {
+        std::fputs(engine::CommandLine::VersionText("marvolt-rooms").c_str(), stdout);
         return 0;
     }
     std::signal(SIGINT, RequestStop);

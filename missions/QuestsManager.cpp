@@ -149,7 +149,7 @@ void QuestsManager::CompletedQuest(const QuestSO& quest, std::function<void()> o
 void QuestsManager::ShowCompletionPopup(const QuestSO& quest) {
     GameCanvasManager* planet = PlanetHud();
     CanvasManager* hud = CanvasManager::instance.Get();
-    const std::string message = "+" + std::to_string(quest.marvoltites) + " <sprite=0>";
+    const std::string message = fmt::format("+{} <sprite=0>", quest.marvoltites);
     if (hud == nullptr) {
         engine::Debug::LogWarningf("No HUD is shown: the completion of {} has no popup", ToString(quest.questID));
         return;

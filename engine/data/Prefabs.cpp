@@ -71,7 +71,7 @@ GameObject* Copy(const GameObject& original, Transform* parent, std::optional<Pl
 
 const Json* Prefabs::Load(std::string_view prefabId, std::string* error) {
     if (!IsPrefabId(prefabId)) {
-        if (error) *error = "'" + std::string(prefabId) + "' is not a prefab id (a relative path inside the assets folder)";
+        if (error) *error = fmt::format("'{}' is not a prefab id (a relative path inside the assets folder)", prefabId);
         return nullptr;
     }
     const std::filesystem::path path = Assets::Root() / (std::string(prefabId) + ".json");

@@ -199,4 +199,14 @@ std::optional<MailAddress> MailAddress::Parse(std::string_view text) {
     return MailAddress(std::string(spec->user), std::string(spec->host), std::move(*displayName));
 }
 
+bool MailAddress::IsTypedAddress(std::string_view text) {
+    constexpr std::string_view blanks = " \t\r\n\v\f";
+    const auto first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos) return false;
+    const std::string_view trimmed = text.substr(first, text.find_last_not_of(blanks) - first + 1);
+    if (trimmed.back() == '.') return false;
+    const auto parsed = Parse(text);
+    return parsed && parsed->Address() == trimmed;
+}
+
 }  // namespace engine

@@ -19,6 +19,10 @@ namespace engine {
 class MailAddress {
 public:
     static std::optional<MailAddress> Parse(std::string_view text);
+    // The test of a typed-in address: true when the text, trimmed of blanks, is exactly one
+    // address (no display name, comments or inner blanks, no trailing dot). The game's sign-up
+    // and the web service both judge addresses by it.
+    static bool IsTypedAddress(std::string_view text);
 
     // "local@domain", exactly as written (a quoted local part keeps its quotes).
     const std::string& Address() const { return address_; }

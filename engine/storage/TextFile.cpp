@@ -136,7 +136,7 @@ bool TextFile::WriteAtomic(const std::filesystem::path& path, std::string_view t
     std::filesystem::create_directories(folder, ec);
     if (ec) return WriteFailed(path, "creating its folder", ec.value(), {});
 
-    std::string tempPath = (folder / ("." + path.filename().string() + ".tmp-XXXXXX")).string();
+    std::string tempPath = (folder / fmt::format(".{}.tmp-XXXXXX", path.filename().string())).string();
     FileDescriptor temp(::mkstemp(tempPath.data()));
     if (temp.Get() < 0) return WriteFailed(path, "creating a temporary file", errno, {});
     if (!WriteAll(temp.Get(), text)) return WriteFailed(path, "writing", errno, tempPath);

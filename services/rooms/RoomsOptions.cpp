@@ -1,8 +1,11 @@
 #include "services/rooms/RoomsOptions.h"
 
 #include <charconv>
+#include <vector>
 
 #include <fmt/format.h>
+
+#include "engine/cli/CommandLine.h"
 
 namespace rooms {
 namespace {
@@ -29,16 +32,23 @@ const char* RoomsOptions::Usage() {
            "  --coalesce-us US      pause after each pass over the network, trading up to this much\n"
            "                        latency for less processor time under load (default 250, 0 to 5000)\n"
            "  --help                this text\n"
+           "  --version             the version\n"
+           "Every option may also be written --option=value.\n"
            "The first line on stdout is \"listening on HOST:PORT\"; logs go to stderr.\n";
 }
 
 std::optional<RoomsOptions> RoomsOptions::Parse(std::span<const std::string_view> args, std::string& error) {
     RoomsOptions options;
     bool havePort = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string_view arg = args[i];
+    engine::CommandLine line(std::vector<std::string>(args.begin(), args.end()));
+    std::string arg;
+    while (line.Next(arg)) {
         if (arg == "--help" || arg == "-h") {
             options.help = true;
+            return options;
+        }
+        if (arg == "--version") {
+            options.version = true;
             return options;
         }
         if (arg != "--port" && arg != "--host" && arg != "--max-rooms" && arg != "--max-clients" && arg != "--peer-timeout-ms" &&
@@ -46,11 +56,11 @@ std::optional<RoomsOptions> RoomsOptions::Parse(std::span<const std::string_view
             error = fmt::format("unknown option '{}'", arg);
             return std::nullopt;
         }
-        if (i + 1 == args.size()) {
+        std::string value;
+        if (!line.TakeValue(value)) {
             error = fmt::format("{} needs a value", arg);
             return std::nullopt;
         }
-        const std::string_view value = args[++i];
         if (arg == "--host") {
             options.host = std::string(value);
         } else if (arg == "--port") {

@@ -19,6 +19,7 @@ struct RoomsOptions {
     // ENet over every connection) carries many packets; it adds at most this much latency.
     std::uint32_t coalesceMicros = 250;
     bool help = false;
+    bool version = false;
 
     // Nothing, with `error` set, for an unknown option, a missing value or a value out of range.
     static std::optional<RoomsOptions> Parse(std::span<const std::string_view> args, std::string& error);

@@ -1,6 +1,7 @@
 #include "services/web/ActionLogReader.h"
 
 #include <charconv>
+#include <chrono>
 
 #include "services/web/JsonBody.h"
 
@@ -64,6 +65,12 @@ bool ReadBulkEntry(const JsonBody::Json& entry, std::size_t index, const std::st
 }
 
 }  // namespace
+
+std::int64_t ActionLogReader::NowTicks() {
+    constexpr std::int64_t kTicksAtUnixEpoch = 621355968000000000;
+    auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    return kTicksAtUnixEpoch + std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count() / 100;
+}
 
 std::optional<std::int64_t> ActionLogReader::ParseTime(const std::string& text) {
     if (text.empty()) return std::nullopt;

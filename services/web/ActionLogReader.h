@@ -14,6 +14,8 @@ class ActionLogReader {
 public:
     // The "Time" header: decimal digits only, fitting a signed 64-bit number.
     static std::optional<std::int64_t> ParseTime(const std::string& text);
+    // The service's clock in the same form: 100 ns ticks since 1 January of the year 1, UTC.
+    static std::int64_t NowTicks();
 
     // {"type": "...", "data": "..."}; type must not be empty, data may be empty or null.
     static bool ReadLog(const std::string& device, std::int64_t requestTime, const std::string& body,

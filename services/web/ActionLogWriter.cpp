@@ -58,13 +58,32 @@ void ActionLogWriter::Write(std::vector<Pending>& batch) {
     std::vector<ActionLogRecord> records;
     for (Pending& pending : batch)
         for (ActionLogRecord& record : pending.records) records.push_back(std::move(record));
-    bool stored = true;
+    if (Store(records)) return Complete(batch, true);
+    if (batch.size() == 1) return Complete(batch, false);
+    // One request's records can break the whole transaction (a value the database refuses);
+    // alone, each request gets the outcome of its own records only.
+    engine::Debug::LogWarningf("Storing the {} requests of the failed batch one by one", batch.size());
+    auto next = records.begin();
+    for (Pending& pending : batch) {
+        const std::size_t count = pending.records.size();  // moved-from records, still counted
+        pending.records.assign(std::make_move_iterator(next), std::make_move_iterator(next + std::ptrdiff_t(count)));
+        next += std::ptrdiff_t(count);
+        bool stored = Store(pending.records);
+        if (pending.done) pending.done(stored);
+    }
+}
+
+bool ActionLogWriter::Store(const std::vector<ActionLogRecord>& records) {
     try {
         storage_.AppendLogs(records);
+        return true;
     } catch (const std::exception& e) {
         engine::Debug::LogErrorf("Storing {} action logs failed: {}", records.size(), e.what());
-        stored = false;
+        return false;
     }
+}
+
+void ActionLogWriter::Complete(std::vector<Pending>& batch, bool stored) {
     for (Pending& pending : batch)
         if (pending.done) pending.done(stored);
 }

@@ -31,8 +31,9 @@ public:
     ActionLogWriter(const ActionLogWriter&) = delete;
     ActionLogWriter& operator=(const ActionLogWriter&) = delete;
 
-    // done runs on the writer's thread once the records are committed (true) or the
-    // transaction failed (false, nothing of that batch stored).
+    // done runs on the writer's thread once the records are committed (true) or could not be
+    // stored (false, none of that request's records stored). When a batch fails, its requests
+    // are tried again one at a time, so one request the database refuses fails only itself.
     void Submit(std::vector<ActionLogRecord> records, Done done);
 
 private:
@@ -43,6 +44,8 @@ private:
     void Run();
     std::vector<Pending> TakeBatch(std::unique_lock<std::mutex>& lock);
     void Write(std::vector<Pending>& batch);
+    bool Store(const std::vector<ActionLogRecord>& records);
+    static void Complete(std::vector<Pending>& batch, bool stored);
 
     Storage& storage_;
     const std::size_t maxBatchRecords_;

@@ -1,10 +1,13 @@
 #include "services/web/ApiEndpoints.h"
 
+#include "engine/data/Utf8.h"
 #include "engine/log/Debug.h"
+#include "services/web/ActionLogReader.h"
 #include "services/web/ApiEnvelope.h"
 #include "services/web/JsonBody.h"
 #include "services/web/LoginName.h"
 #include "services/web/ScoreRule.h"
+#include "services/web/SignInThrottle.h"
 #include "services/web/Storage.h"
 
 namespace web {
@@ -24,14 +27,44 @@ std::size_t Utf8Characters(const std::string& text) {
     return count;
 }
 
-bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
+// White space of every script, and the zero-width characters that show nothing either.
+bool IsBlankCharacter(char32_t c) {
+    switch (c) {
+        case 0x85: case 0xA0: case 0x1680: case 0x2028: case 0x2029: case 0x202F: case 0x205F: case 0x3000:
+        case 0x180E: case 0x200B: case 0x200C: case 0x200D: case 0x2060: case 0xFEFF: return true;
+        default: return (c >= 0x09 && c <= 0x0D) || c == 0x20 || (c >= 0x2000 && c <= 0x200A);
+    }
+}
+
+// A name that shows nothing, or that holds U+0000 (which cuts it short in many a program).
+bool IsBlankName(const std::string& name) {
+    if (name.find('\0') != std::string::npos) return true;
+    for (std::size_t at = 0; at < name.size();)
+        if (!IsBlankCharacter(engine::Utf8::Next(name, at))) return false;
+    return true;
+}
 
 WebResponse BadRequest(const std::string& error) { return ApiEnvelope::Error(400, error); }
+
+WebResponse TooManyFailures(std::int64_t retryAfterSeconds) {
+    WebResponse response = ApiEnvelope::Error(
+        429, "Too many failed sign-ins; try again in " + std::to_string(retryAfterSeconds) + " seconds");
+    response.retryAfterSeconds = retryAfterSeconds;
+    return response;
+}
+
+// When the caller's session starts by the device's own clock, which its logs' times follow; the
+// service's clock stands in for a request without a readable "Time".
+std::int64_t SessionStart(const Caller& caller) { return caller.time.value_or(ActionLogReader::NowTicks()); }
 
 // Checks the sign-up fields; on success login holds the account's normal login name.
 bool CheckNewAccount(const std::string& name, const std::string& email, const std::string& password,
                      std::string& login, std::string& error) {
-    if (IsBlank(name) || name.size() > kMaxNameBytes) {
+    if (IsBlankName(name)) {
+        error = "Field \"name\" must not be blank or hold U+0000";
+        return false;
+    }
+    if (name.size() > kMaxNameBytes) {
         error = "Field \"name\" must hold 1 to " + std::to_string(kMaxNameBytes) + " bytes of text";
         return false;
     }
@@ -40,8 +73,12 @@ bool CheckNewAccount(const std::string& name, const std::string& email, const st
         error = "Field \"email\" must be an e-mail address or a phone number";
         return false;
     }
-    if (Utf8Characters(password) < kMinPasswordCharacters || password.size() > kMaxPasswordBytes) {
+    if (Utf8Characters(password) < kMinPasswordCharacters) {
         error = "Field \"password\" must have at least " + std::to_string(kMinPasswordCharacters) + " characters";
+        return false;
+    }
+    if (password.size() > kMaxPasswordBytes) {
+        error = "Field \"password\" must be at most " + std::to_string(kMaxPasswordBytes) + " bytes";
         return false;
     }
     login = *normal;
@@ -50,25 +87,41 @@ bool CheckNewAccount(const std::string& name, const std::string& email, const st
 
 }  // namespace
 
-ApiEndpoints::ApiEndpoints(Storage& storage, const PasswordHasher& hasher) : storage_(storage), hasher_(hasher) {}
+ApiEndpoints::ApiEndpoints(Storage& storage, const PasswordHasher& hasher, SignInThrottle& throttle)
+    : storage_(storage), hasher_(hasher), throttle_(throttle), dummyHash_(hasher.Hash("no account has this").value_or("")) {}
 
-WebResponse ApiEndpoints::Login(const std::string& device, const std::string& body) {
+std::optional<Account> ApiEndpoints::VerifiedAccount(const std::optional<std::string>& login,
+                                                     const std::string& password) {
+    auto account = login ? storage_.FindAccount(*login) : std::nullopt;
+    // An unknown account is checked against the dummy hash, so that it answers as slowly as a
+    // wrong password and the timing does not tell which accounts exist.
+    const bool matches = hasher_.Verify(account ? account->passwordHash : dummyHash_, password);
+    return matches ? account : std::nullopt;
+}
+
+WebResponse ApiEndpoints::Login(const Caller& caller, const std::string& body) {
     std::string error, email, password;
     auto json = JsonBody::Parse(body, error);
     if (!json || !json->RequiredString("email", email, error) || !json->RequiredString("password", password, error))
         return BadRequest(error);
     auto login = LoginName::Normalize(email);
-    auto account = login ? storage_.FindAccount(*login) : std::nullopt;
-    if (!account || !hasher_.Verify(account->passwordHash, password))
+    // Texts that are no login at all share one counter; they can open no account anyway.
+    const std::string subject = login.value_or("");
+    if (auto wait = throttle_.RetryAfter(subject, caller.address)) return TooManyFailures(*wait);
+    auto account = VerifiedAccount(login, password);
+    if (!account) {
+        throttle_.Failed(subject, caller.address);
         return ApiEnvelope::Refused(401, "Sign-in refused", kWrongCredentials);
-    storage_.BindDevice(device, account->id);
+    }
+    throttle_.Succeeded(subject);
+    storage_.BindDevice(caller.device, account->id, SessionStart(caller));
     Json result;
     result["user_id"] = account->id;
     result["name"] = account->name;
     return ApiEnvelope::Ok(std::move(result), "Signed in");
 }
 
-WebResponse ApiEndpoints::SignUp(const std::string& device, const std::string& body) {
+WebResponse ApiEndpoints::SignUp(const Caller& caller, const std::string& body) {
     std::string error, name, email, password, login;
     auto json = JsonBody::Parse(body, error);
     if (!json || !json->RequiredString("name", name, error) || !json->RequiredString("email", email, error) ||
@@ -82,7 +135,7 @@ WebResponse ApiEndpoints::SignUp(const std::string& device, const std::string& b
     }
     auto id = storage_.CreateAccount(login, name, *hash);
     if (!id) return ApiEnvelope::Error(409, "An account with this e-mail address or phone number already exists");
-    storage_.BindDevice(device, *id);
+    storage_.BindDevice(caller.device, *id, SessionStart(caller));
     Json result;
     result["user_id"] = *id;
     return ApiEnvelope::Ok(std::move(result), "Account created");

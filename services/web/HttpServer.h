@@ -1,7 +1,9 @@
 #pragma once
 // Accepts connections on one address and gives each an HttpSession on the next io_context of
-// the pool.
+// the pool, at most maxConnections at a time (ConnectionLimiter): at the cap the connection idle
+// the longest is closed for the new one, and accepting never stops.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include <boost/asio/ip/tcp.hpp>
@@ -15,7 +17,8 @@ namespace web {
 class HttpServer {
 public:
     // Binds and listens at once; throws boost::system::system_error when it cannot.
-    HttpServer(IoContextPool& pool, const std::string& host, std::uint16_t port, HttpSession::Handler handler);
+    HttpServer(IoContextPool& pool, const std::string& host, std::uint16_t port, HttpSession::Handler handler,
+               std::size_t maxConnections);
 
     // The port actually bound (the chosen one when 0 was asked for).
     std::uint16_t Port() const;
@@ -25,11 +28,15 @@ public:
 
 private:
     void Accept();
+    // Starts a session for the accepted socket once the limiter has room, then accepts again.
+    void Admit(std::shared_ptr<boost::asio::ip::tcp::socket> socket);
+    void RetryAccept(std::chrono::milliseconds after);
 
     IoContextPool& pool_;
     boost::asio::ip::tcp::acceptor acceptor_;
     boost::asio::steady_timer retry_;
     HttpSession::Handler handler_;
+    std::shared_ptr<ConnectionLimiter> limiter_;
 };
 
 }  // namespace web

@@ -35,12 +35,22 @@ std::string RemoteOf(const boost::asio::ip::tcp::socket& socket) {
 
 }  // namespace
 
-HttpSession::HttpSession(boost::asio::ip::tcp::socket&& socket, const Handler& handler)
-    : stream_(std::move(socket)), handler_(handler) {
+HttpSession::HttpSession(boost::asio::ip::tcp::socket&& socket, const Handler& handler,
+                         std::shared_ptr<ConnectionLimiter> limiter)
+    : stream_(std::move(socket)), handler_(handler), limiter_(std::move(limiter)) {
     remote_ = RemoteOf(stream_.socket());
 }
 
+HttpSession::~HttpSession() { limiter_->Remove(limiterId_); }
+
 void HttpSession::Start() {
+    // Closed from the limiter's caller's thread through the session's own executor.
+    std::weak_ptr<HttpSession> weak = shared_from_this();
+    limiterId_ = limiter_->Add([weak, executor = stream_.get_executor()] {
+        boost::asio::post(executor, [weak] {
+            if (auto self = weak.lock()) self->stream_.close();
+        });
+    });
     // Runs on the session's strand from the first step on.
     boost::asio::dispatch(stream_.get_executor(), [self = shared_from_this()] { self->ReadRequest(); });
 }
@@ -50,6 +60,7 @@ void HttpSession::ReadRequest() {
     parser_->body_limit(kMaxBodyBytes);
     parser_->header_limit(kMaxHeaderBytes);
     method_ = path_ = "-";
+    limiter_->SetIdle(limiterId_, true);
     stream_.expires_after(kIdleTimeout);
     http::async_read(stream_, buffer_, *parser_,
                      [self = shared_from_this()](beast::error_code error, std::size_t) { self->OnRead(error); });
@@ -57,6 +68,7 @@ void HttpSession::ReadRequest() {
 
 void HttpSession::OnRead(beast::error_code error) {
     started_ = std::chrono::steady_clock::now();
+    limiter_->SetIdle(limiterId_, false);
     if (error == http::error::end_of_stream || error == http::error::partial_message) {
         stream_.socket().shutdown(boost::asio::ip::tcp::socket::shutdown_send, error);
         return;
@@ -102,6 +114,7 @@ void HttpSession::Answer(WebResponse response, bool keepAlive) {
     response_.result(static_cast<unsigned>(response.status));
     response_.set(http::field::server, "marvolt-service");
     response_.set(http::field::content_type, response.contentType);
+    if (response.retryAfterSeconds > 0) response_.set(http::field::retry_after, std::to_string(response.retryAfterSeconds));
     response_.keep_alive(keepAlive);
     response_.body() = std::move(response.body);
     response_.prepare_payload();

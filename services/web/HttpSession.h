@@ -2,7 +2,8 @@
 // One client connection of the service: reads requests one after another (keep-alive), hands
 // each to the handler and writes its answer, then writes one access-log line. Bodies over
 // kMaxBodyBytes are refused with 413 and malformed requests with 400, both closing the
-// connection; an idle or stalled peer is dropped after kIdleTimeout.
+// connection; an idle or stalled peer is dropped after kIdleTimeout, or sooner when the
+// ConnectionLimiter needs its place for a new connection.
 #include <chrono>
 #include <cstddef>
 #include <functional>
@@ -14,6 +15,7 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 
+#include "services/web/ConnectionLimiter.h"
 #include "services/web/WebRequest.h"
 #include "services/web/WebResponse.h"
 
@@ -26,7 +28,9 @@ public:
     static constexpr std::chrono::seconds kIdleTimeout{30};
 
     // The socket's io_context must be run by one thread; handler outlives every session.
-    HttpSession(boost::asio::ip::tcp::socket&& socket, const Handler& handler);
+    HttpSession(boost::asio::ip::tcp::socket&& socket, const Handler& handler,
+                std::shared_ptr<ConnectionLimiter> limiter);
+    ~HttpSession();
     void Start();
 
 private:
@@ -42,6 +46,9 @@ private:
     std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> parser_;
     boost::beast::http::response<boost::beast::http::string_body> response_;
     const Handler& handler_;
+    // Shared: a session may be destroyed after the server, with the io_context that holds it.
+    std::shared_ptr<ConnectionLimiter> limiter_;
+    std::uint64_t limiterId_ = 0;
     std::string remote_;
     std::string method_ = "-", path_ = "-";
     std::chrono::steady_clock::time_point started_;

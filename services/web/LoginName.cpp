@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/data/Utf8.h"
+#include "engine/services/MailAddress.h"
+#include "services/web/CaseFolding.h"
+
 namespace web {
 namespace {
 
@@ -16,18 +20,30 @@ std::string Trim(const std::string& text) {
     return first < last ? std::string(first, last) : std::string();
 }
 
+// The digit's value for the digits of Arabic-Indic, Persian (extended Arabic-Indic) and
+// full-width keyboards; -1 for anything else.
+int WideDigitValue(char32_t c) {
+    for (char32_t zero : {U'\u0660', U'\u06F0', U'\uFF10'})
+        if (c >= zero && c <= zero + 9) return int(c - zero);
+    return -1;
+}
+
+// Well-formed UTF-8 with every such digit written as its ASCII digit.
+std::string WithAsciiDigits(const std::string& text) {
+    std::string out;
+    for (std::size_t at = 0; at < text.size();) {
+        char32_t c = engine::Utf8::Next(text, at);
+        int digit = WideDigitValue(c);
+        if (digit >= 0) out += char('0' + digit);
+        else engine::Utf8::Append(out, c);
+    }
+    return out;
+}
+
 std::optional<std::string> NormalizeEmail(const std::string& text) {
-    std::size_t at = text.find('@');
-    if (at == 0 || at == std::string::npos || text.find('@', at + 1) != std::string::npos) return std::nullopt;
-    std::string domain = text.substr(at + 1);
-    std::size_t dot = domain.find('.');
-    if (dot == std::string::npos || dot == 0 || domain.back() == '.') return std::nullopt;
-    if (text.size() > kMaxEmail) return std::nullopt;
-    for (unsigned char c : text)
-        if (std::isspace(c) || std::iscntrl(c)) return std::nullopt;
-    std::string lower = text;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return lower;
+    // The game's own test of a typed-in address, so that what its sign-up takes is taken here.
+    if (text.size() > kMaxEmail || !engine::MailAddress::IsTypedAddress(text)) return std::nullopt;
+    return CaseFolding::Fold(text);
 }
 
 std::optional<std::string> NormalizePhone(const std::string& text) {
@@ -46,9 +62,10 @@ std::optional<std::string> NormalizePhone(const std::string& text) {
 }  // namespace
 
 std::optional<std::string> LoginName::Normalize(const std::string& text) {
+    if (!engine::Utf8::IsWellFormed(text)) return std::nullopt;
     std::string trimmed = Trim(text);
     if (trimmed.find('@') != std::string::npos) return NormalizeEmail(trimmed);
-    return NormalizePhone(trimmed);
+    return NormalizePhone(WithAsciiDigits(trimmed));
 }
 
 }  // namespace web

@@ -10,6 +10,7 @@ namespace web {
 namespace {
 
 constexpr char kUniqueViolation[] = "23505";
+constexpr Oid kByteaType = 17;  // pg_type.oid of bytea
 
 struct ResultGuard {
     PGresult* result;
@@ -27,6 +28,32 @@ bool Succeeded(PGresult* result) {
     std::string message = result ? PQresultErrorMessage(result) : PQerrorMessage(conn);
     while (!message.empty() && message.back() == '\n') message.pop_back();
     throw SqlError(what + ": " + message, unique);
+}
+
+// A BYTEA column comes in its text form ("\\x" and hex digits): handed on as its bytes.
+std::string ColumnText(PGresult* result, int row, int column) {
+    const char* text = PQgetvalue(result, row, column);
+    if (PQftype(result, column) != kByteaType) return std::string(text, std::size_t(PQgetlength(result, row, column)));
+    std::size_t size = 0;
+    unsigned char* bytes = PQunescapeBytea(reinterpret_cast<const unsigned char*>(text), &size);
+    if (!bytes) throw SqlError("cannot decode a BYTEA value: out of memory");
+    std::string out(reinterpret_cast<const char*>(bytes), size);
+    PQfreemem(bytes);
+    return out;
+}
+
+std::vector<SqlRow> Rows(PGresult* result) {
+    std::vector<SqlRow> rows;
+    const int count = PQntuples(result), columns = PQnfields(result);
+    rows.reserve(std::size_t(count));
+    for (int r = 0; r < count; ++r) {
+        SqlRow& row = rows.emplace_back();
+        for (int c = 0; c < columns; ++c) {
+            if (PQgetisnull(result, r, c)) row.emplace_back();
+            else row.emplace_back(ColumnText(result, r, c));
+        }
+    }
+    return rows;
 }
 
 }  // namespace
@@ -59,7 +86,7 @@ void PostgresDatabase::EnsureConnected() {
 const std::string& PostgresDatabase::PreparedName(std::string_view sql, int paramCount) {
     auto found = prepared_.find(std::string(sql));
     if (found != prepared_.end()) return found->second;
-    std::string name = "s" + std::to_string(prepared_.size() + 1);
+    std::string name = fmt::format("s{}", prepared_.size() + 1);
     std::string text(sql);
     ResultGuard guard{PQprepare(conn_, name.c_str(), text.c_str(), paramCount, nullptr)};
     if (!Succeeded(guard.result)) Fail("cannot prepare statement", guard.result, conn_);
@@ -68,30 +95,26 @@ const std::string& PostgresDatabase::PreparedName(std::string_view sql, int para
 
 std::vector<SqlRow> PostgresDatabase::Query(std::string_view sql, const std::vector<SqlValue>& params) {
     EnsureConnected();
-    // Every value goes as text; the server converts it to the column's type.
-    std::vector<std::string> texts(params.size());
+    // Numbers go as text, which the server converts to the column's integer type. Texts go in
+    // binary form with their length, so that every byte arrives: a C string would end at U+0000.
+    std::vector<std::string> numbers(params.size());
     std::vector<const char*> values(params.size(), nullptr);
+    std::vector<int> lengths(params.size(), 0), formats(params.size(), 0);
     for (std::size_t i = 0; i < params.size(); ++i) {
-        if (auto* number = std::get_if<std::int64_t>(&params[i])) texts[i] = std::to_string(*number);
-        else if (auto* text = std::get_if<std::string_view>(&params[i])) texts[i] = std::string(*text);
-        else continue;
-        values[i] = texts[i].c_str();
-    }
-    const std::string& name = PreparedName(sql, int(params.size()));
-    ResultGuard guard{PQexecPrepared(conn_, name.c_str(), int(params.size()), values.data(), nullptr, nullptr, 0)};
-    if (!Succeeded(guard.result)) Fail("statement failed", guard.result, conn_);
-
-    std::vector<SqlRow> rows;
-    const int count = PQntuples(guard.result), columns = PQnfields(guard.result);
-    rows.reserve(std::size_t(count));
-    for (int r = 0; r < count; ++r) {
-        SqlRow& row = rows.emplace_back();
-        for (int c = 0; c < columns; ++c) {
-            if (PQgetisnull(guard.result, r, c)) row.emplace_back();
-            else row.emplace_back(std::string(PQgetvalue(guard.result, r, c), std::size_t(PQgetlength(guard.result, r, c))));
+        if (auto* number = std::get_if<std::int64_t>(&params[i])) {
+            numbers[i] = std::to_string(*number);
+            values[i] = numbers[i].c_str();
+        } else if (auto* text = std::get_if<std::string_view>(&params[i])) {
+            values[i] = text->data();
+            lengths[i] = int(text->size());
+            formats[i] = 1;
         }
     }
-    return rows;
+    const std::string& name = PreparedName(sql, int(params.size()));
+    ResultGuard guard{PQexecPrepared(conn_, name.c_str(), int(params.size()), values.data(), lengths.data(),
+                                     formats.data(), 0)};
+    if (!Succeeded(guard.result)) Fail("statement failed", guard.result, conn_);
+    return Rows(guard.result);
 }
 
 void PostgresDatabase::ExecuteScript(std::string_view sql) {

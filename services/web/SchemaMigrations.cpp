@@ -88,6 +88,59 @@ CREATE TABLE action_logs (
 );
 CREATE INDEX action_logs_account_type ON action_logs(account_id, type);
 )"},
+    {2,
+     // SQLite keeps every byte of a TEXT value, U+0000 included.
+     "-- nothing to change",
+     // PostgreSQL's text cannot hold U+0000 at all, and a cloud save or a log's data may: the
+     // texts that come from the game are kept as their UTF-8 bytes.
+     R"(
+ALTER TABLE accounts ALTER COLUMN name TYPE BYTEA USING convert_to(name, 'UTF8');
+ALTER TABLE saves ALTER COLUMN key TYPE BYTEA USING convert_to(key, 'UTF8'),
+                  ALTER COLUMN data TYPE BYTEA USING convert_to(data, 'UTF8');
+ALTER TABLE action_logs ALTER COLUMN type TYPE BYTEA USING convert_to(type, 'UTF8'),
+                        ALTER COLUMN data TYPE BYTEA USING convert_to(data, 'UTF8');
+)"},
+    {3,
+     R"(
+-- Failed sign-ins per subject ("account:LOGIN", "address:IP") in fixed windows.
+CREATE TABLE sign_in_failures (
+  subject TEXT PRIMARY KEY,
+  window_start BIGINT NOT NULL,
+  failures BIGINT NOT NULL
+);
+CREATE INDEX sign_in_failures_window ON sign_in_failures(window_start);
+)",
+     R"(
+CREATE TABLE sign_in_failures (
+  subject TEXT PRIMARY KEY,
+  window_start BIGINT NOT NULL,
+  failures BIGINT NOT NULL
+);
+CREATE INDEX sign_in_failures_window ON sign_in_failures(window_start);
+)"},
+    {4,
+     R"(
+-- Who a device acted for, from which moment of the device's own clock (100 ns ticks): a log is
+-- credited to the session of its own time. Bindings made before this table start at 0.
+CREATE TABLE device_sessions (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  device TEXT NOT NULL,
+  account_id INTEGER REFERENCES accounts(id) ON DELETE CASCADE,
+  since INTEGER NOT NULL
+);
+CREATE INDEX device_sessions_device ON device_sessions(device, since);
+INSERT INTO device_sessions (device, account_id, since) SELECT device, account_id, 0 FROM devices;
+)",
+     R"(
+CREATE TABLE device_sessions (
+  id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
+  device TEXT NOT NULL,
+  account_id BIGINT REFERENCES accounts(id) ON DELETE CASCADE,
+  since BIGINT NOT NULL
+);
+CREATE INDEX device_sessions_device ON device_sessions(device, since);
+INSERT INTO device_sessions (device, account_id, since) SELECT device, account_id, 0 FROM devices;
+)"},
 };
 
 constexpr char kVersionTable[] =
@@ -103,7 +156,9 @@ int SchemaMigrations::CurrentVersion(SqlDatabase& db) {
     return std::stoi(*rows[0][0]);
 }
 
-void SchemaMigrations::Apply(SqlDatabase& db) {
+void SchemaMigrations::Apply(SqlDatabase& db) { Apply(db, LatestVersion()); }
+
+void SchemaMigrations::Apply(SqlDatabase& db, int targetVersion) {
     db.ExecuteScript(kVersionTable);
     SqlTransaction transaction(db);
     // Two services starting on one PostgreSQL database take turns here.
@@ -113,7 +168,7 @@ void SchemaMigrations::Apply(SqlDatabase& db) {
         throw SqlError("database schema version " + std::to_string(current) + " is newer than this service (" +
                        std::to_string(LatestVersion()) + ")");
     for (const Migration& step : kMigrations) {
-        if (step.version <= current) continue;
+        if (step.version <= current || step.version > targetVersion) continue;
         db.ExecuteScript(db.Dialect() == SqlDialect::Sqlite ? step.sqlite : step.postgres);
         db.Execute("INSERT INTO schema_version (version, applied_at) VALUES ($1, $2)",
                    {std::int64_t(step.version), std::int64_t(std::time(nullptr))});

@@ -10,8 +10,9 @@ class SchemaMigrations {
 public:
     // The version this build writes and reads.
     static int LatestVersion();
-    // Brings the database up to LatestVersion. Throws SqlError.
+    // Brings the database up to targetVersion (at most LatestVersion). Throws SqlError.
     static void Apply(SqlDatabase& db);
+    static void Apply(SqlDatabase& db, int targetVersion);
     // The version recorded in the database; 0 for an empty one.
     static int CurrentVersion(SqlDatabase& db);
 };

@@ -5,6 +5,7 @@
 #include <exception>
 #include <memory>
 
+#include "engine/data/Utf8.h"
 #include "engine/log/Debug.h"
 #include "services/web/ActionLogReader.h"
 #include "services/web/ActionLogWriter.h"
@@ -44,6 +45,28 @@ bool MethodAllowed(const Route& route, const std::string& method) {
     return (method == "GET" && route.allowsGet) || (method == "POST" && route.allowsPost);
 }
 
+WebResponse Answer(const std::function<WebResponse()>& endpoint) {
+    try {
+        return endpoint();
+    } catch (const std::exception& e) {
+        // The cause goes to the operator's log only; the caller learns that it was not its fault.
+        engine::Debug::LogErrorf("Request failed: {}", e.what());
+        return ApiEnvelope::Error(500, "The service could not complete the request");
+    }
+}
+
+// The peer's address without its port ("[::1]:5" and "127.0.0.1:5" alike).
+std::string AddressOf(const std::string& remote) {
+    std::string address = remote.substr(0, remote.rfind(':'));
+    if (address.size() >= 2 && address.front() == '[' && address.back() == ']') address = address.substr(1, address.size() - 2);
+    return address;
+}
+
+Caller CallerOf(const WebRequest& request, const std::string& device) {
+    const std::string* time = request.Header("time");
+    return {device, AddressOf(request.remote), time ? ActionLogReader::ParseTime(*time) : std::nullopt};
+}
+
 WebResponse Stored(std::size_t count) {
     return ApiEnvelope::Ok(std::to_string(count), "Stored " + std::to_string(count) + " action(s)");
 }
@@ -51,12 +74,13 @@ WebResponse Stored(std::size_t count) {
 }  // namespace
 
 ServiceRouter::ServiceRouter(std::string apiKey, std::string configDocument, ApiEndpoints& endpoints,
-                             ActionLogWriter& logWriter, RunBlocking runBlocking)
+                             ActionLogWriter& logWriter, RunBlocking runBlocking, TryRunBlocking runHashing)
     : apiKey_(std::move(apiKey)),
       configDocument_(std::move(configDocument)),
       endpoints_(endpoints),
       logWriter_(logWriter),
-      runBlocking_(std::move(runBlocking)) {}
+      runBlocking_(std::move(runBlocking)),
+      runHashing_(std::move(runHashing)) {}
 
 void ServiceRouter::Handle(const WebRequest& request, Respond respond) {
     if (request.path == "/marvolt.json") {
@@ -83,13 +107,20 @@ void ServiceRouter::HandleApi(const WebRequest& request, const std::string& oper
     if (!device || device->empty()) return respond(ApiEnvelope::Error(400, "Missing header: Device"));
     if (device->size() > kMaxDeviceBytes)
         return respond(ApiEnvelope::Error(400, "Header Device is longer than " + std::to_string(kMaxDeviceBytes) + " bytes"));
+    // Every text that reaches storage is UTF-8 (bodies are checked by their JSON parser), so no
+    // request can hand the database a value that fails the others' transaction.
+    if (!engine::Utf8::IsWellFormed(*device) || device->find('\0') != std::string::npos)
+        return respond(ApiEnvelope::Error(400, "Header Device must be UTF-8 text"));
 
     const std::string& body = request.body;
     const std::string id = *device;
     ApiEndpoints& api = endpoints_;
+    const Caller caller = CallerOf(request, id);
     switch (route->operation) {
-        case Operation::Login: return RunEndpoint([&api, id, body] { return api.Login(id, body); }, std::move(respond));
-        case Operation::SignUp: return RunEndpoint([&api, id, body] { return api.SignUp(id, body); }, std::move(respond));
+        case Operation::Login:
+            return RunHashingEndpoint([&api, caller, body] { return api.Login(caller, body); }, std::move(respond));
+        case Operation::SignUp:
+            return RunHashingEndpoint([&api, caller, body] { return api.SignUp(caller, body); }, std::move(respond));
         case Operation::Score: return RunEndpoint([&api, id, body] { return api.Score(id, body); }, std::move(respond));
         case Operation::SaveJson:
             return RunEndpoint([&api, id, body] { return api.SaveJson(id, body); }, std::move(respond));
@@ -100,17 +131,14 @@ void ServiceRouter::HandleApi(const WebRequest& request, const std::string& oper
 }
 
 void ServiceRouter::RunEndpoint(std::function<WebResponse()> endpoint, Respond respond) {
-    runBlocking_([endpoint = std::move(endpoint), respond = std::move(respond)] {
-        WebResponse response;
-        try {
-            response = endpoint();
-        } catch (const std::exception& e) {
-            // The cause goes to the operator's log only; the caller learns that it was not its fault.
-            engine::Debug::LogErrorf("Request failed: {}", e.what());
-            response = ApiEnvelope::Error(500, "The service could not complete the request");
-        }
-        respond(std::move(response));
-    });
+    runBlocking_([endpoint = std::move(endpoint), respond = std::move(respond)] { respond(Answer(endpoint)); });
+}
+
+void ServiceRouter::RunHashingEndpoint(std::function<WebResponse()> endpoint, Respond respond) {
+    // The job owns the responder only once it is taken; a refused job leaves it here.
+    auto shared = std::make_shared<Respond>(std::move(respond));
+    if (runHashing_([endpoint = std::move(endpoint), shared] { (*shared)(Answer(endpoint)); })) return;
+    (*shared)(ApiEnvelope::Error(503, "Too many sign-ins under way; try again in a moment"));
 }
 
 void ServiceRouter::HandleLogs(const WebRequest& request, bool bulk, const std::string& device, Respond respond) {

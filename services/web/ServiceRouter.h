@@ -5,14 +5,15 @@
 //   x-api-key matches the service's key           else 401
 //   the path is one of the operations             else 404
 //   the method is the operation's                 else 405
-//   "Device" is present (1..256 bytes)            else 400
+//   "Device" is present (1..256 bytes of UTF-8)   else 400
 //   "Time" is a decimal number (log operations)   else 400
 //   the body is the operation's JSON              else 400
 // A refused request changes nothing.
 //
-// Account, score and save operations run through runBlocking (the worker threads); the log
-// operations go to the ActionLogWriter and are answered once stored. respond may be called on
-// any thread.
+// Sign-in and sign-up run through runHashing (the password-hashing threads, answered 503 at
+// once when it takes no more), score and save operations through runBlocking (the worker
+// threads), so that no save waits behind a password hash; the log operations go to the
+// ActionLogWriter and are answered once stored. respond may be called on any thread.
 #include <functional>
 #include <string>
 
@@ -27,9 +28,11 @@ class ActionLogWriter;
 class ServiceRouter {
 public:
     using RunBlocking = std::function<void(std::function<void()>)>;
+    // False when the job was not taken.
+    using TryRunBlocking = std::function<bool(std::function<void()>)>;
 
     ServiceRouter(std::string apiKey, std::string configDocument, ApiEndpoints& endpoints, ActionLogWriter& logWriter,
-                  RunBlocking runBlocking);
+                  RunBlocking runBlocking, TryRunBlocking runHashing);
 
     void Handle(const WebRequest& request, Respond respond);
 
@@ -37,6 +40,7 @@ private:
     void HandleApi(const WebRequest& request, const std::string& operation, Respond respond);
     void HandleLogs(const WebRequest& request, bool bulk, const std::string& device, Respond respond);
     void RunEndpoint(std::function<WebResponse()> endpoint, Respond respond);
+    void RunHashingEndpoint(std::function<WebResponse()> endpoint, Respond respond);
     bool KeyMatches(const WebRequest& request) const;
 
     std::string apiKey_;
@@ -44,6 +48,7 @@ private:
     ApiEndpoints& endpoints_;
     ActionLogWriter& logWriter_;
     RunBlocking runBlocking_;
+    TryRunBlocking runHashing_;
 };
 
 }  // namespace web

@@ -10,6 +10,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 constexpr int kMaxThreads = 64;
+constexpr int kMaxConnections = 1 << 20;
 
 bool ReadFile(const std::string& path, std::string& text) {
     std::ifstream in(path, std::ios::binary);
@@ -20,13 +21,18 @@ bool ReadFile(const std::string& path, std::string& text) {
     return true;
 }
 
-bool ReadThreads(const Json& value, const std::string& key, int& out, std::string& error) {
-    if (!value.is_number_integer() || value.get<long long>() < 1 || value.get<long long>() > kMaxThreads) {
-        error = "setting \"" + key + "\" must be a whole number from 1 to " + std::to_string(kMaxThreads);
+bool ReadWholeNumber(const Json& value, const std::string& key, long long min, long long max, int& out,
+                     std::string& error) {
+    if (!value.is_number_integer() || value.get<long long>() < min || value.get<long long>() > max) {
+        error = "setting \"" + key + "\" must be a whole number from " + std::to_string(min) + " to " + std::to_string(max);
         return false;
     }
     out = value.get<int>();
     return true;
+}
+
+bool ReadThreads(const Json& value, const std::string& key, int& out, std::string& error) {
+    return ReadWholeNumber(value, key, 1, kMaxThreads, out, error);
 }
 
 bool ReadText(const Json& value, const std::string& key, std::string& out, std::string& error) {
@@ -49,6 +55,8 @@ bool ApplyFile(const Json& json, ServiceSettings& settings, std::string& error) 
         else if (key == "public_base_url") ok = ReadText(value, key, settings.publicBaseUrl, error);
         else if (key == "io_threads") ok = ReadThreads(value, key, settings.ioThreads, error);
         else if (key == "worker_threads") ok = ReadThreads(value, key, settings.workerThreads, error);
+        else if (key == "hash_threads") ok = ReadThreads(value, key, settings.hashThreads, error);
+        else if (key == "max_connections") ok = ReadWholeNumber(value, key, 0, kMaxConnections, settings.maxConnections, error);
         else {
             error = "unknown setting \"" + key + "\"";
             ok = false;

@@ -14,7 +14,7 @@ namespace web {
 
 // Text parameters are views: the texts they point at must outlive the call they are passed to.
 using SqlValue = std::variant<std::nullptr_t, std::int64_t, std::string_view>;
-// One result row; a column is none for SQL NULL, otherwise its text form.
+// One result row; a column is none for SQL NULL, otherwise its text form (a byte column: its bytes).
 using SqlRow = std::vector<std::optional<std::string>>;
 
 enum class SqlDialect { Sqlite, Postgres };

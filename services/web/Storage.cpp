@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <ctime>
 
+#include <fmt/format.h>
+
 #include "services/web/PostgresDatabase.h"
 #include "services/web/SchemaMigrations.h"
 #include "services/web/SqlTransaction.h"
@@ -57,12 +59,19 @@ std::optional<Account> Storage::FindAccount(const std::string& login) {
     return Account{ToInt(row[0]), row[1].value_or(""), row[2].value_or(""), row[3].value_or("")};
 }
 
-void Storage::BindDevice(const std::string& device, std::int64_t accountId) {
+void Storage::BindDevice(const std::string& device, std::int64_t accountId, std::int64_t since) {
     std::lock_guard lock(mutex_);
+    SqlTransaction transaction(*db_);
     db_->Execute(
         "INSERT INTO devices (device, account_id, bound_at) VALUES ($1, $2, $3) "
         "ON CONFLICT (device) DO UPDATE SET account_id = excluded.account_id, bound_at = excluded.bound_at",
         {device, accountId, Now()});
+    StartSession(device, accountId, since);
+    transaction.Commit();
+}
+
+void Storage::StartSession(const std::string& device, SqlValue accountId, std::int64_t since) {
+    db_->Execute("INSERT INTO device_sessions (device, account_id, since) VALUES ($1, $2, $3)", {device, accountId, since});
 }
 
 std::optional<std::int64_t> Storage::AccountOfDevice(const std::string& device) {
@@ -102,10 +111,15 @@ void Storage::AppendLogs(const std::vector<ActionLogRecord>& logs) {
         std::size_t end = start;
         while (end < logs.size() && end - start < kRowsPerInsert && (end == start || !logs[end - 1].endsSession)) ++end;
         InsertLogs(logs, start, end, now);
-        if (logs[end - 1].endsSession) db_->Execute("DELETE FROM devices WHERE device = $1", {logs[end - 1].device});
+        if (logs[end - 1].endsSession) EndSession(logs[end - 1]);
         start = end;
     }
     transaction.Commit();
+}
+
+void Storage::EndSession(const ActionLogRecord& log) {
+    db_->Execute("DELETE FROM devices WHERE device = $1", {log.device});
+    StartSession(log.device, nullptr, log.actionTime.value_or(log.requestTime));
 }
 
 void Storage::InsertLogs(const std::vector<ActionLogRecord>& logs, std::size_t begin, std::size_t end,
@@ -126,9 +140,13 @@ const std::string& Storage::InsertLogsSql(std::size_t rows) {
     sql = "INSERT INTO action_logs (account_id, device, type, data, action_time, request_time, bulk, received_at) VALUES ";
     for (std::size_t row = 0; row < rows; ++row) {
         std::size_t p = row * kParamsPerLog;
-        auto n = [&](std::size_t k) { return "$" + std::to_string(p + k); };
-        sql += (row ? ", " : "") + std::string("((SELECT account_id FROM devices WHERE device = ") + n(1) + "), " + n(1) +
-               ", " + n(2) + ", " + n(3) + ", " + n(4) + ", " + n(5) + ", " + n(6) + ", " + n(7) + ")";
+        auto n = [&](std::size_t k) { return fmt::format("${}", p + k); };
+        // The session of the device at the record's own time; without one, the device's binding now.
+        const std::string account = "CASE WHEN CAST(" + n(4) + " AS BIGINT) IS NULL THEN (SELECT account_id FROM devices WHERE device = " +
+                                    n(1) + ") ELSE (SELECT account_id FROM device_sessions WHERE device = " + n(1) +
+                                    " AND since <= " + n(4) + " ORDER BY since DESC, id DESC LIMIT 1) END";
+        sql += (row ? ", (" : "(") + account + ", " + n(1) + ", " + n(2) + ", " + n(3) + ", " + n(4) + ", " + n(5) + ", " +
+               n(6) + ", " + n(7) + ")";
     }
     return sql;
 }
@@ -166,6 +184,33 @@ std::int64_t Storage::LogCount() {
     std::lock_guard lock(mutex_);
     auto rows = db_->Query("SELECT COUNT(*) FROM action_logs", {});
     return ToInt(rows[0][0]);
+}
+
+std::optional<FailureCount> Storage::SignInFailures(const std::string& subject, std::int64_t notBefore) {
+    std::lock_guard lock(mutex_);
+    auto rows = db_->Query("SELECT failures, window_start FROM sign_in_failures WHERE subject = $1 AND window_start > $2",
+                           {subject, notBefore});
+    if (rows.empty()) return std::nullopt;
+    return FailureCount{ToInt(rows[0][0]), ToInt(rows[0][1])};
+}
+
+void Storage::CountSignInFailure(const std::string& subject, std::int64_t now, std::int64_t windowSeconds) {
+    std::lock_guard lock(mutex_);
+    const std::int64_t expired = now - windowSeconds;
+    // One statement, so that services sharing the database never lose each other's counts.
+    db_->Execute(
+        "INSERT INTO sign_in_failures (subject, window_start, failures) VALUES ($1, $2, 1) "
+        "ON CONFLICT (subject) DO UPDATE SET "
+        "failures = CASE WHEN sign_in_failures.window_start > $3 THEN sign_in_failures.failures + 1 ELSE 1 END, "
+        "window_start = CASE WHEN sign_in_failures.window_start > $3 THEN sign_in_failures.window_start ELSE $2 END",
+        {subject, now, expired});
+    // Counters of windows long over tell nothing any more.
+    db_->Execute("DELETE FROM sign_in_failures WHERE window_start <= $1", {expired});
+}
+
+void Storage::ClearSignInFailures(const std::string& subject) {
+    std::lock_guard lock(mutex_);
+    db_->Execute("DELETE FROM sign_in_failures WHERE subject = $1", {subject});
 }
 
 int Storage::SchemaVersion() {

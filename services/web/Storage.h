@@ -33,8 +33,10 @@ public:
                                               const std::string& passwordHash);
     std::optional<Account> FindAccount(const std::string& login);
 
-    // The device now acts for the account (replacing any earlier binding).
-    void BindDevice(const std::string& device, std::int64_t accountId);
+    // The device now acts for the account (replacing any earlier binding). since: when the device
+    // signed in, by the device's own clock (the "Time" of its request, in ticks), so that its
+    // logs can later be matched against it.
+    void BindDevice(const std::string& device, std::int64_t accountId, std::int64_t since);
     std::optional<std::int64_t> AccountOfDevice(const std::string& device);
 
     // Last write wins: a later value under the same key replaces the earlier one.
@@ -42,8 +44,10 @@ public:
     // In byte order of the keys.
     std::vector<SaveEntry> Saves(std::int64_t accountId);
 
-    // Stores all records in one transaction, each attributed to the account its device is bound
-    // to at that moment; records that end a session unbind their device after they are stored.
+    // Stores all records in one transaction. A record that carries its action time counts for the
+    // account its device was signed in to at that time (by the device's clock); one without, for
+    // the account the device is bound to now. Records that end a session unbind their device
+    // after they are stored.
     void AppendLogs(const std::vector<ActionLogRecord>& logs);
     // Number of stored actions of each type.
     std::map<std::string, std::int64_t> ActionCounts(std::int64_t accountId);
@@ -51,12 +55,22 @@ public:
     std::vector<ActionLogRecord> LogsOfDevice(const std::string& device);
     std::int64_t LogCount();
 
+    // Failed sign-ins of a subject in its window, when that window started after notBefore.
+    std::optional<FailureCount> SignInFailures(const std::string& subject, std::int64_t notBefore);
+    // Counts one more failure; a window older than windowSeconds starts again at now.
+    void CountSignInFailure(const std::string& subject, std::int64_t now, std::int64_t windowSeconds);
+    void ClearSignInFailures(const std::string& subject);
+
     int SchemaVersion();
 
 private:
     // Many rows per statement: the per-statement cost, not the rows, dominates a batch insert.
     static constexpr std::size_t kRowsPerInsert = 32;
     static constexpr std::size_t kParamsPerLog = 7;
+    // Records from which time on (by the device's clock) the device acts for the account (or for
+    // nobody, accountId null).
+    void StartSession(const std::string& device, SqlValue accountId, std::int64_t since);
+    void EndSession(const ActionLogRecord& log);
     void InsertLogs(const std::vector<ActionLogRecord>& logs, std::size_t begin, std::size_t end, std::int64_t now);
     const std::string& InsertLogsSql(std::size_t rows);
 

@@ -34,4 +34,10 @@ struct ActionLogRecord {
     std::optional<std::int64_t> accountId;
 };
 
+// Failed sign-ins counted under one subject since windowStart (Unix seconds).
+struct FailureCount {
+    std::int64_t count = 0;
+    std::int64_t windowStart = 0;
+};
+
 }  // namespace web

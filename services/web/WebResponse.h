@@ -9,6 +9,8 @@ struct WebResponse {
     int status = 200;
     std::string body;
     std::string contentType = "application/json";
+    // Sent as Retry-After when above 0.
+    long long retryAfterSeconds = 0;
 };
 
 // Handlers answer through this exactly once, from any thread.

@@ -1,16 +1,27 @@
 #include "services/web/WebService.h"
 
+#include <algorithm>
+
 #include <boost/asio/post.hpp>
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Debug.h"
 #include "services/web/ActionLogWriter.h"
 #include "services/web/ApiEndpoints.h"
+#include "services/web/ConnectionLimiter.h"
 #include "services/web/HttpServer.h"
 #include "services/web/ServiceRouter.h"
+#include "services/web/SignInThrottle.h"
 #include "services/web/Storage.h"
 
 namespace web {
+namespace {
+
+// A sign-in waits behind at most this many others per hashing thread (a few seconds' worth at
+// the interactive cost); beyond that it is answered 503 at once.
+constexpr std::size_t kQueuedSignInsPerThread = 16;
+
+}  // namespace
 
 WebService::WebService(const ServiceOptions& options, const ServiceSettings& settings, PasswordHasher::Cost hashCost)
     : options_(options),
@@ -19,16 +30,19 @@ WebService::WebService(const ServiceOptions& options, const ServiceSettings& set
       storage_(Storage::Open(options.db)),
       logWriter_(std::make_unique<ActionLogWriter>(*storage_)),
       hasher_(hashCost),
-      endpoints_(std::make_unique<ApiEndpoints>(*storage_, hasher_)),
+      throttle_(std::make_unique<SignInThrottle>(*storage_, SignInThrottle::Limits{})),
+      endpoints_(std::make_unique<ApiEndpoints>(*storage_, hasher_, *throttle_)),
       workers_(std::size_t(settings.workerThreads)),
+      hashing_(settings.hashThreads, std::size_t(settings.hashThreads) * kQueuedSignInsPerThread),
       signals_(io_.First(), SIGINT, SIGTERM) {
-    server_ = std::make_unique<HttpServer>(io_, options_.host, options_.port,
-                                           [this](const WebRequest& request, Respond respond) {
-                                               router_->Handle(request, std::move(respond));
-                                           });
+    server_ = std::make_unique<HttpServer>(
+        io_, options_.host, options_.port,
+        [this](const WebRequest& request, Respond respond) { router_->Handle(request, std::move(respond)); },
+        MaxConnections());
     router_ = std::make_unique<ServiceRouter>(
         settings_.apiKey, ConfigDocument(), *endpoints_, *logWriter_,
-        [this](std::function<void()> job) { boost::asio::post(workers_, std::move(job)); });
+        [this](std::function<void()> job) { boost::asio::post(workers_, std::move(job)); },
+        [this](std::function<void()> job) { return hashing_.TryPost(std::move(job)); });
     engine::Debug::Logf("Storage: {}", Storage::IsPostgresUrl(options_.db) ? "PostgreSQL" : "SQLite " + options_.db);
 }
 
@@ -36,9 +50,18 @@ WebService::~WebService() {
     Stop();
     // Requests already with a worker finish; their answers go nowhere once io_ has stopped.
     workers_.join();
+    hashing_.Join();
     server_.reset();
     // The log writer stores what is still queued before it goes.
     logWriter_.reset();
+}
+
+std::size_t WebService::MaxConnections() const {
+    const std::uint64_t descriptors = ConnectionLimiter::RaiseDescriptorLimit();
+    const std::size_t cap = ConnectionLimiter::CapFor(descriptors);
+    const std::size_t max = settings_.maxConnections > 0 ? std::min(cap, std::size_t(settings_.maxConnections)) : cap;
+    engine::Debug::Logf("Descriptor limit {}; at most {} client connections", descriptors, max);
+    return max;
 }
 
 std::uint16_t WebService::Port() const { return server_->Port(); }

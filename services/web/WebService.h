@@ -9,6 +9,7 @@
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/thread_pool.hpp>
 
+#include "services/web/BoundedThreadPool.h"
 #include "services/web/IoContextPool.h"
 #include "services/web/PasswordHasher.h"
 #include "services/web/ServiceOptions.h"
@@ -21,6 +22,7 @@ class ActionLogWriter;
 class ApiEndpoints;
 class ServiceRouter;
 class HttpServer;
+class SignInThrottle;
 
 class WebService {
 public:
@@ -43,6 +45,8 @@ public:
 
 private:
     std::string BaseUrl() const;
+    // Raises the descriptor limit and returns the connections allowed under it.
+    std::size_t MaxConnections() const;
 
     ServiceOptions options_;
     ServiceSettings settings_;
@@ -50,8 +54,10 @@ private:
     std::unique_ptr<Storage> storage_;
     std::unique_ptr<ActionLogWriter> logWriter_;
     PasswordHasher hasher_;
+    std::unique_ptr<SignInThrottle> throttle_;
     std::unique_ptr<ApiEndpoints> endpoints_;
     boost::asio::thread_pool workers_;
+    BoundedThreadPool hashing_;
     std::unique_ptr<ServiceRouter> router_;
     std::unique_ptr<HttpServer> server_;
     boost::asio::signal_set signals_;

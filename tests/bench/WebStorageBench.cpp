@@ -11,7 +11,7 @@ void BM_StoreActionLogsOnSqlite(benchmark::State& state) {
     testing_support::TempFolder folder;
     auto storage = web::Storage::Open((folder / "bench.sqlite3").string());
     std::int64_t account = *storage->CreateAccount("bench@example.org", "Bench", "$argon2id$unused");
-    storage->BindDevice("bench-device", account);
+    storage->BindDevice("bench-device", account, 0);
     std::vector<web::ActionLogRecord> batch(static_cast<std::size_t>(state.range(0)));
     for (auto& record : batch) {
         record.device = "bench-device";

@@ -11,7 +11,9 @@
 
 #include "core/SaveLoad.h"
 #include "engine/data/Json.h"
+#include "support/Required.h"
 #include "support/TempFolder.h"
+#include "support/TextFiles.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -29,10 +31,6 @@ GameRun RunGame(const fs::path& executable, const std::string& args, const fs::p
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 const std::vector<std::string> kSaveKeys{"welcomed",         "flagLocation",       "greenhouseLocation",          "collectedItems",
                                          "onlineDoneLevels", "selectedRobotIndex", "selectedRobotPrimaryColor",   "selectedRobotSecondaryColor",
@@ -54,7 +52,7 @@ TEST(HeadlessRun, DevelopmentBuildLeavesAPlainSaveWithItsKeysInOrder) {
     testing_support::TempFolder dir;
     GameRun run = RunGame(DevGame(), "--headless --data-dir '" + (dir.Path() / "data").string() + "' --seconds 3", dir.Path() / "out.txt");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    std::string save = ReadFile(dir.Path() / "data" / "gameData.json");
+    std::string save = testing_support::ReadText(dir.Path() / "data" / "gameData.json");
     EXPECT_EQ(KeysOf(save), kSaveKeys) << save;
     EXPECT_NE(run.output.find("Game data not found!"), std::string::npos);
     EXPECT_TRUE(fs::exists(dir.Path() / "data" / "marvolt.log"));
@@ -62,12 +60,12 @@ TEST(HeadlessRun, DevelopmentBuildLeavesAPlainSaveWithItsKeysInOrder) {
 
 TEST(HeadlessRun, ReleaseBuildLeavesAScrambledSaveThatUnscramblesToTheRecord) {
     const char* releaseBin = std::getenv("MARVOLT_RELEASE_BIN");
-    if (!releaseBin || !fs::exists(fs::path(releaseBin) / "marvolt")) GTEST_SKIP() << "set MARVOLT_RELEASE_BIN to the release build's bin folder";
+    MARVOLT_REQUIRE(releaseBin && fs::exists(fs::path(releaseBin) / "marvolt"), "set MARVOLT_RELEASE_BIN to the release build's bin folder");
     testing_support::TempFolder dir;
     GameRun run = RunGame(fs::path(releaseBin) / "marvolt", "--headless --data-dir '" + dir.Path().string() + "' --seconds 2",
                       dir.Path() / "out.txt");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    std::string save = ReadFile(dir.Path() / "gameData.json");
+    std::string save = testing_support::ReadText(dir.Path() / "gameData.json");
     EXPECT_TRUE(KeysOf(save).empty()) << "the release save is plain JSON: " << save;
     auto plain = Managers::SaveLoad::Scramble(save);
     ASSERT_TRUE(plain);
@@ -99,6 +97,7 @@ TEST(HeadlessRun, CommandLineIsCheckedAndExplained) {
         {"--headless --seconds -1", "--seconds needs a number"},
         {"--headless --seconds", "needs a value"},
         {"--fly", "unknown option \"--fly\""},
+        {"--headless --screenshot shot.png --seconds 1", "--screenshot needs the window; it cannot be used with --headless"},
         {"--headless --assets /nonexistent --seconds 1", "assets were not found"},
         {"--headless --scene Nowhere --seconds 1", "there is no scene \"Nowhere\""},
     };

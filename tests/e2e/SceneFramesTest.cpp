@@ -9,13 +9,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "support/Required.h"
 #include "support/TempFolder.h"
+#include "support/TextFiles.h"
 #include "unit/frontend/VirtualDisplay.h"
 
 namespace {
@@ -32,10 +32,10 @@ std::vector<std::string> SceneNames() {
 
 TEST(SceneFrames, EverySceneDrawsAFrameWithoutOpenGlErrors) {
     const fs::path game = fs::path(MARVOLT_BIN_DIR) / "marvolt";
-    if (!fs::exists(game)) GTEST_SKIP() << "the game executable was not built";
-    if (!frontend_test::VirtualDisplay::Get().Available()) GTEST_SKIP() << "no X display and no Xvfb";
+    MARVOLT_REQUIRE(fs::exists(game), "the game executable was not built");
+    MARVOLT_REQUIRE(frontend_test::VirtualDisplay::Get().Available(), "no X display and no Xvfb");
     const std::vector<std::string> scenes = SceneNames();
-    if (scenes.empty()) GTEST_SKIP() << "no scene files yet";
+    MARVOLT_REQUIRE(!scenes.empty(), "no scene files yet");
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     for (const std::string& scene : scenes) {
         testing_support::TempFolder data;
@@ -45,8 +45,7 @@ TEST(SceneFrames, EverySceneDrawsAFrameWithoutOpenGlErrors) {
                                     (data / "out.txt").string() + "' 2>&1";
         EXPECT_EQ(std::system(command.c_str()), 0) << scene;
         EXPECT_TRUE(fs::exists(shot) && fs::file_size(shot) > 0) << scene;
-        std::ifstream log(data / "marvolt.log");
-        const std::string lines{std::istreambuf_iterator<char>(log), {}};
+        const std::string lines = testing_support::ReadText(data / "marvolt.log");
         EXPECT_EQ(lines.find("OpenGL error"), std::string::npos) << scene << ":\n" << lines;
         EXPECT_EQ(lines.find("couldn't be loaded"), std::string::npos) << scene << ":\n" << lines;
     }
@@ -115,14 +114,14 @@ Frame ShootScene(const std::string& scene, const std::string& seconds, std::stri
                                 "' --data-dir '" + data.Path().string() + "' --screenshot '" + shot.string() + "' > '" +
                                 (data / "out.txt").string() + "' 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0) << scene;
-    std::ifstream in(data / "marvolt.log");
-    *log = std::string{std::istreambuf_iterator<char>(in), {}};
+    *log = testing_support::ReadText(data / "marvolt.log");
     return Frame::Read(shot);
 }
 
 bool CanShoot() {
     return fs::exists(fs::path(MARVOLT_BIN_DIR) / "marvolt") && frontend_test::VirtualDisplay::Get().Available();
 }
+constexpr const char* kCannotShoot = "no game executable or no X display";
 
 // The robot the game starts with (prefabs/robots/Robot1) rolls on dark grey tyres whatever
 // paint the player gave it; nothing else below the middle of either scene is that colour.
@@ -132,7 +131,7 @@ constexpr std::array<float, 3> kTyre{0.2f, 0.2f, 0.23f};
 int TyrePixelsNearTheMiddle(const Frame& f) { return f.CountNear(0.35f, 0.5f, 0.65f, 0.95f, kTyre, 0.1f); }
 
 TEST(SceneFrames, ThePlanetShowsSkyAboveGroundAndTheRobotInTheMiddle) {
-    if (!CanShoot()) GTEST_SKIP() << "no game executable or no X display";
+    MARVOLT_REQUIRE(CanShoot(), kCannotShoot);
     std::string log;
     const Frame f = ShootScene("Planet", "3", &log);
     ASSERT_GT(f.width, 0) << log;
@@ -152,7 +151,7 @@ TEST(SceneFrames, ThePlanetShowsSkyAboveGroundAndTheRobotInTheMiddle) {
 }
 
 TEST(SceneFrames, TheBaseShowsItsDomeFloorTerminalsAndTheRobot) {
-    if (!CanShoot()) GTEST_SKIP() << "no game executable or no X display";
+    MARVOLT_REQUIRE(CanShoot(), kCannotShoot);
     std::string log;
     const Frame f = ShootScene("Base_New", "3", &log);
     ASSERT_GT(f.width, 0) << log;

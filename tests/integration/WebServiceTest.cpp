@@ -2,13 +2,24 @@
 // the game's own HTTP client exactly as the game talks to it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <array>
 #include <chrono>
+#include <functional>
+#include <mutex>
 #include <thread>
+
+#include <sys/socket.h>
+#include <sys/time.h>
 
 #include <boost/asio.hpp>
 #include <nlohmann/json.hpp>
 
+#include "core/GameData.h"
+#include "core/SaveLoad.h"
 #include "engine/net/HttpClient.h"
+#include "support/Required.h"
 #include "support/ServiceProcess.h"
 #include "support/TestDatabase.h"
 #include "support/WebServiceProcess.h"
@@ -25,7 +36,7 @@ using testing_support::WebServiceProcess;
 class WebServiceTest : public testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
-        if (!db_.Available()) GTEST_SKIP() << TestDatabase::SkipReason();
+        MARVOLT_REQUIRE(db_.Available(), TestDatabase::SkipReason());
         service_ = Start();
         ASSERT_TRUE(service_->Started()) << service_->Error();
     }
@@ -59,6 +70,16 @@ protected:
     }
     HttpResponse Login(const std::string& email, const std::string& password, const std::string& device = "phone") {
         return Api("home/login", Json{{"email", email}, {"password", password}}.dump(), device);
+    }
+    // Sends count logs at once, all in flight together; returns how many were acknowledged.
+    int PostLogsTogether(int count) {
+        int succeeded = 0;
+        for (int i = 0; i < count; ++i)
+            client_.Post(service_->ApiUrl() + "action/log", service_->Headers("phone"),
+                         Json{{"type", "CollectItem"}, {"data", std::to_string(i)}}.dump(),
+                         [&](const HttpResponse& r) { succeeded += r.result == HttpResult::Success; });
+        EXPECT_TRUE(client_.WaitAll(60));
+        return succeeded;
     }
 
     TestDatabase db_{GetParam()};
@@ -143,39 +164,78 @@ TEST_P(WebServiceTest, CloudSaveRoundTripKeepsTheLastWrite) {
     EXPECT_EQ(Body(Api("home/getSave", "", "new-phone"))["Result"].size(), 2u);
 }
 
+TEST_P(WebServiceTest, ScrambledSaveOfAReleasedBuildAndALogHoldingNulComeBackWhole) {
+    SignUp("ada@example.org");
+    const bool scrambling = Managers::SaveLoad::scrambleSaves;
+    Managers::SaveLoad::scrambleSaves = true;
+    const std::string save = Managers::SaveLoad::SerializeGameData(Managers::GameData{});
+    Managers::SaveLoad::scrambleSaves = scrambling;
+    ASSERT_NE(save.find('\0'), std::string::npos) << "the fixture must hold the character that was cut";
+
+    ASSERT_EQ(Api("home/saveJson", Json{{"key", "gameData"}, {"data", save}}.dump()).result, HttpResult::Success);
+    HttpResponse r = Api("home/getSave", "");
+    ASSERT_EQ(r.result, HttpResult::Success) << r.error;
+    EXPECT_NE(r.body.find("\\u0000"), std::string::npos) << "NUL travels escaped, as the client sent it";
+    ASSERT_EQ(Body(r)["Result"].size(), 1u);
+    EXPECT_EQ(Body(r)["Result"][0]["data"].get<std::string>(), save);
+
+    const std::string data = std::string("before\0after", 12);
+    ASSERT_EQ(Api("action/log", Json{{"type", "Feeling"}, {"data", data}}.dump()).result, HttpResult::Success);
+    auto logs = db_.OpenStorage()->LogsOfDevice("phone");
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_EQ(logs[0].data, data);
+}
+
 TEST_P(WebServiceTest, LogsAndBulkLogsAreStored) {
     std::int64_t id = SignUp("ada@example.org");
-    engine::HttpHeaders headers = service_->Headers("phone", 638500000000000000);
+    // A minute after signing up, by the device's clock; the bulk entry's first attempt 30 s earlier.
+    const std::int64_t sent = WebServiceProcess::NowTicks() + 600'000'000, firstTry = sent - 300'000'000;
+    engine::HttpHeaders headers = service_->Headers("phone", sent);
     ASSERT_EQ(Send("POST", service_->ApiUrl() + "action/log", headers, R"({"type":"StartGame","data":"{}"})").result,
               HttpResult::Success);
     HttpResponse bulk = Send("POST", service_->ApiUrl() + "action/logBulk", headers,
-                             R"({"logs":[{"time":"638400000000000000","type":"CollectItem","data":"{\"id\":3}"},)"
+                             R"({"logs":[{"time":")" + std::to_string(firstTry) + R"(","type":"CollectItem","data":"{\"id\":3}"},)"
                              R"({"time":"","type":"Feeling","data":"{\"Choice\" : \"Happy\"}"}]})");
     ASSERT_EQ(bulk.result, HttpResult::Success) << bulk.error;
 
     auto logs = db_.OpenStorage()->LogsOfDevice("phone");
     ASSERT_EQ(logs.size(), 3u);
     EXPECT_EQ(logs[0].type, "StartGame");
-    EXPECT_EQ(logs[0].actionTime, 638500000000000000);
+    EXPECT_EQ(logs[0].actionTime, sent);
     EXPECT_FALSE(logs[0].bulk);
     EXPECT_EQ(logs[1].type, "CollectItem");
     EXPECT_EQ(logs[1].data, "{\"id\":3}");
-    EXPECT_EQ(logs[1].actionTime, 638400000000000000);
+    EXPECT_EQ(logs[1].actionTime, firstTry);
     EXPECT_TRUE(logs[1].bulk);
     EXPECT_EQ(logs[2].data, "{\"Choice\" : \"Happy\"}");
     EXPECT_FALSE(logs[2].actionTime);
     for (const auto& log : logs) EXPECT_EQ(log.accountId, id);
 }
 
+// Child A answers offline and signs out; child B signs in on the same tablet, and then A's
+// queued answers go out: they count for A, not for B.
+TEST_P(WebServiceTest, QueuedAnswersCountForTheLearnerWhoGaveThem) {
+    const std::int64_t start = WebServiceProcess::NowTicks();
+    auto at = [&](int seconds) { return service_->Headers("tablet", start + std::int64_t(seconds) * 10'000'000); };
+    Send("POST", service_->ApiUrl() + "home/signup", at(0), R"({"name":"A","email":"a@example.org","password":"secret1"})");
+    const std::string answeredOffline = std::to_string(start + 60 * 10'000'000);
+    Send("POST", service_->ApiUrl() + "action/log", at(120), R"({"type":"SignOut","data":""})");
+    Send("POST", service_->ApiUrl() + "home/signup", at(180), R"({"name":"B","email":"b@example.org","password":"secret1"})");
+    HttpResponse bulk = Send("POST", service_->ApiUrl() + "action/logBulk", at(240),
+                             R"({"logs":[{"time":")" + answeredOffline + R"(","type":"CorrectAnswer","data":"{}"},)" +
+                                 R"({"time":")" + answeredOffline + R"(","type":"CorrectAnswer","data":"{}"}]})");
+    ASSERT_EQ(bulk.result, HttpResult::Success) << bulk.error;
+
+    HttpResponse scoreOfB = Send("POST", service_->ApiUrl() + "home/score", at(250), "{}");
+    EXPECT_EQ(Body(scoreOfB)["Result"]["critical_thinking"], 0) << scoreOfB.body;
+    Send("POST", service_->ApiUrl() + "home/login", at(260), R"({"email":"a@example.org","password":"secret1"})");
+    HttpResponse scoreOfA = Send("POST", service_->ApiUrl() + "home/score", at(270), "{}");
+    EXPECT_EQ(Body(scoreOfA)["Result"]["critical_thinking"], 3) << scoreOfA.body;
+}
+
 TEST_P(WebServiceTest, ManyLogsInFlightAreAllStored) {
     constexpr int kLogs = 300;
-    int succeeded = 0;
-    for (int i = 0; i < kLogs; ++i)
-        client_.Post(service_->ApiUrl() + "action/log", service_->Headers("phone"),
-                     Json{{"type", "CollectItem"}, {"data", std::to_string(i)}}.dump(),
-                     [&](const HttpResponse& r) { succeeded += r.result == HttpResult::Success; });
-    ASSERT_TRUE(client_.WaitAll(60));
-    EXPECT_EQ(succeeded, kLogs);
+    EXPECT_EQ(PostLogsTogether(kLogs), kLogs);
     EXPECT_EQ(db_.OpenStorage()->LogCount(), kLogs);
 }
 
@@ -200,6 +260,9 @@ TEST_P(WebServiceTest, BadRequestsAreRefusedAndChangeNothing) {
         {"oversized body", service_->ApiUrl() + "action/log", oversized, service_->Headers("phone"), 413},
         {"unknown path", service_->ApiUrl() + "home/nothing", "{}", service_->Headers("phone"), 404},
         {"missing Device", service_->ApiUrl() + "action/log", R"({"type":"A"})", noDevice, 400},
+        {"log not UTF-8", service_->ApiUrl() + "action/log", "{\"type\":\"A\",\"data\":\"\xff\xfe\"}", service_->Headers("phone"), 400},
+        {"save not UTF-8", service_->ApiUrl() + "home/saveJson", "{\"key\":\"k\xc3\",\"data\":\"\"}", service_->Headers("phone"), 400},
+        {"lone surrogate", service_->ApiUrl() + "action/logBulk", R"({"logs":[{"type":"A","data":"\ud800"}]})", service_->Headers("phone"), 400},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -210,6 +273,186 @@ TEST_P(WebServiceTest, BadRequestsAreRefusedAndChangeNothing) {
     }
     EXPECT_EQ(db_.OpenStorage()->LogCount(), logsBefore);
     EXPECT_EQ(Body(Api("home/getSave", ""))["Result"][0]["data"], "kept");
+}
+
+// One raw HTTP/1.1 request on a socket of its own; the whole answer up to the service's close.
+std::string RawRequest(int port, const std::string& request) {
+    boost::asio::io_context io;
+    boost::asio::ip::tcp::socket socket(io);
+    socket.connect({boost::asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port)});
+    boost::asio::write(socket, boost::asio::buffer(request));
+    std::string answer;
+    boost::system::error_code error;
+    boost::asio::read(socket, boost::asio::dynamic_buffer(answer), error);
+    return answer;
+}
+
+std::string ApiRequest(const WebServiceProcess& service, const std::string& operation, const std::string& device,
+                       const std::string& body) {
+    return "POST /api/" + operation + " HTTP/1.1\r\nHost: x\r\nConnection: close\r\nx-api-key: " + service.ApiKey() +
+           "\r\nDevice: " + device + "\r\nTime: " + std::to_string(WebServiceProcess::NowTicks()) +
+           "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+std::string LogRequest(const WebServiceProcess& service, const std::string& device, const std::string& body) {
+    return ApiRequest(service, "action/log", device, body);
+}
+
+// Clients that keep the password hashing busy: password guessers and a flood of sign-ups.
+class HashingFlood {
+public:
+    HashingFlood(const WebServiceProcess& service, int clients) {
+        for (int c = 0; c < clients; ++c)
+            threads_.emplace_back([this, &service, c] {
+                for (int i = 0; running_; ++i) {
+                    const std::string body =
+                        c % 2 ? Json{{"email", "ada@example.org"}, {"password", "guess" + std::to_string(i)}}.dump()
+                              : Json{{"name", "Bot"}, {"email", "bot" + std::to_string(c) + "x" + std::to_string(i) + "@example.org"},
+                                     {"password", "password"}}.dump();
+                    std::string answer = RawRequest(service.Port(), ApiRequest(service, c % 2 ? "home/login" : "home/signup",
+                                                                               "bot" + std::to_string(c), body));
+                    std::lock_guard lock(mutex_);
+                    answers_.push_back(answer.substr(0, answer.find("\r\n\r\n")));
+                }
+            });
+    }
+    ~HashingFlood() { Stop(); }
+    void Stop() {
+        running_ = false;
+        for (auto& thread : threads_)
+            if (thread.joinable()) thread.join();
+    }
+    // The heads of the answers that start with this status line.
+    std::vector<std::string> Answers(const std::string& statusLine) {
+        std::lock_guard lock(mutex_);
+        std::vector<std::string> out;
+        for (const auto& head : answers_)
+            if (head.rfind(statusLine, 0) == 0) out.push_back(head);
+        return out;
+    }
+
+private:
+    std::atomic<bool> running_{true};
+    std::mutex mutex_;
+    std::vector<std::string> answers_;
+    std::vector<std::thread> threads_;
+};
+
+double MillisecondsOf(const std::function<void()>& action) {
+    auto start = std::chrono::steady_clock::now();
+    action();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Hostile callers send a Device that is not UTF-8 while honest devices log: each hostile request
+// is refused on its own, and every honest log is stored.
+TEST_P(WebServiceTest, DeviceThatIsNotUtf8IsRefusedWithoutFailingHonestLogs) {
+    std::atomic<bool> running{true};
+    std::atomic<int> hostileRefused{0}, hostileOther{0};
+    std::vector<std::thread> hostile;
+    for (int t = 0; t < 4; ++t)
+        hostile.emplace_back([&] {
+            while (running) {
+                std::string answer = RawRequest(service_->Port(), LogRequest(*service_, "\xff\xfe", R"({"type":"A"})"));
+                (answer.rfind("HTTP/1.1 400", 0) == 0 ? hostileRefused : hostileOther)++;
+            }
+        });
+    constexpr int kLogs = 300;
+    const int succeeded = PostLogsTogether(kLogs);
+    running = false;
+    for (auto& thread : hostile) thread.join();
+    EXPECT_EQ(succeeded, kLogs);
+    EXPECT_GT(hostileRefused, 0);
+    EXPECT_EQ(hostileOther, 0);
+    EXPECT_EQ(db_.OpenStorage()->LogCount(), kLogs);
+}
+
+// 32 clients keep the password hashing busy; saves and logs go on being answered promptly (a
+// save behind 32 hashes of about 100 ms each on two threads would wait well over a second), and
+// the guessers are held back with a retry time.
+TEST_P(WebServiceTest, SavesAreNotQueuedBehindSignInsAndGuessersAreHeldBack) {
+    SignUp("ada@example.org");
+    HashingFlood flood(*service_, 32);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the hashing threads are busy
+    double slowest = 0;
+    for (int i = 0; i < 10; ++i) {
+        double ms = MillisecondsOf([&] {
+            HttpResponse r = Api("home/saveJson", Json{{"key", "gameData"}, {"data", std::to_string(i)}}.dump());
+            EXPECT_EQ(r.result, HttpResult::Success) << r.error;
+        });
+        slowest = std::max(slowest, ms);
+        EXPECT_EQ(Api("action/log", R"({"type":"A"})").result, HttpResult::Success);
+    }
+    flood.Stop();
+    EXPECT_LT(slowest, 1000.0) << "a save waited behind the password hashing";
+    EXPECT_EQ(Body(Api("home/getSave", ""))["Result"][0]["data"], "9");
+
+    auto heldBack = flood.Answers("HTTP/1.1 429");
+    ASSERT_FALSE(heldBack.empty());
+    EXPECT_NE(heldBack[0].find("Retry-After: "), std::string::npos) << heldBack[0];
+}
+
+// A sign-in to an account that does not exist costs the same password hash as a wrong password,
+// so the time of the answer does not tell which accounts exist.
+TEST_P(WebServiceTest, UnknownAccountAnswersAsSlowlyAsAWrongPassword) {
+    for (int i = 0; i < 5; ++i) SignUp("user" + std::to_string(i) + "@example.org");
+    std::vector<double> wrong, unknown;
+    for (int i = 0; i < 5; ++i) {
+        wrong.push_back(MillisecondsOf([&] { Login("user" + std::to_string(i) + "@example.org", "wrong-password"); }));
+        unknown.push_back(MillisecondsOf([&] { Login("nobody" + std::to_string(i) + "@example.org", "wrong-password"); }));
+    }
+    EXPECT_GT(Median(unknown), 0.3 * Median(wrong)) << "unknown " << Median(unknown) << " ms, wrong " << Median(wrong) << " ms";
+}
+
+// Two services on one database: failures counted by one hold the account back on the other.
+TEST_P(WebServiceTest, ServicesOnOneDatabaseShareTheSignInLimit) {
+    SignUp("ada@example.org");
+    auto second = Start();
+    ASSERT_TRUE(second->Started()) << second->Error();
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(Body(Login("ada@example.org", "wrong" + std::to_string(i)))["code"], 401);
+    HttpResponse r = Send("POST", second->ApiUrl() + "home/login", second->Headers("phone"),
+                          Json{{"email", "ada@example.org"}, {"password", "secret1"}}.dump());
+    EXPECT_EQ(r.statusCode, 429);
+    EXPECT_EQ(Body(r)["Message"], "Too Many Requests");
+    EXPECT_NE(Body(r)["Errors"][0].get<std::string>().find("try again in "), std::string::npos) << r.body;
+}
+
+// A service allowed 256 descriptors, and 600 idle connections opened against it: the oldest idle
+// ones are closed to make room, and honest requests are still answered.
+TEST_P(WebServiceTest, IdleSocketsCannotUseUpTheDescriptors) {
+    WebServiceProcess::Options options;
+    options.descriptorLimit = 256;
+    auto limited = Start(options);
+    ASSERT_TRUE(limited->Started()) << limited->Error();
+    boost::asio::io_context io;
+    std::vector<std::unique_ptr<boost::asio::ip::tcp::socket>> idle;
+    for (int i = 0; i < 600; ++i) {
+        auto socket = std::make_unique<boost::asio::ip::tcp::socket>(io);
+        boost::system::error_code error;
+        socket->connect({boost::asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(limited->Port())}, error);
+        ASSERT_FALSE(error) << i << ": " << error.message();
+        idle.push_back(std::move(socket));
+    }
+    // Without the cap the service stops accepting until its idle timeout (30 s) frees descriptors.
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 20; ++i) {
+        HttpResponse r = Send("POST", limited->ApiUrl() + "action/log", limited->Headers("phone"), R"({"type":"A"})");
+        ASSERT_EQ(r.result, HttpResult::Success) << i << ": " << r.error;
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    // The first idle connection was closed by the service (read with a timeout, never hanging).
+    timeval wait{5, 0};
+    ::setsockopt(idle.front()->native_handle(), SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    std::array<char, 1> byte;
+    boost::system::error_code error;
+    idle.front()->read_some(boost::asio::buffer(byte), error);
+    EXPECT_EQ(error, boost::asio::error::eof);
+    EXPECT_EQ(limited->Output().find("Too many open files"), std::string::npos);
 }
 
 // Bytes that are not HTTP at all, straight on a socket: answered 400, and the service goes on.

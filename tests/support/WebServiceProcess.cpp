@@ -24,6 +24,12 @@ WebServiceProcess::WebServiceProcess(Options options) : options_(std::move(optio
     ServiceProcess::Options process;
     process.executable = std::string(MARVOLT_BIN_DIR) + "/marvolt-service";
     process.args = {"--port", "0", "--host", "127.0.0.1", "--db", db_, "--settings", settingsPath.string()};
+    if (options_.descriptorLimit > 0) {
+        // util-linux's prlimit sets the limit and then becomes the service (same process).
+        const std::string limit = std::to_string(options_.descriptorLimit);
+        process.args.insert(process.args.begin(), {"--nofile=" + limit + ":" + limit, "--", process.executable});
+        process.executable = "/usr/bin/prlimit";
+    }
     process.env = options_.env;
     if (options_.keyFromEnvironment) process.env.emplace_back("MARVOLT_API_KEY", options_.apiKey);
     process.outputPath = (folder_ / "service.log").string();

@@ -29,6 +29,8 @@ public:
         // Empty: service.sqlite3 in the temporary folder.
         std::string db;
         std::vector<std::pair<std::string, std::string>> env;
+        // Above 0: the service runs with this soft and hard limit of open descriptors.
+        int descriptorLimit = 0;
     };
 
     WebServiceProcess();

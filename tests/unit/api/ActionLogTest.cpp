@@ -1,7 +1,6 @@
 // The action log: the data texts, the delivery of one action, and the bulk queue with its file.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "api/JsonHelper.h"
 #include "api/LogQueueItem.h"
 #include "engine/data/Json.h"
+#include "support/TextFiles.h"
 
 namespace {
 
@@ -25,15 +25,6 @@ struct Sample {
     int count = 0;
     MARVOLT_FIELDS(Sample, name, count)
 };
-
-std::string Slurp(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void WriteFile(const std::filesystem::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-}
 
 class ActionLogTest : public ApiFixture {
 protected:
@@ -210,7 +201,7 @@ TEST_F(ActionLogTest, TheQueueFileIsWrittenEveryTwoMinutesAtMostInItsForm) {
     EXPECT_FALSE(std::filesystem::exists(QueueFile()));
     Until(120.1);
     EXPECT_TRUE(log.Has("Writing persistent log queue"));
-    EXPECT_EQ(Slurp(QueueFile()), R"([{"entry":{"time":"","type":"Say \"hi\"","data":"{}"},"state":0}])");
+    EXPECT_EQ(testing_support::ReadText(QueueFile()), R"([{"entry":{"time":"","type":"Say \"hi\"","data":"{}"},"state":0}])");
     Until(200);
     API_Handler::LogActionEmpty("Later");
     Until(239.9);
@@ -226,7 +217,7 @@ TEST_F(ActionLogTest, QuittingDuringABulkWritesItsItemsInFlightAndTheyAreSentAga
     Until(60.05);
     ASSERT_EQ(States(), std::vector{BulkEntryState::InFlight});
     world->Shutdown();
-    EXPECT_EQ(Slurp(QueueFile()), R"([{"entry":{"time":")" + std::string(kTimeHeader) + R"(","type":"A","data":"{}"},"state":1}])");
+    EXPECT_EQ(testing_support::ReadText(QueueFile()), R"([{"entry":{"time":")" + std::string(kTimeHeader) + R"(","type":"A","data":"{}"},"state":1}])");
 
     MakeWorld();
     Frames();
@@ -244,7 +235,7 @@ struct FirstFrameLogger : engine::Behaviour {
 };
 
 TEST_F(ActionLogTest, AnActionOfTheFirstFrameIsKeptBesideTheItemsOfTheFile) {
-    WriteFile(QueueFile(), R"([{"entry":{"time":"1","type":"FromFile","data":"{}"},"state":0}])");
+    testing_support::WriteText(QueueFile(), R"([{"entry":{"time":"1","type":"FromFile","data":"{}"},"state":0}])");
     world.reset();
     world = std::make_unique<engine::World>();
     world->AddModule(std::make_unique<Api::WebRequests>(std::make_unique<ScriptedHttp>()));
@@ -260,11 +251,11 @@ TEST_F(ActionLogTest, AnActionOfTheFirstFrameIsKeptBesideTheItemsOfTheFile) {
 }
 
 TEST_F(ActionLogTest, QuittingBeforeTheFirstFrameKeepsWhatTheFileHeld) {
-    WriteFile(QueueFile(), R"([{"entry":{"time":"1","type":"FromFile","data":"{}"},"state":0}])");
+    testing_support::WriteText(QueueFile(), R"([{"entry":{"time":"1","type":"FromFile","data":"{}"},"state":0}])");
     MakeWorld();
     API_Handler::LogActionEmpty("Early");
     world->Shutdown();
-    EXPECT_EQ(Slurp(QueueFile()), R"([{"entry":{"time":"1","type":"FromFile","data":"{}"},"state":0},)"
+    EXPECT_EQ(testing_support::ReadText(QueueFile()), R"([{"entry":{"time":"1","type":"FromFile","data":"{}"},"state":0},)"
                                   R"({"entry":{"time":"","type":"Early","data":"{}"},"state":0}])");
 }
 
@@ -281,25 +272,27 @@ TEST_F(ActionLogTest, DamagedQueueFilesAreReportedAndNeverStopTheGame) {
         {R"([{"entry":{"time":null,"type":"T","data":null},"state":1}])", 1, nullptr},
     };
     for (const auto& c : cases) {
-        WriteFile(QueueFile(), c.text);
+        testing_support::WriteText(QueueFile(), c.text);
         log.Clear();
         MakeWorld();
         Frames();
         EXPECT_EQ(api->QueuedActions().size(), c.kept) << c.text;
-        if (c.warning) EXPECT_TRUE(log.Has(LogLevel::Warning, c.warning)) << c.text;
+        if (c.warning) {
+            EXPECT_TRUE(log.Has(LogLevel::Warning, c.warning)) << c.text;
+        }
         for (auto state : States()) EXPECT_EQ(state, BulkEntryState::Queued) << c.text;
     }
 }
 
 TEST_F(ActionLogTest, AnUnreadableFileIsReplacedAtTheNextWrite) {
-    WriteFile(QueueFile(), "garbage");
+    testing_support::WriteText(QueueFile(), "garbage");
     MakeWorld();
     Frames();
     EXPECT_TRUE(api->QueuedActions().empty());
-    EXPECT_EQ(Slurp(QueueFile()), "garbage") << "kept until there is something to write";
+    EXPECT_EQ(testing_support::ReadText(QueueFile()), "garbage") << "kept until there is something to write";
     API_Handler::LogActionEmpty("A");
     Until(120.1);
-    EXPECT_EQ(Slurp(QueueFile()), R"([{"entry":{"time":"","type":"A","data":"{}"},"state":0}])");
+    EXPECT_EQ(testing_support::ReadText(QueueFile()), R"([{"entry":{"time":"","type":"A","data":"{}"},"state":0}])");
 }
 
 TEST_F(ActionLogTest, ALongQueueDrainsInBodiesTheServiceAccepts) {

@@ -101,7 +101,7 @@ TEST_F(FirstVersionsTest, InitializeAllSavesResetsEverySaveInMemoryOnly) {
 
 TEST_F(FirstVersionsTest, CuesRespectTheSwitchAndUseTheirChannel) {
     engine::AssetDatabase assets;
-    engine::AssetDatabase::SetCurrent(&assets);
+    rig.UseAssets(assets);
     auto clickClip = std::make_unique<engine::AudioClip>();
     clickClip->id = "click";
     clickClip->length = 0.2f;
@@ -146,7 +146,6 @@ TEST_F(FirstVersionsTest, CuesRespectTheSwitchAndUseTheirChannel) {
 
     audio->PlaySFX(SFXType::Null);
     EXPECT_TRUE(log.Has(engine::LogLevel::Error, "AudioClip is Null!!!"));
-    engine::AssetDatabase::SetCurrent(nullptr);
 }
 
 TEST_F(FirstVersionsTest, NewestHudWins) {
@@ -160,11 +159,10 @@ TEST_F(FirstVersionsTest, NewestHudWins) {
 
 TEST_F(FirstVersionsTest, CollectedItemTimeThatIsNotANumberGivesNow) {
     using namespace std::chrono;
-    engine::UtcClock::SetFixed(engine::UtcClock::TimePoint(seconds(1'700'000'000)));
+    rig.FixClock(seconds(1'700'000'000));
     const Inventory::CollectedItem item(4, "yesterday");
     EXPECT_EQ(item.GetCompletedAt().ToTimePoint(), engine::UtcClock::TimePoint(seconds(1'700'000'000)));
     EXPECT_TRUE(log.Contains("\"yesterday\", which is not a binary date"));
-    engine::UtcClock::Reset();
 }
 
 TEST(DateTimeTest, LocalFormStoresTheUtcMomentAndReadsBackInTheZoneInForce) {

@@ -30,7 +30,7 @@ struct BadInput {
 };
 
 fs::path SaveWith(const fs::path& temp, std::string_view bytes) {
-    core_tests::WriteFile(temp / "gameData.json", bytes);
+    core_tests::WriteText(temp / "gameData.json", bytes);
     return temp;
 }
 
@@ -40,7 +40,7 @@ std::string HalfOfAGoodSave(const fs::path& temp) {
     SaveLoad::gameData.collectedItems = {{1, "-8584664371316543117"}, {2, "-8584664371316543117"}};
     SaveLoad::Save(false);
     SaveLoad::InitializeSaveFile();
-    const std::string whole = core_tests::Slurp(temp / "gameData.json");
+    const std::string whole = core_tests::ReadText(temp / "gameData.json");
     return whole.substr(0, whole.size() / 2);
 }
 
@@ -68,7 +68,7 @@ const BadInput kCases[] = {
      "it is a folder, not a file", "it is a folder, not a file"},
     {"unwritable data folder",
      [](const fs::path& t) {
-         core_tests::WriteFile(t / "occupied", "a file where the data folder should be");
+         core_tests::WriteText(t / "occupied", "a file where the data folder should be");
          return t / "occupied" / "data";
      },
      "Game data not found!", "Game data not found!"},

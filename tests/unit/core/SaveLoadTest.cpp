@@ -11,8 +11,8 @@
 
 using Managers::GameData;
 using Managers::SaveLoad;
-using core_tests::Slurp;
-using core_tests::WriteFile;
+using core_tests::ReadText;
+using core_tests::WriteText;
 
 namespace {
 
@@ -98,7 +98,7 @@ TEST_F(SaveLoadTest, ArabicSaveHoldsExactlyTheAlgorithmsCodeUnitsAndComesBack) {
     for (size_t i = 0; i < units.size(); ++i) units[i] ^= char16_t(SaveLoad::Codeword[i % 16]);
     const std::string expected = Utf8Of(units);
 
-    const std::string file = Slurp(SaveFile());
+    const std::string file = ReadText(SaveFile());
     EXPECT_EQ(file, expected);
     EXPECT_EQ(Utf16Of(file), units);
 
@@ -123,7 +123,7 @@ TEST_F(SaveLoadTest, EveryFieldSurvivesBothForms) {
 TEST_F(SaveLoadTest, PlainFormIsTheRecordsJsonInDeclarationOrder) {
     SaveLoad::scrambleSaves = false;
     SaveLoad::Save(false);
-    EXPECT_EQ(Slurp(SaveFile()),
+    EXPECT_EQ(ReadText(SaveFile()),
               R"({"welcomed":false,"flagLocation":{"x":0.0,"y":0.0,"z":0.0},"greenhouseLocation":{"x":0.0,"y":0.0,"z":0.0},)"
               R"("collectedItems":[],"onlineDoneLevels":[],"selectedRobotIndex":0,"selectedRobotPrimaryColor":"",)"
               R"("selectedRobotSecondaryColor":"","player":{"name":"","id":0,"email":"","password":""},"playMusic":true,)"
@@ -180,7 +180,7 @@ TEST_F(SaveLoadTest, PasswordIsNeverWritten) {
         SaveLoad::scrambleSaves = scrambled;
         std::string cloudText;
         SaveLoad::Save(false);
-        const std::string file = Slurp(SaveFile());
+        const std::string file = ReadText(SaveFile());
         const std::string plain = scrambled ? SaveLoad::Scramble(file).value() : file;
         EXPECT_EQ(plain.find("hunter2"), std::string::npos);
         EXPECT_NE(plain.find(R"("password":"")"), std::string::npos);
@@ -194,14 +194,14 @@ TEST_F(SaveLoadTest, PasswordIsNeverWritten) {
 TEST_F(SaveLoadTest, SaveCutOffHalfWayKeepsTheGoodFile) {
     SaveLoad::gameData.welcomed = true;
     SaveLoad::Save(false);
-    const std::string good = Slurp(SaveFile());
+    const std::string good = ReadText(SaveFile());
 
     SaveLoad::gameData = ARecordWithEverything();
     engine::TextFile::FailNextWriteAfter(good.size() / 2);
     bool reported = true;
     SaveLoad::Save(false, [&](bool ok) { reported = ok; });
     EXPECT_FALSE(reported);
-    EXPECT_EQ(Slurp(SaveFile()), good);
+    EXPECT_EQ(ReadText(SaveFile()), good);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);  // no temporary left
 
     SaveLoad::Load();
@@ -255,8 +255,8 @@ TEST_F(SaveLoadTest, DeleteAllFilesWithNoFilesStillEmptiesPreferencesAndLogs) {
 TEST_F(SaveLoadTest, DeleteAllFilesRemovesEverySaveFile) {
     const char* names[] = {"gameData.json", "player_inventory.save", "player_tools_inventory.save",
                            "player_upgrades_inventory.save", "player_done_quests.save"};
-    for (const char* name : names) WriteFile(folder / name, "{}");
-    WriteFile(folder / "keep.txt", "not a save");
+    for (const char* name : names) WriteText(folder / name, "{}");
+    WriteText(folder / "keep.txt", "not a save");
     SaveLoad::DeleteAllFiles();
     for (const char* name : names) EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
     EXPECT_TRUE(std::filesystem::exists(folder / "keep.txt"));

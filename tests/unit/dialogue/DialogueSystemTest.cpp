@@ -2,10 +2,8 @@
 
 #include "DialogueRig.h"
 #include "core/GameManager.h"
-#include "engine/storage/DataFolder.h"
 #include "gameplay/PlayerManager.h"
 #include "gameplay/PlayerMover.h"
-#include "support/TempFolder.h"
 
 using dialogue_test::DialogueRig;
 using dialogue_test::Lines;
@@ -58,24 +56,19 @@ TEST(DialogueSystem, OneLineSlidesInShowsTheLineAndOneTapSlidesItOutAndReleasesT
 }
 
 TEST(DialogueSystem, TheRobotCannotMoveFromTheStartOfADialogueToTheEndOfItsSlideOut) {
-    testing_support::TempFolder data;
-    engine::DataFolder::Set(data.Path());
-    {
-        DialogueRig rig;
-        rig.world.CreateGameObject("GameManager")->AddComponent<Managers::GameManager>();
-        engine::GameObject* robot = rig.world.CreateGameObject("Robot");
-        robot->AddComponent<Gameplay::PlayerManager>();
-        auto* mover = robot->AddComponent<Gameplay::PlayerMover>();
-        rig.box->SetDialogue(Lines({"line_a"}));
-        EXPECT_TRUE(mover->freeze);
-        rig.Seconds(1.1);
-        rig.box->OnDialogeBoxClicked();
-        rig.Seconds(0.9);
-        EXPECT_TRUE(mover->freeze);
-        rig.Seconds(0.2);
-        EXPECT_FALSE(mover->freeze);
-    }
-    engine::DataFolder::Set({});
+    DialogueRig rig;
+    rig.world.CreateGameObject("GameManager")->AddComponent<Managers::GameManager>();
+    engine::GameObject* robot = rig.world.CreateGameObject("Robot");
+    robot->AddComponent<Gameplay::PlayerManager>();
+    auto* mover = robot->AddComponent<Gameplay::PlayerMover>();
+    rig.box->SetDialogue(Lines({"line_a"}));
+    EXPECT_TRUE(mover->freeze);
+    rig.Seconds(1.1);
+    rig.box->OnDialogeBoxClicked();
+    rig.Seconds(0.9);
+    EXPECT_TRUE(mover->freeze);
+    rig.Seconds(0.2);
+    EXPECT_FALSE(mover->freeze);
 }
 
 TEST(DialogueSystem, TapsAdvanceWhileItSpeaksAndAreIgnoredOnceItSlidesOut) {

@@ -34,7 +34,7 @@ MARVOLT_ASSET(TestItem)
 
 class AssetDatabaseTest : public DataFixture {
 protected:
-    AssetDatabaseTest() { engine::AssetDatabase::SetCurrent(&assets); }
+    AssetDatabaseTest() { rig.UseAssets(assets); }
 
     engine::AssetDatabase assets;
 };

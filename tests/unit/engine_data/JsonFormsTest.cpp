@@ -225,7 +225,9 @@ TEST_P(NumberRangeTest, OutOfRangeOrFractionalNumbersAreWrongValues) {
     std::string error;
     ASSERT_TRUE(FromJsonText(GetParam().text, read, &error));  // non-strict: the field is skipped
     EXPECT_EQ(error.empty(), GetParam().acceptedWithoutError) << error;
-    if (!GetParam().acceptedWithoutError) EXPECT_EQ(ToJsonText(read), ToJsonText(before));
+    if (!GetParam().acceptedWithoutError) {
+        EXPECT_EQ(ToJsonText(read), ToJsonText(before));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

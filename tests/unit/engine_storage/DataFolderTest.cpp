@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "engine/log/LogCapture.h"
 #include "engine/storage/DataFolder.h"
 #include "support/TempFolder.h"
+#include "support/TextFiles.h"
 
 using engine::DataFolder;
 using engine::LogCapture;
@@ -21,10 +21,6 @@ using testing_support::TempFolder;
 
 namespace {
 
-std::string Slurp(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 std::vector<std::string> Entries(const std::filesystem::path& folder) {
     std::vector<std::string> names;
@@ -99,7 +95,7 @@ TEST_F(DataFolderTest, WriteReadExistsAndDelete) {
 TEST_F(DataFolderTest, TheFolderIsCreatedOnTheFirstWrite) {
     DataFolder::Set(folder / "not/yet/there");
     ASSERT_TRUE(DataFolder::WriteAllText("/queuedLogs.txt", "[]"));
-    EXPECT_EQ(Slurp(folder / "not/yet/there/queuedLogs.txt"), "[]");
+    EXPECT_EQ(testing_support::ReadText(folder / "not/yet/there/queuedLogs.txt"), "[]");
 }
 
 TEST_F(DataFolderTest, AWriteThatFailsHalfWayKeepsTheOldFileAndLeavesNoTemporary) {

@@ -24,6 +24,7 @@
 #include "frontend/window/GameWindow.h"
 #include "support/TempFolder.h"
 #include "VirtualDisplay.h"
+#include "support/Required.h"
 
 namespace {
 
@@ -158,7 +159,7 @@ double DifferentShare(const Frame& a, const Frame& b) {
 class RenderGallery : public testing::TestWithParam<std::pair<const char*, void (*)(Gallery&)>> {
 protected:
     void SetUp() override {
-        if (!frontend_test::VirtualDisplay::Get().Available()) GTEST_SKIP() << "no X display and no Xvfb";
+        MARVOLT_REQUIRE(frontend_test::VirtualDisplay::Get().Available(), "no X display and no Xvfb");
         std::string error;
         ASSERT_TRUE(window_.Open("gallery", kWidth, kHeight, false, error)) << error;
     }

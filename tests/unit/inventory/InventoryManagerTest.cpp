@@ -66,7 +66,7 @@ TEST_F(InventoryManagerTest, CollectingFillsUpToTheCapacityAndThenRefuses) {
     EXPECT_TRUE(inventory->Collect(Rocks()));  // one free unit takes the whole count
     EXPECT_EQ(inventory->GetTotalItemsInInventory(), 6);
     EXPECT_EQ(changes, 1);
-    EXPECT_NE(mission_tests::Slurp(File("/player_inventory.save")).find(R"("Id":4,"buffs":[]},"amount":2)"), std::string::npos);
+    EXPECT_NE(mission_tests::ReadText(File("/player_inventory.save")).find(R"("Id":4,"buffs":[]},"amount":2)"), std::string::npos);
 
     inventory->playerInventory.Clear();
     Hold(inventory->playerInventory, "Aluminum", 5);
@@ -109,7 +109,7 @@ TEST_F(InventoryManagerTest, ConsumingAndRemovingSaveAndTellTheHud) {
     inventory->RemoveItems(Def("Glass").data, 1);
     EXPECT_EQ(inventory->GetItemCount(Def("Glass")), 0);
     EXPECT_EQ(changes, 2);
-    EXPECT_EQ(mission_tests::Slurp(File("/player_inventory.save")), R"({"ItemSlots":[]})");
+    EXPECT_EQ(mission_tests::ReadText(File("/player_inventory.save")), R"({"ItemSlots":[]})");
 }
 
 TEST_F(InventoryManagerTest, TheGauge) {

@@ -28,7 +28,7 @@ protected:
     const InventoryItem& Def(std::string_view id) { return *assets.Get<InventoryItem>(id); }
     Item Make(std::string_view id) { return Def(id).CreateItem(); }
     int Amount(size_t slot) const { return container.GetSlots().at(slot).amount; }
-    std::string SavedText() const { return mission_tests::Slurp(File(container.savePath)); }
+    std::string SavedText() const { return mission_tests::ReadText(File(container.savePath)); }
 
     InventoryObject container;
 };

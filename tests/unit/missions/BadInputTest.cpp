@@ -62,7 +62,7 @@ TEST_F(BadInputTest, EveryDamagedFileAndCloudValueGivesItsSafeState) {
     };
     for (const Case& c : completedMissions) {
         SCOPED_TRACE(std::string("completed missions, ") + c.what);
-        mission_tests::WriteFile(File("/player_done_quests.save"), c.text);
+        mission_tests::WriteText(File("/player_done_quests.save"), c.text);
         log.Clear();
         quests->playerQuests.LoadData();
         c.check();
@@ -103,7 +103,7 @@ TEST_F(BadInputTest, EveryDamagedFileAndCloudValueGivesItsSafeState) {
     };
     for (const Case& c : inventories) {
         SCOPED_TRACE(std::string("inventory, ") + c.what);
-        mission_tests::WriteFile(File("/player_inventory.save"), c.text);
+        mission_tests::WriteText(File("/player_inventory.save"), c.text);
         log.Clear();
         inventory->playerInventory.LoadData();
         c.check();
@@ -133,7 +133,7 @@ TEST_F(BadInputTest, EveryDamagedFileAndCloudValueGivesItsSafeState) {
     }
 
     // A damaged preference store starts empty: 0 points and 0 Marvoltites.
-    mission_tests::WriteFile(folder / "prefs.json", R"({"PlayerPoints":12,"PlayerMarv)");
+    mission_tests::WriteText(folder / "prefs.json", R"({"PlayerPoints":12,"PlayerMarv)");
     engine::PlayerPrefs::Reload();
     points->UpdateUI();
     EXPECT_EQ(points->GetPoints(), 0);

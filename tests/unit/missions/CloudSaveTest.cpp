@@ -135,8 +135,8 @@ TEST_F(CloudSaveTest, LoadingACloudSaveReplacesEveryLocalSaveAndKeepsTheAccount)
     EXPECT_TRUE(log.Has("Loading cloud save: /player_tools_inventory.save is missing"));
     EXPECT_TRUE(log.Has("Loading cloud save: /player_upgrades_inventory.save is missing"));
     // The local files now hold the cloud's values.
-    EXPECT_EQ(mission_tests::Slurp(File("/player_inventory.save")), cloud.at("/player_inventory.save"));
-    EXPECT_EQ(mission_tests::Slurp(File("/player_done_quests.save")), cloud.at("/player_done_quests.save"));
+    EXPECT_EQ(mission_tests::ReadText(File("/player_inventory.save")), cloud.at("/player_inventory.save"));
+    EXPECT_EQ(mission_tests::ReadText(File("/player_done_quests.save")), cloud.at("/player_done_quests.save"));
     EXPECT_FALSE(std::filesystem::exists(File("/player_tools_inventory.save")));
     SaveLoad::Load();
     EXPECT_EQ(SaveLoad::gameData.player.id, 42);

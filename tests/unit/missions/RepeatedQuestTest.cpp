@@ -20,7 +20,7 @@ class RepeatedQuestTest : public mission_tests::QuestRig {
 protected:
     void SetUp() override {
         QuestRig::SetUp();
-        engine::UtcClock::SetFixed(engine::UtcClock::TimePoint(std::chrono::seconds(1'700'000'000)));
+        rig.FixClock(std::chrono::seconds(1'700'000'000));
     }
     void Repeats(std::string_view entries) {
         AddAssets(std::string(R"({"type":"RepeatedQuestList","id":"RepeatedQuestList","repeatedQuests":)") +
@@ -113,7 +113,7 @@ TEST_F(RepeatedQuestTest, WithoutSubscribersARepeatOnlyLogsAndBlocks) {
 
 TEST_F(RepeatedQuestTest, AfterARestartADueRepeatIsHandedOutInTheFirstFrame) {
     Repeats(R"([{"quest":{"asset":"FixChargeStation"},"type":0,"timeCondition":2}])");
-    mission_tests::WriteFile(File("/player_done_quests.save"),
+    mission_tests::WriteText(File("/player_done_quests.save"),
                              R"([{"questID":3,"level":0,"completedAt":")" +
                                  std::to_string(Helpers::DateTime::FromUtc(engine::UtcClock::Now() - 3h).ToBinary()) + R"("}])");
     MakeRoot();  // one frame: Start loads the record, then the time check runs
@@ -123,7 +123,7 @@ TEST_F(RepeatedQuestTest, AfterARestartADueRepeatIsHandedOutInTheFirstFrame) {
 
 TEST_F(RepeatedQuestTest, AnUnreadableCompletionTimeIsReportedOnceNotEveryFrame) {
     Repeats(R"([{"quest":{"asset":"FixChargeStation"},"type":0,"timeCondition":2}])");
-    mission_tests::WriteFile(File("/player_done_quests.save"), R"([{"questID":3,"level":0,"completedAt":"yesterday"}])");
+    mission_tests::WriteText(File("/player_done_quests.save"), R"([{"questID":3,"level":0,"completedAt":"yesterday"}])");
     MakeRoot();
     StepFrames(world, 30);
     int reports = 0;

@@ -28,6 +28,16 @@ TEST(RoomsOptions, ReadsPortHostAndRoomLimit) {
     EXPECT_EQ(options->peerTimeoutMs, 10000u);
     EXPECT_EQ(options->coalesceMicros, 250u);
     EXPECT_TRUE(Parse({"--help"}, error)->help);
+    EXPECT_TRUE(Parse({"--version"}, error)->version);
+
+    options = Parse({"--port=5056", "--host=::1", "--max-rooms=7", "--peer-timeout-ms=900", "--max-clients=3", "--coalesce-us=10"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->port, 5056);
+    EXPECT_EQ(options->host, "::1");
+    EXPECT_EQ(options->maxRooms, 7u);
+    EXPECT_EQ(options->peerTimeoutMs, 900u);
+    EXPECT_EQ(options->maxClients, 3u);
+    EXPECT_EQ(options->coalesceMicros, 10u);
 }
 
 TEST(RoomsOptions, RefusesBadCommandLines) {
@@ -46,6 +56,9 @@ TEST(RoomsOptions, RefusesBadCommandLines) {
         {{"--port", "1", "--peer-timeout-ms", "100"}, "from 500 to 60000, not '100'"},
         {{"--port", "1", "--max-clients", "5000"}, "from 1 to 4095, not '5000'"},
         {{"--port", "1", "--coalesce-us", "9000"}, "from 0 to 5000, not '9000'"},
+        {{"--port="}, "--port needs a number from 0 to 65535, not ''"},
+        {{"--port=1", "--max-rooms=lots"}, "--max-rooms needs a number from 1 to 1000000, not 'lots'"},
+        {{"--port=1", "--verbose=2"}, "unknown option '--verbose'"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -83,6 +83,32 @@ TEST_F(ActionLogWriterTest, FailedCommitReportsEveryRequestInItAndStoresNothing)
     EXPECT_EQ(storage_->LogCount(), 0);
 }
 
+TEST_F(ActionLogWriterTest, RequestThatBreaksItsBatchFailsAloneAndTheOthersAreStored) {
+    std::atomic<bool> hold{true};
+    faulty_->SetHook([&](std::string_view sql) {
+        while (hold && sql == "COMMIT") std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    });
+    // The database refuses any statement that carries the hostile record, as PostgreSQL refuses
+    // a text it cannot hold.
+    faulty_->SetValuesHook([](const std::vector<web::SqlValue>& params) {
+        for (const auto& value : params)
+            if (auto* text = std::get_if<std::string_view>(&value); text && *text == "Hostile")
+                throw web::SqlError("invalid byte sequence");
+    });
+    std::vector<int> outcomes(6, -1);
+    {
+        ActionLogWriter writer(*storage_);
+        writer.Submit(Records(1), [&](bool ok) { outcomes[0] = ok; });
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the rest queue up into one batch
+        for (int i = 1; i < 6; ++i)
+            writer.Submit(Records(2, i == 3 ? "Hostile" : "CollectItem"), [&, i](bool ok) { outcomes[i] = ok; });
+        hold = false;
+    }
+    EXPECT_EQ(outcomes, (std::vector<int>{1, 1, 1, 0, 1, 1}));
+    faulty_->SetValuesHook(nullptr);
+    EXPECT_EQ(storage_->LogCount(), 9);
+}
+
 TEST_F(ActionLogWriterTest, BatchLimitSplitsCommitsButNeverARequest) {
     const int before = faulty_->Transactions();
     std::atomic<bool> hold{true};

@@ -12,6 +12,7 @@
 class FaultyDatabase : public web::SqlDatabase {
 public:
     using Hook = std::function<void(std::string_view sql)>;
+    using ValuesHook = std::function<void(const std::vector<web::SqlValue>& params)>;
 
     explicit FaultyDatabase(std::unique_ptr<web::SqlDatabase> inner) : inner_(std::move(inner)) {}
 
@@ -19,11 +20,22 @@ public:
         std::lock_guard lock(mutex_);
         hook_ = std::move(hook);
     }
+    // Runs before each statement with its bound values, e.g. to refuse one record's rows.
+    void SetValuesHook(ValuesHook hook) {
+        std::lock_guard lock(mutex_);
+        valuesHook_ = std::move(hook);
+    }
     int Transactions() const { return transactions_; }
 
     web::SqlDialect Dialect() const override { return inner_->Dialect(); }
     std::vector<web::SqlRow> Query(std::string_view sql, const std::vector<web::SqlValue>& params) override {
         Before(sql);
+        ValuesHook valuesHook;
+        {
+            std::lock_guard lock(mutex_);
+            valuesHook = valuesHook_;
+        }
+        if (valuesHook) valuesHook(params);
         return inner_->Query(sql, params);
     }
     void ExecuteScript(std::string_view sql) override {
@@ -45,5 +57,6 @@ private:
     std::unique_ptr<web::SqlDatabase> inner_;
     std::mutex mutex_;
     Hook hook_;
+    ValuesHook valuesHook_;
     std::atomic<int> transactions_{0};
 };

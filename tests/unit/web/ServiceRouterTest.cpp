@@ -11,6 +11,7 @@
 #include "services/web/ActionLogWriter.h"
 #include "services/web/ApiEndpoints.h"
 #include "services/web/ServiceRouter.h"
+#include "services/web/SignInThrottle.h"
 #include "services/web/Storage.h"
 #include "support/TestDatabase.h"
 
@@ -30,9 +31,16 @@ protected:
         faulty_ = faulty.get();
         storage_ = std::make_unique<web::Storage>(std::move(faulty));
         writer_ = std::make_unique<web::ActionLogWriter>(*storage_);
-        endpoints_ = std::make_unique<web::ApiEndpoints>(*storage_, hasher_);
-        router_ = std::make_unique<web::ServiceRouter>(kKey, kConfig, *endpoints_, *writer_,
-                                                       [](std::function<void()> job) { job(); });
+        throttle_ = std::make_unique<web::SignInThrottle>(*storage_, web::SignInThrottle::Limits{});
+        endpoints_ = std::make_unique<web::ApiEndpoints>(*storage_, hasher_, *throttle_);
+        router_ = std::make_unique<web::ServiceRouter>(
+            kKey, kConfig, *endpoints_, *writer_, [](std::function<void()> job) { job(); },
+            [this](std::function<void()> job) {
+                if (hashingFull_) return false;
+                if (holdHashing_) heldHashing_.push_back(std::move(job));
+                else job();
+                return true;
+            });
     }
 
     WebResponse Call(const std::string& method, const std::string& path, const std::string& body,
@@ -71,8 +79,12 @@ protected:
     std::unique_ptr<web::Storage> storage_;
     std::unique_ptr<web::ActionLogWriter> writer_;
     web::PasswordHasher hasher_{web::PasswordHasher::Minimal()};
+    std::unique_ptr<web::SignInThrottle> throttle_;
     std::unique_ptr<web::ApiEndpoints> endpoints_;
     std::unique_ptr<web::ServiceRouter> router_;
+    // The password-hashing threads: busy (jobs held), or full (jobs refused).
+    bool holdHashing_ = false, hashingFull_ = false;
+    std::vector<std::function<void()>> heldHashing_;
 };
 
 TEST_F(ServiceRouterTest, ConfigurationDocumentNeedsNoHeaders) {
@@ -142,7 +154,11 @@ TEST_F(ServiceRouterTest, RefusedRequestsGetTheirStatusAClearErrorAndChangeNothi
         {"bad entry time", "POST", "/api/action/logBulk", R"({"logs":[{"time":"12x","type":"A"}]})", good, 400, "decimal"},
         {"entry not object", "POST", "/api/action/logBulk", R"({"logs":["A"]})", good, 400, "logs[0]: must be an object"},
         {"signup no name", "POST", "/api/home/signup", R"({"email":"b@example.org","password":"secret1"})", good, 400, "\"name\""},
-        {"signup blank name", "POST", "/api/home/signup", R"({"name":"  ","email":"b@example.org","password":"secret1"})", good, 400, "\"name\""},
+        {"signup blank name", "POST", "/api/home/signup", R"({"name":"  ","email":"b@example.org","password":"secret1"})", good, 400, "must not be blank"},
+        {"signup unicode blank name", "POST", "/api/home/signup", R"({"name":"\u00a0\u3000\u2003\u200b","email":"b@example.org","password":"secret1"})", good, 400, "must not be blank"},
+        {"signup name with NUL", "POST", "/api/home/signup", R"({"name":"Ada\u0000","email":"b@example.org","password":"secret1"})", good, 400, "must not be blank"},
+        {"signup long password", "POST", "/api/home/signup", R"({"name":"B","email":"b@example.org","password":")" + std::string(1025, 'p') + "\"}", good, 400, "\"password\" must be at most 1024 bytes"},
+        {"device not utf-8", "POST", "/api/action/log", R"({"type":"A"})", with("device", "\xff\xfe"), 400, "Header Device must be UTF-8 text"},
         {"signup bad email", "POST", "/api/home/signup", R"({"name":"B","email":"nobody","password":"secret1"})", good, 400, "\"email\""},
         {"signup short password", "POST", "/api/home/signup", R"({"name":"B","email":"b@example.org","password":"12345"})", good, 400, "\"password\""},
         {"login email number", "POST", "/api/home/login", R"({"email":1,"password":"x"})", good, 400, "\"email\" must be a string"},
@@ -223,7 +239,8 @@ TEST_F(ServiceRouterTest, LogsAreStoredWithTheirTimesAndBulkEntriesMayLackOne) {
     EXPECT_FALSE(logs[2].actionTime);
     EXPECT_FALSE(logs[3].actionTime);
     EXPECT_EQ(logs[3].data, "");
-    for (const auto& log : logs) EXPECT_TRUE(log.accountId);
+    EXPECT_FALSE(logs[1].accountId) << "its time is before the device signed in";
+    for (std::size_t i : {0u, 2u, 3u}) EXPECT_TRUE(logs[i].accountId) << i;
 }
 
 TEST_F(ServiceRouterTest, ScoreFollowsTheAccountsLogsAndSignOutEndsTheSession) {
@@ -252,6 +269,37 @@ TEST_F(ServiceRouterTest, StorageFailureIsAServerErrorThatKeepsItsCauseInTheLog)
     EXPECT_TRUE(log.Contains("secret_internals"));
     faulty_->SetHook(nullptr);
     EXPECT_EQ(Api("home/login", R"({"email":"ada@example.org","password":"secret1"})").status, 200);
+}
+
+TEST_F(ServiceRouterTest, SavesScoresAndLogsAreAnsweredWhileEveryPasswordHashThreadIsBusy) {
+    SignUp("ada@example.org");
+    holdHashing_ = true;
+    WebRequest login{"POST", "/api/home/login", {{"device", "phone"}, {"x-api-key", kKey}},
+                     R"({"email":"ada@example.org","password":"secret1"})", "test"};
+    std::optional<WebResponse> loginAnswer;
+    router_->Handle(login, [&](WebResponse response) { loginAnswer = std::move(response); });
+    EXPECT_FALSE(loginAnswer) << "the sign-in waits for a hashing thread";
+
+    EXPECT_EQ(Api("home/saveJson", R"({"key":"gameData","data":"v1"})").status, 200);
+    EXPECT_EQ(Api("home/getSave", "").status, 200);
+    EXPECT_EQ(Api("home/score", "{}").status, 200);
+    EXPECT_EQ(Api("action/log", R"({"type":"A"})").status, 200);
+
+    ASSERT_EQ(heldHashing_.size(), 1u);
+    heldHashing_[0]();
+    ASSERT_TRUE(loginAnswer);
+    EXPECT_EQ(loginAnswer->status, 200);
+}
+
+TEST_F(ServiceRouterTest, SignInIsTurnedAwayAtOnceWhenTheHashingQueueIsFull) {
+    hashingFull_ = true;
+    for (const char* operation : {"home/login", "home/signup"}) {
+        WebResponse response =
+            Api(operation, R"({"name":"Ada","email":"ada@example.org","password":"secret1"})");
+        EXPECT_EQ(response.status, 503) << operation;
+        EXPECT_EQ(Body(response)["Errors"][0], "Too many sign-ins under way; try again in a moment");
+    }
+    EXPECT_FALSE(storage_->FindAccount("ada@example.org"));
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 // action logs, and that a failed transaction leaves nothing behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "FaultyDatabase.h"
 #include "services/web/SchemaMigrations.h"
 #include "services/web/Storage.h"
+#include "support/Required.h"
 #include "support/TestDatabase.h"
 
 namespace {
@@ -27,7 +30,7 @@ ActionLogRecord Log(const std::string& device, const std::string& type, std::int
 class StorageTest : public testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
-        if (!db_.Available()) GTEST_SKIP() << TestDatabase::SkipReason();
+        MARVOLT_REQUIRE(db_.Available(), TestDatabase::SkipReason());
         storage_ = db_.OpenStorage();
     }
     std::int64_t NewAccount(const std::string& login) { return *storage_->CreateAccount(login, "Name", "$argon2id$x"); }
@@ -48,6 +51,30 @@ TEST_P(StorageTest, FreshDatabaseIsAtTheLatestSchemaAndReopeningKeepsItsData) {
     auto account = reopened->FindAccount("ada@example.org");
     ASSERT_TRUE(account);
     EXPECT_EQ(account->id, id);
+}
+
+TEST_P(StorageTest, DataOfTheFirstSchemaSurvivesTheMigrations) {
+    storage_.reset();
+    auto old = db_.Connect();
+    web::SchemaMigrations::Apply(*old, 1);
+    old->Execute("INSERT INTO accounts (login, name, password_hash, created_at) VALUES ($1, $2, $3, $4)",
+                 {std::string_view("a@example.org"), std::string_view("\xd8\xb9\xd9\x84\xd9\x8a"), std::string_view("h"), std::int64_t(0)});
+    old->Execute("INSERT INTO saves (account_id, key, data, updated_at) VALUES (1, $1, $2, 0)",
+                 {std::string_view("gameData"), std::string_view("{\"Points\":40} \xe2\x98\x83")});
+    old->Execute("INSERT INTO action_logs (account_id, device, type, data, request_time, bulk, received_at) "
+                 "VALUES (1, $1, $2, $3, 5, 0, 0)",
+                 {std::string_view("phone"), std::string_view("Feeling"), std::string_view("{\"Choice\":\"Happy\"}")});
+    old.reset();
+
+    storage_ = db_.OpenStorage();
+    EXPECT_EQ(storage_->SchemaVersion(), web::SchemaMigrations::LatestVersion());
+    EXPECT_EQ(storage_->FindAccount("a@example.org")->name, "\xd8\xb9\xd9\x84\xd9\x8a");
+    ASSERT_EQ(storage_->Saves(1).size(), 1u);
+    EXPECT_EQ(storage_->Saves(1)[0].key, "gameData");
+    EXPECT_EQ(storage_->Saves(1)[0].data, "{\"Points\":40} \xe2\x98\x83");
+    std::map<std::string, std::int64_t> counts{{"Feeling", 1}};
+    EXPECT_EQ(storage_->ActionCounts(1), counts);
+    EXPECT_EQ(storage_->LogsOfDevice("phone").at(0).data, "{\"Choice\":\"Happy\"}");
 }
 
 TEST_P(StorageTest, DatabaseFromANewerServiceIsRefused) {
@@ -77,12 +104,38 @@ TEST_P(StorageTest, ValuesTravelAsParametersAndComeBackUnchanged) {
     EXPECT_EQ(storage_->Saves(id)[0].data, hostile);
 }
 
+TEST_P(StorageTest, TextsWithNulAndEveryOtherCharacterAreKeptByteForByte) {
+    using namespace std::string_literals;
+    // A scrambled save holds U+0000 wherever a character equals the codeword's.
+    const std::string scrambled = "\x36\x43\x04\x1e\x01\x1b\x1b\x6c\x0e\x57\x07\x0e\x17\x1b\x13\x05"
+                                  "\x3b\x49\x57\x1d\x5b\x17\x17\x17\x00\x4f\x13\x41\x1a\x34"s;
+    const std::string texts[] = {scrambled, "\0"s, "a\0b\0"s, "\xd9\x85\0\xf0\x9f\x98\x80"s, ""s};
+    std::int64_t id = NewAccount("a@example.org");
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        storage_->PutSave(id, "key" + text, text);
+        auto saves = storage_->Saves(id);
+        auto found = std::find_if(saves.begin(), saves.end(), [&](const auto& e) { return e.key == "key" + text; });
+        ASSERT_NE(found, saves.end());
+        EXPECT_EQ(found->data, text);
+
+        ActionLogRecord log = Log("phone", "Type" + text);
+        log.data = text;
+        storage_->AppendLogs({log});
+        EXPECT_EQ(storage_->LogsOfDevice("phone").back().type, "Type" + text);
+        EXPECT_EQ(storage_->LogsOfDevice("phone").back().data, text);
+    }
+    std::int64_t named = *storage_->CreateAccount("b@example.org", "Ada\0Lovelace"s, "h");
+    EXPECT_EQ(storage_->FindAccount("b@example.org")->name, "Ada\0Lovelace"s);
+    EXPECT_GT(named, id);
+}
+
 TEST_P(StorageTest, DeviceActsForTheAccountItSignedInToLast) {
     std::int64_t first = NewAccount("a@example.org"), second = NewAccount("b@example.org");
     EXPECT_FALSE(storage_->AccountOfDevice("phone"));
-    storage_->BindDevice("phone", first);
+    storage_->BindDevice("phone", first, 10);
     EXPECT_EQ(storage_->AccountOfDevice("phone"), first);
-    storage_->BindDevice("phone", second);
+    storage_->BindDevice("phone", second, 20);
     EXPECT_EQ(storage_->AccountOfDevice("phone"), second);
 }
 
@@ -104,7 +157,7 @@ TEST_P(StorageTest, SaveKeepsTheLastValuePerAccountAndKey) {
 TEST_P(StorageTest, LogsBelongToTheAccountTheDeviceIsBoundToWhenStored) {
     std::int64_t account = NewAccount("a@example.org");
     storage_->AppendLogs({Log("phone", "StartGame")});
-    storage_->BindDevice("phone", account);
+    storage_->BindDevice("phone", account, 50);
     storage_->AppendLogs({Log("phone", "CorrectAnswer"), Log("phone", "SignOut"), Log("phone", "StartGame")});
 
     auto logs = storage_->LogsOfDevice("phone");
@@ -116,6 +169,35 @@ TEST_P(StorageTest, LogsBelongToTheAccountTheDeviceIsBoundToWhenStored) {
     EXPECT_FALSE(storage_->AccountOfDevice("phone"));
     EXPECT_EQ(logs[1].type, "CorrectAnswer");
     EXPECT_EQ(logs[1].actionTime, 100);
+}
+
+// Child A answers offline; child B then signs in on the same device and the queued answers go
+// out: each log counts for the account the device was signed in to at the log's own time.
+TEST_P(StorageTest, LogIsCreditedToTheAccountSignedInAtItsOwnTime) {
+    std::int64_t a = NewAccount("a@example.org"), b = NewAccount("b@example.org");
+    storage_->BindDevice("tablet", a, 1000);
+    storage_->AppendLogs({Log("tablet", "SignOut", 1500)});
+    storage_->BindDevice("tablet", b, 3000);
+
+    std::vector<ActionLogRecord> bulk = {Log("tablet", "CorrectAnswer", 1200), Log("tablet", "CorrectAnswer", 1000),
+                                         Log("tablet", "WrongAnswer", 2000), Log("tablet", "Feeling", 3500),
+                                         Log("tablet", "StartGame", 500), Log("tablet", "Feeling")};
+    bulk.back().actionTime.reset();  // never left the device: counts for the account signed in now
+    bulk.back().requestTime = 4000;
+    for (auto& log : bulk) log.bulk = true;
+    storage_->AppendLogs(bulk);
+
+    auto logs = storage_->LogsOfDevice("tablet");
+    ASSERT_EQ(logs.size(), 7u);
+    EXPECT_EQ(logs[0].accountId, a) << "the sign-out notice counts for the account it ends";
+    EXPECT_EQ(logs[1].accountId, a);
+    EXPECT_EQ(logs[2].accountId, a);
+    EXPECT_FALSE(logs[3].accountId) << "signed out at that time";
+    EXPECT_EQ(logs[4].accountId, b);
+    EXPECT_FALSE(logs[5].accountId) << "before anyone signed in";
+    EXPECT_EQ(logs[6].accountId, b);
+    EXPECT_EQ(storage_->ActionCounts(b), (std::map<std::string, std::int64_t>{{"Feeling", 2}}));
+    EXPECT_EQ(storage_->ActionCounts(a), (std::map<std::string, std::int64_t>{{"CorrectAnswer", 2}, {"SignOut", 1}}));
 }
 
 TEST_P(StorageTest, LogKeepsTimesAndBulkFlag) {
@@ -133,8 +215,8 @@ TEST_P(StorageTest, LogKeepsTimesAndBulkFlag) {
 
 TEST_P(StorageTest, ActionCountsAreThoseOfTheAccountOnly) {
     std::int64_t mine = NewAccount("a@example.org"), theirs = NewAccount("b@example.org");
-    storage_->BindDevice("mine", mine);
-    storage_->BindDevice("theirs", theirs);
+    storage_->BindDevice("mine", mine, 0);
+    storage_->BindDevice("theirs", theirs, 0);
     storage_->AppendLogs({Log("mine", "Feeling"), Log("mine", "Feeling"), Log("mine", "WrongAnswer"),
                           Log("theirs", "Feeling")});
     std::map<std::string, std::int64_t> expected{{"Feeling", 2}, {"WrongAnswer", 1}};
@@ -153,7 +235,7 @@ TEST_P(StorageTest, BatchThatFailsHalfWayStoresNothing) {
     FaultyDatabase* hooks = faulty.get();
     Storage storage(std::move(faulty));
     std::int64_t account = *storage.CreateAccount("a@example.org", "A", "h");
-    storage.BindDevice("p", account);
+    storage.BindDevice("p", account, 0);
     int inserts = 0;
     hooks->SetHook([&](std::string_view sql) {
         if (sql.find("INSERT INTO action_logs") != std::string_view::npos && ++inserts == 2)

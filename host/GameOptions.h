@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
-namespace app {
+namespace host {
 
 struct GameOptions {
     bool headless = false;
     bool help = false;
+    bool version = false;
     std::string dataDir;          // empty: the platform's default data folder
     std::string assetsDir;        // empty: the assets folder found beside the executable or in the source tree
     std::optional<double> seconds;  // game time to run, at 60 frames per second; none: until quit
@@ -24,4 +25,4 @@ struct GameOptions {
     static std::string Usage();
 };
 
-}  // namespace app
+}  // namespace host

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/GameOptions.h"
+#include "host/GameOptions.h"
 #include "engine/runtime/World.h"
 
 namespace engine {
@@ -14,7 +14,7 @@ class AssetDatabase;
 class SceneFileSource;
 }
 
-namespace app {
+namespace host {
 
 class GameHost {
 public:
@@ -50,4 +50,4 @@ private:
     bool shutDown_ = false;
 };
 
-}  // namespace app
+}  // namespace host

@@ -1,4 +1,4 @@
-#include "app/GameHost.h"
+#include "host/GameHost.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +13,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Resources.h"
 
-namespace app {
+namespace host {
 namespace fs = std::filesystem;
 
 GameHost::GameHost(GameOptions options) : options_(std::move(options)) {}
@@ -102,4 +102,4 @@ void GameHost::Shutdown() {
     if (engine::AssetDatabase::Current() == assets_.get()) engine::AssetDatabase::SetCurrent(nullptr);
 }
 
-}  // namespace app
+}  // namespace host
