@@ -9,13 +9,11 @@
 
 #include "CoreFixture.h"
 #include "engine/camera/Camera.h"
-#include "engine/data/Assets.h"
 #include "engine/data/Prefabs.h"
 #include "engine/data/SceneFileSource.h"
 #include "engine/graphics/Atmosphere.h"
 #include "engine/graphics/Renderable.h"
 #include "engine/runtime/World.h"
-#include "engine/storage/Resources.h"
 #include "support/Frames.h"
 #include "ui/BaseScreen.h"
 
@@ -28,13 +26,8 @@ class WorldContent : public core_tests::CoreFixture {
 protected:
     void SetUp() override {
         CoreFixture::SetUp();
-        engine::Assets::SetRoot(MARVOLT_SOURCE_ASSETS);
-        engine::Resources::SetRoot(MARVOLT_SOURCE_ASSETS);
-    }
-    void TearDown() override {
-        engine::Resources::SetRoot({});
-        engine::Assets::SetRoot({});
-        CoreFixture::TearDown();
+        rig.UseAssetsFolder(MARVOLT_SOURCE_ASSETS);
+        rig.UseResourcesFolder(MARVOLT_SOURCE_ASSETS);
     }
     void ExpectNoProblemsLogged() {
         for (const auto& line : log.Lines())
@@ -79,10 +72,16 @@ TEST_F(WorldContent, ThePlayableScenesLoadWithACameraLightAndThePlayersPlace) {
     engine::SceneFileSource scenes(MARVOLT_SOURCE_ASSETS);
     engine::World world;
     world.SetSceneSource(&scenes);
+    // As the game does: the first scene makes the managers that the playable scenes rely on.
+    // What they say about a test machine without a service is theirs, not the scenes'.
+    world.LoadScene(0);
+    testing_support::StepFrames(world, 1);
+    log.Clear();
     for (const char* name : {"Base_New", "Planet"}) {
         SCOPED_TRACE(name);
         world.LoadScene(name);
         testing_support::StepFrames(world, 2);
+        ASSERT_EQ(world.ActiveScene().name(), name);
         engine::Camera* camera = engine::Camera::MainOf(world);
         ASSERT_NE(camera, nullptr);
         EXPECT_NE(engine::Atmosphere::Of(world), nullptr);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "RenderRig.h"
+#include "support/Required.h"
 #include "engine/camera/Camera.h"
 #include "engine/graphics/Atmosphere.h"
 #include "engine/graphics/Renderable.h"
@@ -41,7 +42,7 @@ int Brightness(const unsigned char* p) { return p[0] + p[1] + p[2]; }
 TEST(SceneLook, ADarkDiscShadowsTheGroundMostInItsMiddleAndNotPastItsRim) {
     frontend_test::RenderRig rig;
     std::string error;
-    if (!rig.Open(kSize, kSize, error)) GTEST_SKIP() << error;
+    MARVOLT_REQUIRE(rig.Open(kSize, kSize, error), error);
     engine::Camera* camera = CameraAt(rig.world(), {0, 10, 0}, {0, 0, 0});
     camera->orthographic = true;
     camera->orthographicSize = 5;
@@ -66,7 +67,7 @@ TEST(SceneLook, ADarkDiscShadowsTheGroundMostInItsMiddleAndNotPastItsRim) {
 TEST(SceneLook, TheSkyShadesFromHorizonToZenithAndTheHazeHidesFarShapes) {
     frontend_test::RenderRig rig;
     std::string error;
-    if (!rig.Open(kSize, kSize, error)) GTEST_SKIP() << error;
+    MARVOLT_REQUIRE(rig.Open(kSize, kSize, error), error);
     CameraAt(rig.world(), {0, 1, 0}, {0, 1.6f, 10})->fieldOfView = 90;
     engine::GameObject* sun = rig.world().CreateGameObject("Sun");
     sun->transform().SetRotation(engine::Quaternion::Euler(30, 0, 0));  // from behind the camera
