@@ -101,7 +101,9 @@ TEST_F(WorldContent, ThePlayableScenesLoadWithACameraLightAndThePlayersPlace) {
         std::set<UI::BaseScreenType> opens;
         for (UI::BaseScreen* terminal : world.FindObjectsOfType<UI::BaseScreen>()) {
             opens.insert(terminal->screenType);
-            if (terminal->screenType == UI::BaseScreenType::Door) EXPECT_TRUE(terminal->screenPoint);
+            if (terminal->screenType == UI::BaseScreenType::Door) {
+                EXPECT_TRUE(terminal->screenPoint);
+            }
         }
         EXPECT_EQ(opens, (std::set<UI::BaseScreenType>{UI::BaseScreenType::Mission, UI::BaseScreenType::Customize,
                                                         UI::BaseScreenType::Door, UI::BaseScreenType::Multiplayer,

@@ -68,8 +68,9 @@ TEST_P(PrimitiveShapes, FitTheUnitBoxWithOutwardFrontFaces) {
         // Counter-clockwise for a viewer outside, in a left-handed world: the cross product
         // points into the shape, against the outward normal.
         EXPECT_LT(Vector3::Dot(cross, normal), 0) << "triangle " << t / 3;
-        if (GetParam().kind != PrimitiveKind::Box && GetParam().kind != PrimitiveKind::Capsule)
+        if (GetParam().kind != PrimitiveKind::Box && GetParam().kind != PrimitiveKind::Capsule) {
             EXPECT_GT(Vector3::Dot(normal, (a + b + c) * (1.0f / 3) - middle), 0) << "triangle " << t / 3 << " faces inwards";
+        }
     }
     EXPECT_GT(faces, 0u);
 }

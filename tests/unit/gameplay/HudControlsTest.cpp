@@ -42,8 +42,9 @@ TEST_F(HudControlsTest, TheShippedHudsLoadCleanlyWithEveryNamedPartAndIcon) {
         world.EndBatch();
         Frames(1);
         for (const auto& line : log.Lines())  // the action log's service is not set up here
-            if (line.text.find("API URL was not initialized") == std::string::npos)
+            if (line.text.find("API URL was not initialized") == std::string::npos) {
                 EXPECT_EQ(line.level, engine::LogLevel::Info) << prefab << ": " << line.text;
+            }
         CanvasManager* h = made->GetComponent<CanvasManager>();
         ASSERT_EQ(CanvasManager::instance.Get(), h);
         for (const char* child :
@@ -61,9 +62,10 @@ TEST_F(HudControlsTest, TheShippedHudsLoadCleanlyWithEveryNamedPartAndIcon) {
         for (engine::Text* text : made->GetComponentsInChildren<engine::Text>(true))
             EXPECT_GE(text->fontSize, 36) << prefab << ": " << text->gameObject().name;
         for (engine::Image* image : made->GetComponentsInChildren<engine::Image>(true))
-            if (!image->sprite.empty())
+            if (!image->sprite.empty()) {
                 EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(MARVOLT_SOURCE_ASSETS) / image->sprite))
                     << image->sprite;
+            }
         if (std::string_view(prefab) == "prefabs/hud/PlanetHUD") {
             EXPECT_NE(h->transform().Find("BatteryAlert"), nullptr);
             EXPECT_TRUE(dynamic_cast<Managers::GameCanvasManager*>(h)->flash);

@@ -104,7 +104,9 @@ TEST_P(PlanetRebuildTest, ThePlanetIsRebuiltFromTheFinishedMissions) {
         EXPECT_EQ(At("DigGreenhouseObject"), kGreenhouseAt);
         EXPECT_TRUE(world.Find("DigGreenhouseObject(Clone)")->transform().Find("Canvas-Object")->gameObject().activeSelf());
     }
-    if (Placed().contains("BuildGreenhouseObject")) EXPECT_EQ(At("BuildGreenhouseObject"), kGreenhouseAt);
+    if (Placed().contains("BuildGreenhouseObject")) {
+        EXPECT_EQ(At("BuildGreenhouseObject"), kGreenhouseAt);
+    }
     const bool finished = std::string(c.doneUpTo) == "LockedBox";
     EXPECT_EQ(HudChild("SideButtons/PlayerScoreButton")->activeSelf(), finished);
     EXPECT_EQ(HudChild("SideButtons/MissionsButton")->activeSelf(), !finished);
