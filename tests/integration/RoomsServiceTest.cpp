@@ -372,7 +372,7 @@ TEST(RoomsSlots, APlayerInNoRoomIsClosedAfterTheLobbyTimeout) {
 // state updates and says so, while every remote call of a load run still arrives, once and in
 // order, and no client is dropped.
 TEST(RoomsOverload, StatesAreShedAndEveryRemoteCallAndClientKept) {
-    testing_support::RoomsProcess server({"--max-states-per-pass", "2", "--coalesce-us", "2000"});
+    testing_support::RoomsProcess server({"--max-states-per-pass", "2", "--coalesce-us", "2000", "--max-per-address", "80"});
     ASSERT_TRUE(server.Started()) << server.Error();
     testing_support::ServiceProcess::Options load;
     load.executable = std::string(MARVOLT_BIN_DIR) + "/marvolt-rooms-load";
