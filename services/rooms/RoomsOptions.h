@@ -22,6 +22,7 @@ struct RoomsOptions {
     // A pause after each pass over the network, so that under load one pass (and one sweep of
     // ENet over every connection) carries many packets; it adds at most this much latency.
     std::uint32_t coalesceMicros = 250;
+    // Beyond this many state updates in one pass the server is behind: it drops the oldest.
     std::size_t maxStatesPerPass = 1024;
     bool help = false;
     bool version = false;
