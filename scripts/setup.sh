@@ -12,6 +12,7 @@ packages=(
   fonts-noto-core fonts-dejavu-core libglew-dev libgl-dev libstb-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri wrk nginx-light libclang-rt-14-dev unicode-data
+  nodejs npm chromium chromium-driver
 )
 
 missing=()
@@ -27,4 +28,11 @@ if [ ${#missing[@]} -gt 0 ]; then
   $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 else
   echo "setup: all packages present"
+fi
+
+# The browser test's driver (playwright-core), exactly as locked; it drives the chromium above,
+# so no browser is downloaded.
+browser_tests="$(cd "$(dirname "$0")/.." && pwd)/tests/browser"
+if [ ! -d "$browser_tests/node_modules/playwright-core" ]; then
+  (cd "$browser_tests" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund)
 fi

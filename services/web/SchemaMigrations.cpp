@@ -141,6 +141,35 @@ CREATE TABLE device_sessions (
 CREATE INDEX device_sessions_device ON device_sessions(device, since);
 INSERT INTO device_sessions (device, account_id, since) SELECT device, account_id, 0 FROM devices;
 )"},
+    {5, R"(
+-- Signed-in visits of the parents' portal, by the hash of their cookie's value.
+CREATE TABLE portal_sessions (
+  token_hash TEXT PRIMARY KEY,
+  account_id BIGINT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+  form_token TEXT NOT NULL,
+  created_at BIGINT NOT NULL,
+  expires_at BIGINT NOT NULL
+);
+CREATE INDEX portal_sessions_account ON portal_sessions(account_id);
+CREATE INDEX portal_sessions_expiry ON portal_sessions(expires_at);
+-- The portal reads an account's newest actions and its actions of the last days.
+CREATE INDEX action_logs_account_id ON action_logs(account_id, id);
+CREATE INDEX action_logs_account_time ON action_logs(account_id, action_time);
+)", R"(
+-- Signed-in visits of the parents' portal, by the hash of their cookie's value.
+CREATE TABLE portal_sessions (
+  token_hash TEXT PRIMARY KEY,
+  account_id BIGINT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+  form_token TEXT NOT NULL,
+  created_at BIGINT NOT NULL,
+  expires_at BIGINT NOT NULL
+);
+CREATE INDEX portal_sessions_account ON portal_sessions(account_id);
+CREATE INDEX portal_sessions_expiry ON portal_sessions(expires_at);
+-- The portal reads an account's newest actions and its actions of the last days.
+CREATE INDEX action_logs_account_id ON action_logs(account_id, id);
+CREATE INDEX action_logs_account_time ON action_logs(account_id, action_time);
+)"},
 };
 
 constexpr char kVersionTable[] =

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <limits>
 
 #include "services/web/PostgresDatabase.h"
 #include "services/web/SchemaMigrations.h"
@@ -209,6 +210,104 @@ void Storage::CountSignInFailure(const std::string& subject, std::int64_t now, s
 void Storage::ClearSignInFailures(const std::string& subject) {
     std::lock_guard lock(mutex_);
     db_->Execute("DELETE FROM sign_in_failures WHERE subject = $1", {subject});
+}
+
+std::optional<Account> Storage::AccountById(std::int64_t accountId) {
+    std::lock_guard lock(mutex_);
+    auto rows = db_->Query("SELECT id, login, name, password_hash FROM accounts WHERE id = $1", {accountId});
+    if (rows.empty()) return std::nullopt;
+    const SqlRow& row = rows[0];
+    return Account{ToInt(row[0]), row[1].value_or(""), row[2].value_or(""), row[3].value_or("")};
+}
+
+void Storage::CreatePortalSession(const std::string& tokenHash, const PortalSession& session, std::int64_t now) {
+    std::lock_guard lock(mutex_);
+    SqlTransaction transaction(*db_);
+    db_->Execute("DELETE FROM portal_sessions WHERE expires_at <= $1", {now});
+    db_->Execute(
+        "INSERT INTO portal_sessions (token_hash, account_id, form_token, created_at, expires_at) VALUES ($1, $2, $3, $4, $5)",
+        {tokenHash, session.accountId, session.formToken, now, session.expiresAt});
+    transaction.Commit();
+}
+
+std::optional<PortalSession> Storage::FindPortalSession(const std::string& tokenHash, std::int64_t now) {
+    std::lock_guard lock(mutex_);
+    auto rows = db_->Query(
+        "SELECT account_id, form_token, expires_at FROM portal_sessions WHERE token_hash = $1 AND expires_at > $2",
+        {tokenHash, now});
+    if (rows.empty()) return std::nullopt;
+    return PortalSession{ToInt(rows[0][0]), rows[0][1].value_or(""), ToInt(rows[0][2])};
+}
+
+void Storage::DeletePortalSession(const std::string& tokenHash) {
+    std::lock_guard lock(mutex_);
+    db_->Execute("DELETE FROM portal_sessions WHERE token_hash = $1", {tokenHash});
+}
+
+std::vector<LoggedAction> Storage::QueryActions(const std::string& where, const std::vector<SqlValue>& params) {
+    auto rows = db_->Query(
+        "SELECT id, device, type, data, action_time, request_time, received_at FROM action_logs WHERE " + where, params);
+    std::vector<LoggedAction> actions;
+    actions.reserve(rows.size());
+    for (const SqlRow& row : rows)
+        actions.push_back({ToInt(row[0]), row[1].value_or(""), row[2].value_or(""), row[3].value_or(""),
+                           ToOptionalInt(row[4]), ToInt(row[5]), ToInt(row[6])});
+    return actions;
+}
+
+std::vector<LoggedAction> Storage::LatestActions(std::int64_t accountId, std::int64_t beforeId, std::size_t limit) {
+    std::lock_guard lock(mutex_);
+    if (beforeId <= 0) beforeId = std::numeric_limits<std::int64_t>::max();
+    return QueryActions("account_id = $1 AND id < $2 ORDER BY id DESC LIMIT $3",
+                        {accountId, beforeId, std::int64_t(limit)});
+}
+
+std::vector<LoggedAction> Storage::ActionsOfType(std::int64_t accountId, const std::string& type) {
+    std::lock_guard lock(mutex_);
+    return QueryActions("account_id = $1 AND type = $2 ORDER BY id", {accountId, type});
+}
+
+std::vector<DayActivity> Storage::Activity(std::int64_t accountId, std::int64_t fromTicks) {
+    constexpr std::int64_t kTicksPerDay = 864'000'000'000;
+    constexpr std::int64_t kTicksPerMinute = 600'000'000;
+    std::lock_guard lock(mutex_);
+    // Whole days only: the first day is counted from its midnight.
+    const std::int64_t from = fromTicks / kTicksPerDay * kTicksPerDay;
+    auto rows = db_->Query(
+        "SELECT action_time / $3 AS day, COUNT(*), COUNT(DISTINCT action_time / $4) FROM action_logs "
+        "WHERE account_id = $1 AND action_time >= $2 GROUP BY day ORDER BY day",
+        {accountId, from, kTicksPerDay, kTicksPerMinute});
+    std::vector<DayActivity> days;
+    for (const SqlRow& row : rows) days.push_back({ToInt(row[0]), ToInt(row[1]), ToInt(row[2])});
+    return days;
+}
+
+std::optional<AccountData> Storage::AllDataOf(std::int64_t accountId) {
+    std::lock_guard lock(mutex_);
+    SqlTransaction transaction(*db_);
+    auto rows = db_->Query("SELECT id, login, name, created_at FROM accounts WHERE id = $1", {accountId});
+    if (rows.empty()) return std::nullopt;
+    AccountData data;
+    data.account = {ToInt(rows[0][0]), rows[0][1].value_or(""), rows[0][2].value_or(""), ""};
+    data.createdAt = ToInt(rows[0][3]);
+    for (const SqlRow& row : db_->Query("SELECT DISTINCT device FROM device_sessions WHERE account_id = $1 ORDER BY device", {accountId}))
+        data.devices.push_back(row[0].value_or(""));
+    for (const SqlRow& row : db_->Query("SELECT key, data FROM saves WHERE account_id = $1", {accountId}))
+        data.saves.push_back({row[0].value_or(""), row[1].value_or("")});
+    std::sort(data.saves.begin(), data.saves.end(), [](const SaveEntry& a, const SaveEntry& b) { return a.key < b.key; });
+    data.actions = QueryActions("account_id = $1 ORDER BY id", {accountId});
+    transaction.Commit();
+    return data;
+}
+
+void Storage::DeleteAccount(std::int64_t accountId) {
+    std::lock_guard lock(mutex_);
+    SqlTransaction transaction(*db_);
+    // The logs would outlive the account (their key is only set to NULL), so they go first.
+    db_->Execute("DELETE FROM action_logs WHERE account_id = $1", {accountId});
+    // Devices, device sessions, saves and portal sessions follow the account.
+    db_->Execute("DELETE FROM accounts WHERE id = $1", {accountId});
+    transaction.Commit();
 }
 
 int Storage::SchemaVersion() {

@@ -61,6 +61,24 @@ public:
     void CountSignInFailure(const std::string& subject, std::int64_t now, std::int64_t windowSeconds);
     void ClearSignInFailures(const std::string& subject);
 
+    // The parents' portal. Sessions are found by the hash of their cookie's value only.
+    std::optional<Account> AccountById(std::int64_t accountId);
+    // Also forgets the sessions that have expired by now.
+    void CreatePortalSession(const std::string& tokenHash, const PortalSession& session, std::int64_t now);
+    // None when unknown or expired by now.
+    std::optional<PortalSession> FindPortalSession(const std::string& tokenHash, std::int64_t now);
+    void DeletePortalSession(const std::string& tokenHash);
+    // The account's actions, newest first, of those stored before beforeId (0: from the newest).
+    std::vector<LoggedAction> LatestActions(std::int64_t accountId, std::int64_t beforeId, std::size_t limit);
+    // The account's actions of one type, in order of arrival.
+    std::vector<LoggedAction> ActionsOfType(std::int64_t accountId, const std::string& type);
+    // Per day, from the day of fromTicks on, the days with an action logged with its time.
+    std::vector<DayActivity> Activity(std::int64_t accountId, std::int64_t fromTicks);
+    // None when there is no such account.
+    std::optional<AccountData> AllDataOf(std::int64_t accountId);
+    // The account, its devices, sessions, saves and logs, in one transaction.
+    void DeleteAccount(std::int64_t accountId);
+
     int SchemaVersion();
 
 private:
@@ -73,6 +91,7 @@ private:
     void EndSession(const ActionLogRecord& log);
     void InsertLogs(const std::vector<ActionLogRecord>& logs, std::size_t begin, std::size_t end, std::int64_t now);
     const std::string& InsertLogsSql(std::size_t rows);
+    std::vector<LoggedAction> QueryActions(const std::string& where, const std::vector<SqlValue>& params);
 
     std::mutex mutex_;
     std::unique_ptr<SqlDatabase> db_;

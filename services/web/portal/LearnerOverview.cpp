@@ -1,0 +1,67 @@
+#include "services/web/portal/LearnerOverview.h"
+
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "services/web/Storage.h"
+#include "services/web/portal/ActionSentence.h"
+#include "services/web/portal/ActivityChart.h"
+#include "services/web/portal/MissionTitles.h"
+#include "services/web/portal/PortalDates.h"
+
+namespace web {
+namespace {
+
+// Pages of the newest actions read while looking for learning actions among them.
+constexpr std::size_t kActionsPerPage = 200;
+constexpr int kMostPages = 5;
+
+// Each distinct thing (mission id, level number) once, at its first logged completion; the
+// sentence comes from ActionSentence, so a title reads the same in both lists.
+std::vector<DatedLine> FirstCompletions(const std::vector<LoggedAction>& actions, const char* idField,
+                                        const MissionTitles& titles) {
+    std::vector<DatedLine> lines;
+    std::set<std::string> seen;
+    for (const LoggedAction& action : actions) {
+        nlohmann::json data = nlohmann::json::parse(action.data, nullptr, false);
+        std::string id = data.is_object() && data.contains(idField) ? data[idField].dump() : action.data;
+        if (!seen.insert(id).second) continue;
+        if (auto sentence = ActionSentence::Describe(action, titles))
+            lines.push_back({PortalDates::DateOfTicks(action.Ticks()), *sentence});
+    }
+    return lines;
+}
+
+std::vector<DatedLine> RecentLearningActions(Storage& storage, const MissionTitles& titles, std::int64_t accountId) {
+    std::vector<DatedLine> lines;
+    std::int64_t before = 0;
+    for (int page = 0; page < kMostPages && lines.size() < LearnerOverview::kRecentActions; ++page) {
+        auto actions = storage.LatestActions(accountId, before, kActionsPerPage);
+        for (const LoggedAction& action : actions) {
+            if (lines.size() == LearnerOverview::kRecentActions) break;
+            if (auto sentence = ActionSentence::Describe(action, titles))
+                lines.push_back({PortalDates::DateOfTicks(action.Ticks()), *sentence});
+        }
+        if (actions.size() < kActionsPerPage) break;
+        before = actions.back().id;
+    }
+    return lines;
+}
+
+}  // namespace
+
+LearnerOverview LearnerOverview::Gather(Storage& storage, const MissionTitles& titles, const Account& account,
+                                        std::int64_t nowTicks) {
+    LearnerOverview overview;
+    overview.name = account.name;
+    overview.skills = SkillReport::Build(storage.ActionCounts(account.id));
+    overview.missions = FirstCompletions(storage.ActionsOfType(account.id, "CompletedQuest"), "questID", titles);
+    overview.onlineLevels = FirstCompletions(storage.ActionsOfType(account.id, "CompleteOnlineLevel"), "Level", titles);
+    overview.today = PortalDates::DayOfTicks(nowTicks);
+    overview.days = storage.Activity(account.id, (overview.today - ActivityChart::kDays + 1) * PortalDates::kTicksPerDay);
+    overview.recentActions = RecentLearningActions(storage, titles, account.id);
+    return overview;
+}
+
+}  // namespace web
