@@ -70,8 +70,9 @@ async function api(base, operation, body, device, time = ticksOf(Date.now())) {
     headers: { 'Content-Type': 'application/json', Device: device, Time: time, 'x-api-key': apiKey },
     body: JSON.stringify(body),
   });
-  assert.equal(response.status, 200, `${operation}: ${await response.text()}`);
-  return response.json();
+  const text = await response.text();
+  assert.equal(response.status, 200, `${operation}: ${text}`);
+  return JSON.parse(text);
 }
 
 // The learner's logs, sent as the game's queue sends them.
@@ -110,7 +111,6 @@ try {
   await page.goto(`${service.base}/parents`);
 
   // Wrong password: refused with the message, by keyboard alone.
-  await page.keyboard.press('Tab');
   await page.keyboard.press('Tab');
   await page.keyboard.type('sara@example.org');
   await page.keyboard.press('Tab');

@@ -86,7 +86,7 @@ protected:
             {yesterday, "CompletedQuest", R"({"questID":2,"level":0,"questTitle":"quest_search_charge_title"})"},
             {yesterday + 1, "CompletedQuest", R"({"questID":1,"level":0,"questTitle":"quest_plant_flag_title"})"},
             {yesterday + 2, "CompleteOnlineLevel", R"({"RoomID" : "room7-2026-12-29","Level" : "1"})"},
-            {yesterday + 3, "Feeling", R"({"Choice" : "happyToggle","Time(seconds)" : "3.5"})"},
+            {yesterday + 3, "Feeling", R"x({"Choice" : "happyToggle","Time(seconds)" : "3.5"})x"},
             {yesterday + 4, "DonateMarvoltite", R"({"DonateMarvoltite" : "True"})"},
         };
         for (int i = 0; i < 6; ++i) logs.push_back({yesterday + 10 + i, "CorrectAnswer", R"({"question":"q"})"});

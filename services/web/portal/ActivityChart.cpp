@@ -27,13 +27,13 @@ std::string ActivityChart::Svg(const std::vector<DayActivity>& days, std::int64_
     for (const DayActivity& day : window) totalMinutes += day.activeMinutes;
     std::string svg = fmt::format(
         "<svg class=\"chart\" viewBox=\"0 0 {} {}\" role=\"img\" aria-labelledby=\"chart-title\" "
-        "xmlns=\"http://www.w3.org/2000/svg\"><title id=\"chart-title\">دقائق اللعب في كل يوم من آخر {} يومًا، "
+        "direction=\"rtl\" xmlns=\"http://www.w3.org/2000/svg\"><title id=\"chart-title\">دقائق اللعب في كل يوم من آخر {} يومًا، "
         "ومجموعها {} دقيقة</title>",
         kWidth, kHeight, kDays, totalMinutes);
     const int plot = kHeight - kTop - kBottom;
     svg += fmt::format("<line x1=\"{}\" y1=\"{}\" x2=\"{}\" y2=\"{}\" stroke=\"#8a8f98\" stroke-width=\"1\"/>", kSide,
                        kTop + plot, kWidth - kSide, kTop + plot);
-    svg += fmt::format("<text x=\"{}\" y=\"14\" font-size=\"12\" fill=\"#444\" text-anchor=\"end\">أعلى يوم: {} دقيقة</text>",
+    svg += fmt::format("<text x=\"{}\" y=\"14\" font-size=\"12\" fill=\"#444\" text-anchor=\"start\">أعلى يوم: {} دقيقة</text>",
                        kWidth - kSide, most);
     for (int i = 0; i < kDays; ++i) {
         const DayActivity& day = window[i];

@@ -1,6 +1,8 @@
 #include "services/web/portal/LearnerOverview.h"
 
+#include <algorithm>
 #include <set>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -33,19 +35,23 @@ std::vector<DatedLine> FirstCompletions(const std::vector<LoggedAction>& actions
     return lines;
 }
 
+// The learning actions among the newest to arrive, shown by their own time: a queued action
+// that arrives late still takes its place among the others.
 std::vector<DatedLine> RecentLearningActions(Storage& storage, const MissionTitles& titles, std::int64_t accountId) {
-    std::vector<DatedLine> lines;
+    std::vector<std::pair<LoggedAction, std::string>> found;
     std::int64_t before = 0;
-    for (int page = 0; page < kMostPages && lines.size() < LearnerOverview::kRecentActions; ++page) {
+    for (int page = 0; page < kMostPages && found.size() < LearnerOverview::kRecentActions; ++page) {
         auto actions = storage.LatestActions(accountId, before, kActionsPerPage);
-        for (const LoggedAction& action : actions) {
-            if (lines.size() == LearnerOverview::kRecentActions) break;
-            if (auto sentence = ActionSentence::Describe(action, titles))
-                lines.push_back({PortalDates::DateOfTicks(action.Ticks()), *sentence});
+        for (LoggedAction& action : actions) {
+            if (found.size() == LearnerOverview::kRecentActions) break;
+            if (auto sentence = ActionSentence::Describe(action, titles)) found.emplace_back(std::move(action), *sentence);
         }
         if (actions.size() < kActionsPerPage) break;
         before = actions.back().id;
     }
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first.Ticks() > b.first.Ticks(); });
+    std::vector<DatedLine> lines;
+    for (const auto& [action, sentence] : found) lines.push_back({PortalDates::DateOfTicks(action.Ticks()), sentence});
     return lines;
 }
 

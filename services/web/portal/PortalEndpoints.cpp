@@ -60,7 +60,8 @@ WebResponse PortalEndpoints::Html(int status, std::string body) {
          "frame-ancestors 'none'; base-uri 'none'"},
         {"X-Content-Type-Options", "nosniff"},
         {"X-Frame-Options", "DENY"},
-        {"Referrer-Policy", "no-referrer"},
+        // Not "no-referrer": with it, browsers send "Origin: null" on form posts, which the cross-site check refuses.
+        {"Referrer-Policy", "same-origin"},
         {"Cache-Control", "no-store"},
     };
     return response;

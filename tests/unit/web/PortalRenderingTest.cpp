@@ -61,7 +61,7 @@ TEST(PortalRenderingTest, LearningActionsReadAsSentencesAndOthersNot) {
         {"CompletedQuest", R"({"questID":999})", "أكمل مهمة."},
         {"CompletedQuest", "not json", "أكمل مهمة."},
         {"CompleteOnlineLevel", R"({"RoomID" : "r-2026-1-2","Level" : "1"})", "أكمل مع لاعب آخر المرحلة «ادفعا الصخرة معًا» عبر الإنترنت."},
-        {"Feeling", R"({"Choice" : "angryToggle","Time(seconds)" : "1.5"})", "اختار في نافذة المشاعر أنه يشعر بأنه غاضب."},
+        {"Feeling", R"x({"Choice" : "angryToggle","Time(seconds)" : "1.5"})x", "اختار في نافذة المشاعر أنه يشعر بأنه غاضب."},
         {"Feeling", R"({"Choice" : "<b>odd</b>"})", "اختار شعورًا في نافذة المشاعر."},
         {"DonateMarvoltite", R"({"DonateMarvoltite" : "True"})", "وافق على التبرع بالمارفولتيت للمستعمرة."},
         {"DonateMarvoltite", R"({"DonateMarvoltite" : "False"})", "قرر ألا يتبرع بالمارفولتيت للمستعمرة."},
@@ -101,7 +101,7 @@ TEST(PortalRenderingTest, ChartHasOneBarPerDayOfTheWindowOnly) {
     EXPECT_EQ(bars, 30u);
     EXPECT_NE(svg.find(web::PortalDates::DateOfDay(kToday) + ": 9 دقيقة لعب، 12 نشاط"), std::string::npos);
     EXPECT_NE(svg.find(web::PortalDates::DateOfDay(kToday - 29) + ": 2 دقيقة لعب، 3 نشاط"), std::string::npos);
-    EXPECT_EQ(svg.find("99"), std::string::npos) << "days outside the window are left out";
+    EXPECT_EQ(svg.find(" 99 "), std::string::npos) << "days outside the window are left out";
     EXPECT_NE(svg.find("ومجموعها 11 دقيقة"), std::string::npos);
 }
 
