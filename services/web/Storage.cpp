@@ -262,9 +262,23 @@ std::vector<LoggedAction> Storage::LatestActions(std::int64_t accountId, std::in
                         {accountId, beforeId, std::int64_t(limit)});
 }
 
-std::vector<LoggedAction> Storage::ActionsOfType(std::int64_t accountId, const std::string& type) {
+std::vector<LoggedAction> Storage::FirstActionsOfType(std::int64_t accountId, const std::string& type) {
     std::lock_guard lock(mutex_);
-    return QueryActions("account_id = $1 AND type = $2 ORDER BY id", {accountId, type});
+    // Grouped here, so that a mission completed a thousand times is read once.
+    auto rows = db_->Query(
+        "SELECT MIN(id), data, MIN(COALESCE(action_time, request_time)) FROM action_logs "
+        "WHERE account_id = $1 AND type = $2 GROUP BY data ORDER BY MIN(id)",
+        {accountId, type});
+    std::vector<LoggedAction> actions;
+    actions.reserve(rows.size());
+    for (const SqlRow& row : rows) {
+        LoggedAction& action = actions.emplace_back();
+        action.id = ToInt(row[0]);
+        action.type = type;
+        action.data = row[1].value_or("");
+        action.actionTime = ToOptionalInt(row[2]);
+    }
+    return actions;
 }
 
 std::vector<DayActivity> Storage::Activity(std::int64_t accountId, std::int64_t fromTicks) {

@@ -70,8 +70,9 @@ public:
     void DeletePortalSession(const std::string& tokenHash);
     // The account's actions, newest first, of those stored before beforeId (0: from the newest).
     std::vector<LoggedAction> LatestActions(std::int64_t accountId, std::int64_t beforeId, std::size_t limit);
-    // The account's actions of one type, in order of arrival.
-    std::vector<LoggedAction> ActionsOfType(std::int64_t accountId, const std::string& type);
+    // The account's actions of one type, one for each distinct data text, in order of first
+    // arrival; each carries that text's first arrival's id and its earliest time.
+    std::vector<LoggedAction> FirstActionsOfType(std::int64_t accountId, const std::string& type);
     // Per day, from the day of fromTicks on, the days with an action logged with its time.
     std::vector<DayActivity> Activity(std::int64_t accountId, std::int64_t fromTicks);
     // None when there is no such account.

@@ -1,7 +1,7 @@
 #include "services/web/portal/LearnerOverview.h"
 
 #include <algorithm>
-#include <set>
+#include <map>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -19,19 +19,25 @@ namespace {
 constexpr std::size_t kActionsPerPage = 200;
 constexpr int kMostPages = 5;
 
-// Each distinct thing (mission id, level number) once, at its first logged completion; the
-// sentence comes from ActionSentence, so a title reads the same in both lists.
+// Each distinct thing (mission id, level number) once, in order of first arrival, dated by its
+// earliest logged completion; the storage has already joined equal data texts. The sentence
+// comes from ActionSentence, so a title reads the same in both lists.
 std::vector<DatedLine> FirstCompletions(const std::vector<LoggedAction>& actions, const char* idField,
                                         const MissionTitles& titles) {
-    std::vector<DatedLine> lines;
-    std::set<std::string> seen;
+    std::vector<std::pair<std::int64_t, std::string>> firsts;  // earliest ticks, sentence
+    std::map<std::string, std::size_t> indexOf;
     for (const LoggedAction& action : actions) {
         nlohmann::json data = nlohmann::json::parse(action.data, nullptr, false);
         std::string id = data.is_object() && data.contains(idField) ? data[idField].dump() : action.data;
-        if (!seen.insert(id).second) continue;
-        if (auto sentence = ActionSentence::Describe(action, titles))
-            lines.push_back({PortalDates::DateOfTicks(action.Ticks()), *sentence});
+        auto [known, added] = indexOf.emplace(id, firsts.size());
+        if (!added) {
+            firsts[known->second].first = std::min(firsts[known->second].first, action.Ticks());
+            continue;
+        }
+        firsts.emplace_back(action.Ticks(), ActionSentence::Describe(action, titles).value_or(""));
     }
+    std::vector<DatedLine> lines;
+    for (const auto& [ticks, sentence] : firsts) lines.push_back({PortalDates::DateOfTicks(ticks), sentence});
     return lines;
 }
 
@@ -62,8 +68,8 @@ LearnerOverview LearnerOverview::Gather(Storage& storage, const MissionTitles& t
     LearnerOverview overview;
     overview.name = account.name;
     overview.skills = SkillReport::Build(storage.ActionCounts(account.id));
-    overview.missions = FirstCompletions(storage.ActionsOfType(account.id, "CompletedQuest"), "questID", titles);
-    overview.onlineLevels = FirstCompletions(storage.ActionsOfType(account.id, "CompleteOnlineLevel"), "Level", titles);
+    overview.missions = FirstCompletions(storage.FirstActionsOfType(account.id, "CompletedQuest"), "questID", titles);
+    overview.onlineLevels = FirstCompletions(storage.FirstActionsOfType(account.id, "CompleteOnlineLevel"), "Level", titles);
     overview.today = PortalDates::DayOfTicks(nowTicks);
     overview.days = storage.Activity(account.id, (overview.today - ActivityChart::kDays + 1) * PortalDates::kTicksPerDay);
     overview.recentActions = RecentLearningActions(storage, titles, account.id);
