@@ -152,9 +152,28 @@ CREATE TABLE portal_sessions (
 );
 CREATE INDEX portal_sessions_account ON portal_sessions(account_id);
 CREATE INDEX portal_sessions_expiry ON portal_sessions(expires_at);
--- The portal reads an account's newest actions and its actions of the last days.
+-- The portal reads an account's newest actions.
 CREATE INDEX action_logs_account_id ON action_logs(account_id, id);
-CREATE INDEX action_logs_account_time ON action_logs(account_id, action_time);
+-- Running totals of the logs (ActionSummaries), from the logs already stored on. Days and
+-- minutes are the logs' own times in 100 ns ticks: 864000000000 a day, 600000000 a minute.
+CREATE TABLE action_counts (
+  account_id BIGINT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+  type TEXT NOT NULL,
+  day BIGINT NOT NULL,
+  actions BIGINT NOT NULL,
+  PRIMARY KEY (account_id, type, day)
+);
+INSERT INTO action_counts (account_id, type, day, actions)
+  SELECT account_id, type, COALESCE(action_time / 864000000000, -1), COUNT(*) FROM action_logs
+  WHERE account_id IS NOT NULL GROUP BY account_id, type, COALESCE(action_time / 864000000000, -1);
+CREATE TABLE active_minutes (
+  account_id BIGINT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+  minute BIGINT NOT NULL,
+  PRIMARY KEY (account_id, minute)
+);
+INSERT INTO active_minutes (account_id, minute)
+  SELECT DISTINCT account_id, action_time / 600000000 FROM action_logs
+  WHERE account_id IS NOT NULL AND action_time IS NOT NULL;
 )", R"(
 -- Signed-in visits of the parents' portal, by the hash of their cookie's value.
 CREATE TABLE portal_sessions (
@@ -166,9 +185,28 @@ CREATE TABLE portal_sessions (
 );
 CREATE INDEX portal_sessions_account ON portal_sessions(account_id);
 CREATE INDEX portal_sessions_expiry ON portal_sessions(expires_at);
--- The portal reads an account's newest actions and its actions of the last days.
+-- The portal reads an account's newest actions.
 CREATE INDEX action_logs_account_id ON action_logs(account_id, id);
-CREATE INDEX action_logs_account_time ON action_logs(account_id, action_time);
+-- Running totals of the logs (ActionSummaries), from the logs already stored on. Days and
+-- minutes are the logs' own times in 100 ns ticks: 864000000000 a day, 600000000 a minute.
+CREATE TABLE action_counts (
+  account_id BIGINT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+  type BYTEA NOT NULL,
+  day BIGINT NOT NULL,
+  actions BIGINT NOT NULL,
+  PRIMARY KEY (account_id, type, day)
+);
+INSERT INTO action_counts (account_id, type, day, actions)
+  SELECT account_id, type, COALESCE(action_time / 864000000000, -1), COUNT(*) FROM action_logs
+  WHERE account_id IS NOT NULL GROUP BY account_id, type, COALESCE(action_time / 864000000000, -1);
+CREATE TABLE active_minutes (
+  account_id BIGINT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+  minute BIGINT NOT NULL,
+  PRIMARY KEY (account_id, minute)
+);
+INSERT INTO active_minutes (account_id, minute)
+  SELECT DISTINCT account_id, action_time / 600000000 FROM action_logs
+  WHERE account_id IS NOT NULL AND action_time IS NOT NULL;
 )"},
 };
 

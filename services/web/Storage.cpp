@@ -4,6 +4,7 @@
 #include <ctime>
 #include <limits>
 
+#include "services/web/ActionSummaries.h"
 #include "services/web/PostgresDatabase.h"
 #include "services/web/SchemaMigrations.h"
 #include "services/web/SqlTransaction.h"
@@ -103,16 +104,19 @@ void Storage::AppendLogs(const std::vector<ActionLogRecord>& logs) {
     std::lock_guard lock(mutex_);
     SqlTransaction transaction(*db_);
     const std::int64_t now = Now();
+    std::vector<ActionSummaries::Stored> stored;
+    stored.reserve(logs.size());
     std::size_t start = 0;
     while (start < logs.size()) {
         // Rows go in groups of up to kRowsPerInsert, one statement each; a group ends at a record
         // that ends its session, so that the device is unbound after that record and before the next.
         std::size_t end = start;
         while (end < logs.size() && end - start < kRowsPerInsert && (end == start || !logs[end - 1].endsSession)) ++end;
-        InsertLogs(logs, start, end, now);
+        InsertLogs(logs, start, end, now, stored);
         if (logs[end - 1].endsSession) EndSession(logs[end - 1]);
         start = end;
     }
+    ActionSummaries::Add(*db_, stored);
     transaction.Commit();
 }
 
@@ -122,7 +126,7 @@ void Storage::EndSession(const ActionLogRecord& log) {
 }
 
 void Storage::InsertLogs(const std::vector<ActionLogRecord>& logs, std::size_t begin, std::size_t end,
-                         std::int64_t now) {
+                         std::int64_t now, std::vector<ActionSummaries::Stored>& stored) {
     std::vector<SqlValue> params;
     params.reserve((end - begin) * kParamsPerLog);
     for (std::size_t i = begin; i < end; ++i) {
@@ -130,7 +134,9 @@ void Storage::InsertLogs(const std::vector<ActionLogRecord>& logs, std::size_t b
         params.insert(params.end(), {log.device, log.type, log.data, OptionalValue(log.actionTime), log.requestTime,
                                      std::int64_t(log.bulk ? 1 : 0), now});
     }
-    db_->Execute(InsertLogsSql(end - begin), params);
+    // The account each row was credited to is decided by the statement; the totals need it.
+    for (const SqlRow& row : db_->Query(InsertLogsSql(end - begin), params))
+        stored.push_back({ToOptionalInt(row[0]), row[1].value_or(""), ToOptionalInt(row[2])});
 }
 
 const std::string& Storage::InsertLogsSql(std::size_t rows) {
@@ -147,15 +153,13 @@ const std::string& Storage::InsertLogsSql(std::size_t rows) {
         sql += (row ? ", (" : "(") + account + ", " + n(1) + ", " + n(2) + ", " + n(3) + ", " + n(4) + ", " + n(5) + ", " +
                n(6) + ", " + n(7) + ")";
     }
+    sql += " RETURNING account_id, type, action_time";
     return sql;
 }
 
 std::map<std::string, std::int64_t> Storage::ActionCounts(std::int64_t accountId) {
     std::lock_guard lock(mutex_);
-    auto rows = db_->Query("SELECT type, COUNT(*) FROM action_logs WHERE account_id = $1 GROUP BY type", {accountId});
-    std::map<std::string, std::int64_t> counts;
-    for (const SqlRow& row : rows) counts[row[0].value_or("")] = ToInt(row[1]);
-    return counts;
+    return ActionSummaries::Counts(*db_, accountId);
 }
 
 std::vector<ActionLogRecord> Storage::LogsOfDevice(const std::string& device) {
@@ -282,18 +286,8 @@ std::vector<LoggedAction> Storage::FirstActionsOfType(std::int64_t accountId, co
 }
 
 std::vector<DayActivity> Storage::Activity(std::int64_t accountId, std::int64_t fromTicks) {
-    constexpr std::int64_t kTicksPerDay = 864'000'000'000;
-    constexpr std::int64_t kTicksPerMinute = 600'000'000;
     std::lock_guard lock(mutex_);
-    // Whole days only: the first day is counted from its midnight.
-    const std::int64_t from = fromTicks / kTicksPerDay * kTicksPerDay;
-    auto rows = db_->Query(
-        "SELECT action_time / $3 AS day, COUNT(*), COUNT(DISTINCT action_time / $4) FROM action_logs "
-        "WHERE account_id = $1 AND action_time >= $2 GROUP BY day ORDER BY day",
-        {accountId, from, kTicksPerDay, kTicksPerMinute});
-    std::vector<DayActivity> days;
-    for (const SqlRow& row : rows) days.push_back({ToInt(row[0]), ToInt(row[1]), ToInt(row[2])});
-    return days;
+    return ActionSummaries::Activity(*db_, accountId, fromTicks / ActionSummaries::kTicksPerDay);
 }
 
 std::optional<AccountData> Storage::AllDataOf(std::int64_t accountId) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "services/web/ActionSummaries.h"
 #include "services/web/SqlDatabase.h"
 #include "services/web/StorageRecords.h"
 
@@ -49,7 +50,7 @@ public:
     // the account the device is bound to now. Records that end a session unbind their device
     // after they are stored.
     void AppendLogs(const std::vector<ActionLogRecord>& logs);
-    // Number of stored actions of each type.
+    // Number of stored actions of each type (from the running totals of ActionSummaries).
     std::map<std::string, std::int64_t> ActionCounts(std::int64_t accountId);
     // In order of arrival.
     std::vector<ActionLogRecord> LogsOfDevice(const std::string& device);
@@ -90,7 +91,8 @@ private:
     // nobody, accountId null).
     void StartSession(const std::string& device, SqlValue accountId, std::int64_t since);
     void EndSession(const ActionLogRecord& log);
-    void InsertLogs(const std::vector<ActionLogRecord>& logs, std::size_t begin, std::size_t end, std::int64_t now);
+    void InsertLogs(const std::vector<ActionLogRecord>& logs, std::size_t begin, std::size_t end, std::int64_t now,
+                    std::vector<ActionSummaries::Stored>& stored);
     const std::string& InsertLogsSql(std::size_t rows);
     std::vector<LoggedAction> QueryActions(const std::string& where, const std::vector<SqlValue>& params);
 

@@ -53,8 +53,9 @@ TEST_P(StorageTest, FreshDatabaseIsAtTheLatestSchemaAndReopeningKeepsItsData) {
 }
 
 TEST_P(StorageTest, DataOfTheFirstSchemaSurvivesTheMigrations) {
-    storage_.reset();
-    auto old = db_.Connect();
+    // A database of its own: the fixture's is already at the latest schema.
+    TestDatabase firstSchema{GetParam()};
+    auto old = firstSchema.Connect();
     web::SchemaMigrations::Apply(*old, 1);
     old->Execute("INSERT INTO accounts (login, name, password_hash, created_at) VALUES ($1, $2, $3, $4)",
                  {std::string_view("a@example.org"), std::string_view("\xd8\xb9\xd9\x84\xd9\x8a"), std::string_view("h"), std::int64_t(0)});
@@ -65,7 +66,7 @@ TEST_P(StorageTest, DataOfTheFirstSchemaSurvivesTheMigrations) {
                  {std::string_view("phone"), std::string_view("Feeling"), std::string_view("{\"Choice\":\"Happy\"}")});
     old.reset();
 
-    storage_ = db_.OpenStorage();
+    storage_ = firstSchema.OpenStorage();
     EXPECT_EQ(storage_->SchemaVersion(), web::SchemaMigrations::LatestVersion());
     EXPECT_EQ(storage_->FindAccount("a@example.org")->name, "\xd8\xb9\xd9\x84\xd9\x8a");
     ASSERT_EQ(storage_->Saves(1).size(), 1u);
@@ -74,6 +75,7 @@ TEST_P(StorageTest, DataOfTheFirstSchemaSurvivesTheMigrations) {
     std::map<std::string, std::int64_t> counts{{"Feeling", 1}};
     EXPECT_EQ(storage_->ActionCounts(1), counts);
     EXPECT_EQ(storage_->LogsOfDevice("phone").at(0).data, "{\"Choice\":\"Happy\"}");
+    storage_.reset();  // before its database goes
 }
 
 TEST_P(StorageTest, DatabaseFromANewerServiceIsRefused) {
