@@ -48,7 +48,7 @@ bool PortalRouter::FromThisSite(const WebRequest& request) {
 
 void PortalRouter::Handle(const WebRequest& request, Respond respond) {
     const std::string& path = request.path;
-    const bool get = request.method == "GET" || request.method == "HEAD";
+    const bool get = request.method == "GET";
     const bool post = request.method == "POST";
     if (get && (path == kStyleSheetPath || path == kFontPath)) return respond(Static(path));
     if (post && !FromThisSite(request))
