@@ -84,7 +84,7 @@ void BatchLog::SendBulk() {
         if (item.state != BulkEntryState::Queued) continue;
         bytes += BulkBytes(item.entry);
         // The oldest go first; the rest wait for the next send, keeping their order.
-        if (bytes > kMaxBulkBodyBytes && !request.logs.empty()) break;
+        if (bytes > bulkLimitBytes_ && !request.logs.empty()) break;
         request.logs.push_back(item.entry);
         item.state = BulkEntryState::InFlight;
     }
@@ -107,7 +107,9 @@ void BatchLog::OnDone(const ValueOrError<LogBulkResponse>& result) {
     if (result.UwrResult == RequestResult::Success) {
         engine::Debug::Log("Bulk logs sent");
         std::erase_if(queue, [](const LogQueueItem& i) { return i.state == BulkEntryState::InFlight; });
+        bulkLimitBytes_ = std::min(kMaxBulkBodyBytes, bulkLimitBytes_ * 2);
     } else {
+        bulkLimitBytes_ = std::max<std::size_t>(1, bulkLimitBytes_ / 2);
         engine::Debug::Logf("Bulk logs failed, will send again in {}s", Seconds(RemainingSendTime()));
         for (auto& item : queue)
             if (item.state == BulkEntryState::InFlight) item.state = BulkEntryState::Queued;
@@ -123,7 +125,7 @@ void BatchLog::PersistQueue() {
     engine::Debug::Log("Writing persistent log queue");
     lastPersistTime = engine::Time::time();
     // A failed write (logged by the data folder) is tried again at the next chance.
-    persistentIsOutdated = !engine::DataFolder::WriteAllText(saveFileName, engine::ToJsonText(queue));
+    persistentIsOutdated = !engine::DataFolder::WriteAllText(saveFileName, engine::ToJsonText(queue), kMaxQueueFileBytes);
 }
 
 void BatchLog::LoadPersistedQueue() {
@@ -134,6 +136,7 @@ void BatchLog::LoadPersistedQueue() {
     engine::Json json;
     if (!text || !engine::JsonText::Parse(*text, json) || !json.is_array()) {
         engine::Debug::LogWarning("Bulk log save file is not readable and will be overriden");
+        engine::DataFolder::KeepAside(saveFileName);
         return;
     }
     std::vector<LogQueueItem> loaded;
@@ -150,8 +153,10 @@ void BatchLog::LoadPersistedQueue() {
         item.state = BulkEntryState::Queued;
         loaded.push_back(std::move(item));
     }
-    if (unreadable > 0)
+    if (unreadable > 0) {
         engine::Debug::LogWarningf("{} items of the bulk log save file are not readable and are dropped", unreadable);
+        engine::DataFolder::KeepAside(saveFileName);
+    }
     // Actions queued before the file was read (the game manager's first frame comes before the
     // queue's) stay, after the file's older items.
     persistentIsOutdated = unreadable > 0 || !queue.empty();

@@ -10,11 +10,15 @@
 // changed, never while a bulk request is under way, and always when the app quits; read back
 // before the component's first frame, InFlight items coming back as Queued (their request never
 // finished as far as this run knows, so they are sent again), ahead of any action queued earlier
-// in that first frame.
+// in that first frame. A file that does not read, or some of whose items do not, is kept aside as
+// a copy (engine::DataFolder::KeepAside) before it is written again.
 //
 // A bulk request carries as many of the oldest Queued items as fit in kMaxBulkBodyBytes, since
 // the service refuses larger bodies: a long queue drains over several sends instead of being
 // refused whole for ever. An action too large to fit alone is never queued (logged as an error).
+// A bulk that fails is sent at half its size the next time (down to one action, since a link
+// too slow for a large body would fail it for ever), and each delivered bulk doubles the size
+// again up to the maximum.
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -32,7 +36,8 @@ class BatchLog : public engine::Behaviour {
 public:
     // The service takes bodies of up to 1 MiB; this leaves room for what the estimate misses.
     static constexpr std::size_t kMaxBulkBodyBytes = 768 * 1024;
-    // The queue file is read whole; a queue of a few hundred thousand actions is well below this.
+    // The queue file is read whole and never written larger (a longer queue stays in memory and
+    // is written once it has drained below this); a few hundred thousand actions fit well within.
     static constexpr std::size_t kMaxQueueFileBytes = std::size_t{256} << 20;
 
     std::vector<LogQueueItem> queue;
@@ -70,6 +75,7 @@ private:
     bool HasQueued() const;
 
     bool loaded_ = false;
+    std::size_t bulkLimitBytes_ = kMaxBulkBodyBytes;
 };
 
 }  // namespace Api

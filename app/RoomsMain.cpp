@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/cli/CommandLine.h"
 #include "services/rooms/RoomsHost.h"
 #include "services/rooms/RoomsOptions.h"
 
@@ -26,6 +27,10 @@ int main(int argc, char** argv) {
         std::fputs(rooms::RoomsOptions::Usage(), stdout);
         return 0;
     }
+    if (options->version) {
+        std::fputs(engine::CommandLine::VersionText("marvolt-rooms").c_str(), stdout);
+        return 0;
+    }
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
 
@@ -34,7 +39,10 @@ int main(int argc, char** argv) {
     settings.port = options->port;
     settings.peerTimeoutMs = options->peerTimeoutMs;
     settings.maxClients = options->maxClients;
+    settings.maxPerAddress = options->maxPerAddress;
     settings.service.maxRooms = options->maxRooms;
+    settings.service.helloDeadline = std::chrono::milliseconds(options->helloDeadlineMs);
+    settings.service.lobbyTimeout = std::chrono::seconds(options->lobbyTimeoutSeconds);
     rooms::RoomsHost host(settings);
     if (!host.Start()) return 1;
     std::printf("listening on %s:%u\n", host.Host().c_str(), static_cast<unsigned>(host.Port()));

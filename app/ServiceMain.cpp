@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/cli/CommandLine.h"
 #include "services/web/ServiceOptions.h"
 #include "services/web/ServiceSettings.h"
 #include "services/web/WebService.h"
@@ -19,6 +20,10 @@ int main(int argc, char** argv) {
     }
     if (options->help) {
         std::fputs(web::ServiceOptions::Usage().c_str(), stdout);
+        return 0;
+    }
+    if (options->version) {
+        std::fputs(engine::CommandLine::VersionText("marvolt-service").c_str(), stdout);
         return 0;
     }
     auto settings = web::ServiceSettings::Load(options->settingsPath, std::getenv("MARVOLT_API_KEY"), error);

@@ -3,6 +3,7 @@
 # marvolt_engine links them all.
 set(ENGINE_LAYERS
   "log:"
+  "cli:"
   "math:log"
   "runtime:log,math"
   "storage:log"
@@ -52,6 +53,8 @@ foreach(dir IN LISTS ENGINE_DIRS)
   list(APPEND ENGINE_LIBS ${lib})
   set(ENGINE_DEPS_${folder} ${deps})
 endforeach()
+# The one place that knows the version the executables print.
+target_compile_definitions(marvolt_engine_cli PRIVATE MARVOLT_VERSION="${PROJECT_VERSION}")
 # Links are made once every library exists (a folder may build on one globbed after it).
 foreach(lib IN LISTS ENGINE_LIBS)
   string(REPLACE "marvolt_engine_" "" folder ${lib})

@@ -27,22 +27,40 @@ std::int64_t LocalOffsetTicksAt(std::int64_t utcTicks) {
     return static_cast<std::int64_t>(local.tm_gmtoff) * DateTime::TicksPerSecond;
 }
 
+// The UTC moment of a local wall-clock time, by the zone's rules; the earlier moment of a
+// wall-clock time that happens twice, as mktime chooses.
+std::int64_t UtcTicksOfWallClock(std::int64_t wallTicks) {
+    const std::int64_t wallSeconds = UnixSecondsOf(wallTicks);
+    const std::int64_t fraction = wallTicks - DateTime::UnixEpochTicks - wallSeconds * DateTime::TicksPerSecond;
+    const std::time_t asUtc = static_cast<std::time_t>(wallSeconds);
+    std::tm fields{};
+    if (::gmtime_r(&asUtc, &fields) == nullptr) return wallTicks;
+    fields.tm_isdst = -1;
+    const std::time_t utc = ::mktime(&fields);
+    if (utc == static_cast<std::time_t>(-1)) return wallTicks - LocalOffsetTicksAt(wallTicks);
+    return static_cast<std::int64_t>(utc) * DateTime::TicksPerSecond + DateTime::UnixEpochTicks + fraction;
+}
+
 }  // namespace
+
+DateTime DateTime::LocalAt(std::int64_t utcTicks) {
+    DateTime local(utcTicks + LocalOffsetTicksAt(utcTicks), Kind::Local);
+    local.utcTicks_ = utcTicks;
+    return local;
+}
 
 DateTime DateTime::FromUtc(engine::UtcClock::TimePoint utc) {
     using namespace std::chrono;
     const std::int64_t utcTicks = duration_cast<duration<std::int64_t, std::ratio<1, 10'000'000>>>(
                                       utc.time_since_epoch()).count() + UnixEpochTicks;
-    return DateTime(utcTicks + LocalOffsetTicksAt(utcTicks), Kind::Local);
+    return LocalAt(utcTicks);
 }
 
 DateTime DateTime::Now() { return FromUtc(engine::UtcClock::Now()); }
 
 std::int64_t DateTime::UtcTicks() const {
     if (kind_ != Kind::Local) return ticks_;
-    // The offset in force at the local time, found from the UTC guess one offset away.
-    const std::int64_t guess = ticks_ - LocalOffsetTicksAt(ticks_);
-    return ticks_ - LocalOffsetTicksAt(guess);
+    return utcTicks_ ? *utcTicks_ : UtcTicksOfWallClock(ticks_);
 }
 
 engine::UtcClock::TimePoint DateTime::ToTimePoint() const {
@@ -70,7 +88,7 @@ DateTime DateTime::FromBinary(std::int64_t data) {
         std::int64_t utcTicks = static_cast<std::int64_t>(bits & kTicksMask);
         // A moment stored wrapped (within a day below zero) comes back to its negative value.
         if (utcTicks > kTicksCeiling - kTicksPerDay) utcTicks -= kTicksCeiling;
-        return DateTime(utcTicks + LocalOffsetTicksAt(utcTicks), Kind::Local);
+        return LocalAt(utcTicks);
     }
     const auto ticks = static_cast<std::int64_t>(bits & kTicksMask);
     return DateTime(ticks, (bits & kUtcMask) ? Kind::Utc : Kind::Unspecified);

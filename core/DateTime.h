@@ -6,6 +6,10 @@
 // The local form stores the UTC moment's ticks (wrapped by adding 2^62 if the offset took them
 // below zero), so it reads back as the same moment converted with the time zone in force when it
 // is read. Time zones come from the C library (TZ, /etc/localtime).
+//
+// A local time made from a moment keeps that moment: in the hour that repeats when daylight
+// saving ends one wall-clock time names two moments, and only the moment says which. A local
+// time given as wall-clock ticks alone is converted by the zone's rules (mktime).
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -45,8 +49,11 @@ public:
     bool operator==(const DateTime& other) const = default;
 
 private:
+    static DateTime LocalAt(std::int64_t utcTicks);
+
     std::int64_t ticks_ = 0;
     Kind kind_ = Kind::Unspecified;
+    std::optional<std::int64_t> utcTicks_;  // the moment of a local time made from one
 };
 
 }  // namespace Helpers

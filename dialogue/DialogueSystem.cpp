@@ -36,7 +36,13 @@ void DialogueSystem::SetInteractionDialogue(Gameplay::Interactive& interactive) 
 }
 
 void DialogueSystem::Play(Dialogue dialogue, Gameplay::Interactive* interactive) {
-    if (slideOut_) FinishSlideOut();
+    if (slideOut_ && StartedBy([this] { FinishSlideOut(); })) {
+        waiting_.push_back({std::move(dialogue), interactive});
+        return;
+    }
+    ++plays_;
+    if (starting_) StopRoutine(starting_);
+    starting_ = {};
     currentInteractive_ = interactive;
     currentDialogue = std::move(dialogue);
     dialogueIndex = 0;
@@ -45,7 +51,13 @@ void DialogueSystem::Play(Dialogue dialogue, Gameplay::Interactive* interactive)
         CloseEmptyDialogue();
         return;
     }
-    StartRoutine(StartDialogue(true));
+    starting_ = StartRoutine(StartDialogue(true));
+}
+
+bool DialogueSystem::StartedBy(const std::function<void()>& call) {
+    const std::uint64_t before = plays_;
+    call();
+    return plays_ != before;
 }
 
 void DialogueSystem::CloseEmptyDialogue() {
@@ -68,6 +80,7 @@ engine::Routine DialogueSystem::StartDialogue(bool withShow) {
     }
     if (convText) convText->text.clear();
     co_await engine::NextFrame();
+    starting_ = {};  // this routine is ending: nothing to stop
     if (!currentDialogue.conversations.empty()) SetConversation(currentDialogue.conversations.front());
 }
 
@@ -145,6 +158,11 @@ void DialogueSystem::BeginSlideOut() {
     // dialogue, which would leave the player frozen in it.
     isQuestioned_ = false;
     if (answers) answers->SetActive(false);
+    yesEvent = {};
+    noEvent = {};
+    // Closed in its first frame: its first line (perhaps a question) must not show afterwards.
+    if (starting_) StopRoutine(starting_);
+    starting_ = {};
     // The slide in and the slide out move the same box: the later one wins.
     if (slideIn_) StopRoutine(slideIn_);
     slideIn_ = {};
@@ -168,13 +186,17 @@ engine::Routine DialogueSystem::HideDialogueBox() {
 void DialogueSystem::FinishSlideOut() {
     if (slideOut_) StopRoutine(slideOut_);  // completed early: a new dialogue starts
     slideOut_ = {};
-    SetBoxHeight(hideCurve.Evaluate(1));
+    // Not the curve's end: before Start the curves are not built yet.
+    SetBoxHeight(kHiddenY);
     isConversating_ = false;
     SetPlayerFrozen(false);
     ShowSideButtons(true);
     const Dialogue closed = std::move(closingDialogue_);
     closingDialogue_ = {};
-    closed.afterHide.Invoke();
+    if (StartedBy([&closed] { closed.afterHide.Invoke(); }) || waiting_.empty()) return;
+    Waiting next = std::move(waiting_.front());
+    waiting_.pop_front();
+    Play(std::move(next.dialogue), next.interactive.Get());
 }
 
 void DialogueSystem::SetPlayerFrozen(bool frozen) {

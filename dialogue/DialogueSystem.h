@@ -19,8 +19,13 @@
 //
 // Starting a dialogue while the previous one is still sliding out first completes that slide
 // (the player is released and that dialogue's afterHide runs), so that every dialogue's closing
-// calls run once and after its own lines. A dialogue without lines is bad data: it is logged,
-// and the box closes at once (sliding out if it was open) and releases the player.
+// calls run once and after its own lines. When those closing calls start a dialogue of their
+// own, that one plays first and the new one waits for it to close. A dialogue without lines is
+// bad data: it is logged, and the box closes at once (sliding out if it was open) and releases
+// the player.
+#include <cstdint>
+#include <deque>
+#include <functional>
 #include <string>
 
 #include "dialogue/Dialogue.h"
@@ -94,16 +99,25 @@ private:
     // and the closing dialogue's afterHide runs.
     void FinishSlideOut();
     void CloseEmptyDialogue();
+    // Whether `call` started a dialogue.
+    bool StartedBy(const std::function<void()>& call);
     void SetBoxHeight(float y);
     void CopyLayout(const engine::RectTransform* from);
     void SetPlayerFrozen(bool frozen);
     void ShowSideButtons(bool show);
     engine::Transform* Box();
 
+    struct Waiting {
+        Dialogue dialogue;
+        engine::Ref<Gameplay::Interactive> interactive;
+    };
+
     engine::Ref<Gameplay::Interactive> currentInteractive_;
+    std::deque<Waiting> waiting_;  // started while the closing calls of another started theirs
+    std::uint64_t plays_ = 0;      // dialogues played so far: tells whether a call started one
     engine::Callbacks yesEvent, noEvent;
     Dialogue closingDialogue_;  // the dialogue whose box is sliding out
-    engine::RoutineHandle slideIn_, slideOut_;
+    engine::RoutineHandle starting_, slideIn_, slideOut_;
     bool isQuestioned_ = false;
     bool isConversating_ = false;
 };

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/GameHost.h"
+#include "host/GameHost.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/input/InputSystem.h"
 #include "engine/log/Debug.h"
@@ -17,6 +17,7 @@
 #include "frontend/audio/SdlAudioOutput.h"
 #include "frontend/input/SdlInput.h"
 #include "frontend/render/FrameRenderer.h"
+#include "frontend/window/FramePacer.h"
 #include "frontend/window/GameWindow.h"
 
 namespace frontend {
@@ -24,7 +25,7 @@ namespace {
 
 class WindowLoop {
 public:
-    WindowLoop(app::GameHost& host, GameWindow& window)
+    WindowLoop(host::GameHost& host, GameWindow& window)
         : host_(host), window_(window), world_(host.world()), renderer_(engine::Resources::Root()), input_(world_),
           audio_(engine::Resources::Root()), mixer_(world_, audio_) {
         if (!engine::EventSystem::Of(world_)) events_ = std::make_unique<engine::EventSystem>(world_);
@@ -37,7 +38,7 @@ public:
         engine::InputSystem::Of(world_).SetProvider(nullptr);
     }
 
-    int Run(const app::GameOptions& options) {
+    int Run(const host::GameOptions& options) {
         if (!options.screenshot.empty()) return RunForScreenshot(options);
         const double limit = options.seconds.value_or(-1);
         Uint64 last = SDL_GetPerformanceCounter();
@@ -47,16 +48,17 @@ public:
             const float dt = std::min(0.1f, float(double(now - last) / double(SDL_GetPerformanceFrequency())));
             last = now;
             Frame(dt);
+            pacer_.EndFrame(world_.targetFrameRate);
         }
         return 0;
     }
 
 private:
-    int RunForScreenshot(const app::GameOptions& options) {
-        const long frames = std::max(1L, long(std::llround(options.seconds.value_or(0) / double(app::GameHost::kFrameSeconds))));
+    int RunForScreenshot(const host::GameOptions& options) {
+        const long frames = std::max(1L, long(std::llround(options.seconds.value_or(0) / double(host::GameHost::kFrameSeconds))));
         for (long i = 0; i < frames && !quit_; ++i) {
             if (i + 1 == frames) renderer_.CaptureNextFrame(options.screenshot);
-            Frame(app::GameHost::kFrameSeconds);
+            Frame(host::GameHost::kFrameSeconds);
         }
         return renderer_.captureWritten() ? 0 : 1;
     }
@@ -73,15 +75,13 @@ private:
     }
 
     void PumpEvents() {
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
+        window_.PumpEvents(world_, [this](const SDL_Event& event) {
             if (event.type == SDL_QUIT) quit_ = true;
-            if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) window_.ToggleFullScreen();
             input_.HandleEvent(event);
-        }
+        });
     }
 
-    app::GameHost& host_;
+    host::GameHost& host_;
     GameWindow& window_;
     engine::World& world_;
     FrameRenderer renderer_;
@@ -89,13 +89,14 @@ private:
     SdlAudioOutput audio_;
     engine::AudioMixer mixer_;
     std::unique_ptr<engine::EventSystem> events_;
+    FramePacer pacer_ = FramePacer::Real();
     bool quit_ = false;
 };
 
 }  // namespace
 
-int RunWindowed(const app::GameOptions& options) {
-    app::GameHost host(options);
+int RunWindowed(const host::GameOptions& options) {
+    host::GameHost host(options);
     std::string error;
     if (!host.Boot(error)) {
         std::fprintf(stderr, "marvolt: %s\n", error.c_str());

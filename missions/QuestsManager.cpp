@@ -149,7 +149,7 @@ void QuestsManager::CompletedQuest(const QuestSO& quest, std::function<void()> o
 void QuestsManager::ShowCompletionPopup(const QuestSO& quest) {
     GameCanvasManager* planet = PlanetHud();
     CanvasManager* hud = CanvasManager::instance.Get();
-    const std::string message = "+" + std::to_string(quest.marvoltites) + " <sprite=0>";
+    const std::string message = fmt::format("+{} <sprite=0>", quest.marvoltites);
     if (hud == nullptr) {
         engine::Debug::LogWarningf("No HUD is shown: the completion of {} has no popup", ToString(quest.questID));
         return;
@@ -280,15 +280,13 @@ void QuestsManager::CheckRepeatedQuestTime() {
     if (!lastDone || lastDone->completedAt.empty() || isRepeatedActive) return;
     const QuestSO* repeated = next->quest.Get();
     if (repeated == nullptr || lastDone->questID != repeated->questID || lastDone->level != repeated->level) return;
-    const auto completedAt = Helpers::DateTime::ParseBinaryText(lastDone->completedAt);
-    if (!completedAt) {
-        if (reportedUnreadableTime_ != lastDone->completedAt) {
-            reportedUnreadableTime_ = lastDone->completedAt;
-            lastDone->GetCompletedAt();  // logs the unreadable time once
-        }
-        return;
-    }
-    const auto elapsed = engine::UtcClock::Now() - completedAt->ToTimePoint();
+    // An unreadable time counts as now (GetCompletedAt), so only a repeat of no delay is due;
+    // it is logged once, not every frame.
+    const bool unreadable = !Helpers::DateTime::ParseBinaryText(lastDone->completedAt);
+    const bool reported = unreadable && reportedUnreadableTime_ == lastDone->completedAt;
+    if (unreadable) reportedUnreadableTime_ = lastDone->completedAt;
+    const Helpers::DateTime completedAt = reported ? Helpers::DateTime::Now() : lastDone->GetCompletedAt();
+    const auto elapsed = engine::UtcClock::Now() - completedAt.ToTimePoint();
     if (std::chrono::duration<double, std::milli>(elapsed).count() < next->GetConditionInMilliseconds()) return;
     HandOutRepeat(*next);
 }

@@ -104,6 +104,9 @@ void MultiPlayerManager::OnJoinedLobby(const std::string& lobby) {
 
 void MultiPlayerManager::OnDisconnected(engine::RoomDisconnectCause cause) {
     Debug::Logf("OnDisconnected {}", engine::RoomDisconnectCauseName(cause));
+    // The service closes a connection that stayed in no room: the player was not playing
+    // online, so the scene stays; the next room request connects again.
+    if (cause == engine::RoomDisconnectCause::Idle) return;
     if (GameManager* game = GameManager::instance.Get()) return game->EnterLobby();
     // Without a game manager (a scene opened on its own) the lobby is loaded the same way.
     engine::World& world = gameObject().world();

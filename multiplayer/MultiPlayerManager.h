@@ -77,7 +77,7 @@ public:
     void OnDisable() override;
     void OnApplicationQuit() override;
     // The application gained (true) or lost (false) the input focus.
-    void OnApplicationFocus(bool hasFocus);
+    void OnApplicationFocus(bool hasFocus) override;
 
     void Connect();
     void CreatePublicRoom();

@@ -1,5 +1,6 @@
-# Sourced by .ci/run: starts a throw-away PostgreSQL cluster on a loopback port and exports
-# MARVOLT_TEST_POSTGRES_URL for the storage tests. Without PostgreSQL the tests skip it.
+# Sourced by scripts/test.sh (and .ci/run): starts a throw-away PostgreSQL cluster on a loopback
+# port and exports MARVOLT_TEST_POSTGRES_URL for the storage tests. Without PostgreSQL those
+# tests skip, or fail where MARVOLT_REQUIRE_ALL=1 (CI).
 pg_bin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1 || true)
 if [ -n "$pg_bin" ] && [ -x "$pg_bin/initdb" ]; then
   pg_dir=$(mktemp -d /tmp/marvolt-pg.XXXXXX)
@@ -14,6 +15,6 @@ if [ -n "$pg_bin" ] && [ -x "$pg_bin/initdb" ]; then
     trap "run_pg \"'$pg_bin/pg_ctl' -D '$pg_dir/data' -m fast stop >/dev/null\" || true" EXIT
     echo "ci: PostgreSQL test server on 127.0.0.1:$pg_port"
   else
-    echo "ci: PostgreSQL could not be started; its tests will be skipped"
+    echo "ci: PostgreSQL could not be started; its tests will skip (fail under MARVOLT_REQUIRE_ALL=1)"
   fi
 fi

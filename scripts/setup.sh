@@ -8,10 +8,12 @@ packages=(
   nlohmann-json3-dev libcurl4-openssl-dev ca-certificates
   libsqlite3-dev sqlite3 libpq-dev postgresql
   libboost-dev libenet-dev libsodium-dev libfmt-dev
-  libsdl2-dev libharfbuzz-dev libfribidi-dev libfreetype-dev libraqm-dev
+  libsdl2-dev libasound2-dev libharfbuzz-dev libfribidi-dev libfreetype-dev
   fonts-noto-core fonts-dejavu-core libglew-dev libgl-dev libstb-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth libgl1-mesa-dri wrk nginx-light libclang-rt-14-dev unicode-data
+  xvfb xauth libgl1-mesa-dri wrk nginx-light libclang-rt-14-dev
+  unicode-data
+  clang-16 libclang-rt-16-dev
   nodejs npm chromium chromium-driver
 )
 

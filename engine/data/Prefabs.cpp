@@ -52,7 +52,7 @@ GameObject* Copy(const GameObject& original, Transform* parent, std::optional<Pl
     std::vector<Ref<Object>> outside;
     const ObjectScope scope({const_cast<GameObject*>(&original)}, &outside);
     const Json form = SerializeObject(original, WriteContext{&scope});
-    ObjectBuilder builder("Copy of '" + original.name + "'", &outside);
+    ObjectBuilder builder("Copy of '" + original.name + "'", outside);
     GameObject* copy = builder.Build(form, parent);
     builder.ResolveFields();  // paths name the original's root: resolve before renaming
     if (copy) {
@@ -71,7 +71,7 @@ GameObject* Copy(const GameObject& original, Transform* parent, std::optional<Pl
 
 const Json* Prefabs::Load(std::string_view prefabId, std::string* error) {
     if (!IsPrefabId(prefabId)) {
-        if (error) *error = "'" + std::string(prefabId) + "' is not a prefab id (a relative path inside the assets folder)";
+        if (error) *error = fmt::format("'{}' is not a prefab id (a relative path inside the assets folder)", prefabId);
         return nullptr;
     }
     const std::filesystem::path path = Assets::Root() / (std::string(prefabId) + ".json");

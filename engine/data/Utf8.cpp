@@ -7,33 +7,44 @@ constexpr char32_t kReplacement = 0xFFFD;
 bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 }  // namespace
 
-size_t Utf8::ValidSequenceLength(std::string_view text, size_t at) {
-    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[at + i]); };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80) return 1;
+Utf8::Sequence Utf8::SequenceAt(std::string_view text, size_t at) {
+    const unsigned char lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0x80) return {1, true};
+    // The well-formed sequences by their lead byte; the second byte's range is narrower after
+    // E0, ED, F0 and F4 (no overlong forms, surrogates or code points above U+10FFFF).
     size_t length = 0;
-    char32_t cp = 0;
-    if ((lead & 0xE0) == 0xC0) { length = 2; cp = lead & 0x1F; }
-    else if ((lead & 0xF0) == 0xE0) { length = 3; cp = lead & 0x0F; }
-    else if ((lead & 0xF8) == 0xF0) { length = 4; cp = lead & 0x07; }
-    else return 0;
-    if (at + length > text.size()) return 0;
+    unsigned char low = 0x80, high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+    else if (lead == 0xE0) { length = 3; low = 0xA0; }
+    else if (lead == 0xED) { length = 3; high = 0x9F; }
+    else if (lead >= 0xE1 && lead <= 0xEF) length = 3;
+    else if (lead == 0xF0) { length = 4; low = 0x90; }
+    else if (lead == 0xF4) { length = 4; high = 0x8F; }
+    else if (lead >= 0xF1 && lead <= 0xF3) length = 4;
+    else return {1, false};
     for (size_t i = 1; i < length; ++i) {
-        if (!IsContinuation(byte(i))) return 0;
-        cp = (cp << 6) | (byte(i) & 0x3F);
+        if (at + i >= text.size()) return {i, false};
+        const unsigned char c = static_cast<unsigned char>(text[at + i]);
+        if (c < low || c > high) return {i, false};
+        low = 0x80;
+        high = 0xBF;
     }
-    static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < kSmallest[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-    return length;
+    return {length, true};
+}
+
+size_t Utf8::ValidSequenceLength(std::string_view text, size_t at) {
+    const Sequence sequence = SequenceAt(text, at);
+    return sequence.wellFormed ? sequence.length : 0;
 }
 
 char32_t Utf8::Next(std::string_view text, size_t& at) {
     const unsigned char lead = static_cast<unsigned char>(text[at]);
-    size_t length = ValidSequenceLength(text, at);
-    if (length == 0) {
-        ++at;
+    const Sequence sequence = SequenceAt(text, at);
+    if (!sequence.wellFormed) {
+        at += sequence.length;
         return kReplacement;
     }
+    const size_t length = sequence.length;
     char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
     for (size_t i = 1; i < length; ++i) cp = (cp << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
     at += length;
@@ -72,14 +83,13 @@ std::string Utf8::Sanitize(std::string_view text) {
     std::string out;
     out.reserve(text.size() + 8);
     for (size_t at = 0; at < text.size();) {
-        size_t length = ValidSequenceLength(text, at);
-        if (length == 0) {
-            Append(out, kReplacement);
-            ++at;
+        const Sequence sequence = SequenceAt(text, at);
+        if (sequence.wellFormed) {
+            out.append(text.substr(at, sequence.length));
         } else {
-            out.append(text.substr(at, length));
-            at += length;
+            Append(out, kReplacement);
         }
+        at += sequence.length;
     }
     return out;
 }
@@ -91,6 +101,13 @@ size_t Utf8::LastCodePointLength(std::string_view text) {
         if (!IsContinuation(static_cast<unsigned char>(text[text.size() - length]))) break;
     }
     return length;
+}
+
+std::string_view Utf8::Prefix(std::string_view text, size_t maxBytes) {
+    if (text.size() <= maxBytes) return text;
+    size_t cut = maxBytes;
+    while (cut > 0 && IsContinuation(static_cast<unsigned char>(text[cut]))) --cut;
+    return text.substr(0, cut);
 }
 
 }  // namespace engine

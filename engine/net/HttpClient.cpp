@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <exception>
 #include <mutex>
@@ -146,7 +147,7 @@ struct Transfer {
 };
 
 std::unique_ptr<Transfer> MakeTransfer(const std::string& url, const HttpHeaders& headers, HttpCallback callback,
-                                       double timeoutSeconds) {
+                                       double stallSeconds) {
     auto transfer = std::make_unique<Transfer>();
     transfer->callback = std::move(callback);
     for (const auto& [name, value] : headers) {
@@ -169,7 +170,11 @@ std::unique_ptr<Transfer> MakeTransfer(const std::string& url, const HttpHeaders
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_USERAGENT, "marvolt");
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, long(timeoutSeconds * 1000.0));
+    if (stallSeconds > 0) {
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, long(stallSeconds * 1000.0));
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, HttpClient::kStallBytesPerSecond);
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, long(std::ceil(stallSeconds)));
+    }
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
@@ -182,7 +187,7 @@ std::unique_ptr<Transfer> MakeTransfer(const std::string& url, const HttpHeaders
 
 struct HttpClient::Impl {
     CURLM* multi = nullptr;
-    double timeoutSeconds = kDefaultTimeoutSeconds;
+    double stallSeconds = kDefaultStallSeconds;
     std::unordered_map<CURL*, std::unique_ptr<Transfer>> transfers;
 
     void Start(std::unique_ptr<Transfer> transfer) {
@@ -203,18 +208,18 @@ HttpClient::~HttpClient() {
     curl_multi_cleanup(impl_->multi);
 }
 
-void HttpClient::SetTimeoutSeconds(double seconds) { impl_->timeoutSeconds = std::max(0.0, seconds); }
-double HttpClient::TimeoutSeconds() const { return impl_->timeoutSeconds; }
+void HttpClient::SetStallSeconds(double seconds) { impl_->stallSeconds = std::max(0.0, seconds); }
+double HttpClient::StallSeconds() const { return impl_->stallSeconds; }
 std::size_t HttpClient::InFlight() const { return impl_->transfers.size(); }
 
 void HttpClient::Get(const std::string& url, const HttpHeaders& headers, HttpCallback callback) {
-    auto transfer = MakeTransfer(url, headers, std::move(callback), impl_->timeoutSeconds);
+    auto transfer = MakeTransfer(url, headers, std::move(callback), impl_->stallSeconds);
     curl_easy_setopt(transfer->easy, CURLOPT_HTTPGET, 1L);
     impl_->Start(std::move(transfer));
 }
 
 void HttpClient::Post(const std::string& url, const HttpHeaders& headers, std::string body, HttpCallback callback) {
-    auto transfer = MakeTransfer(url, headers, std::move(callback), impl_->timeoutSeconds);
+    auto transfer = MakeTransfer(url, headers, std::move(callback), impl_->stallSeconds);
     transfer->body = std::move(body);
     curl_easy_setopt(transfer->easy, CURLOPT_POST, 1L);
     curl_easy_setopt(transfer->easy, CURLOPT_POSTFIELDS, transfer->body.data());

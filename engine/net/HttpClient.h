@@ -30,17 +30,22 @@ using HttpCallback = std::function<void(const HttpResponse&)>;
 
 class HttpClient {
 public:
-    static constexpr double kDefaultTimeoutSeconds = 30.0;
+    // A request is given up, as ConnectionError "Request timeout", when it takes longer than
+    // the stall limit to connect, or moves fewer than kStallBytesPerSecond bytes a second (up or
+    // down) for that long. There is no limit on the whole exchange: on a slow link that keeps
+    // moving, a large body takes as long as it takes.
+    static constexpr double kDefaultStallSeconds = 30.0;
+    static constexpr long kStallBytesPerSecond = 100;
 
     HttpClient();
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
-    // The longest a request may take from start to last byte, for requests started after the
-    // call; a request that runs over ends as ConnectionError "Request timeout". 0 means no limit.
-    void SetTimeoutSeconds(double seconds);
-    double TimeoutSeconds() const;
+    // The stall limit for requests started after the call, in whole seconds (rounded up); 0
+    // means no limit.
+    void SetStallSeconds(double seconds);
+    double StallSeconds() const;
 
     void Get(const std::string& url, const HttpHeaders& headers, HttpCallback callback);
     void Post(const std::string& url, const HttpHeaders& headers, std::string body, HttpCallback callback);

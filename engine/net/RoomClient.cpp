@@ -29,9 +29,26 @@ const char* RoomDisconnectCauseName(RoomDisconnectCause cause) {
         case RoomDisconnectCause::ServerShutdown: return "ServerShutdown";
         case RoomDisconnectCause::VersionMismatch: return "VersionMismatch";
         case RoomDisconnectCause::ProtocolViolation: return "ProtocolViolation";
+        case RoomDisconnectCause::Idle: return "Idle";
+        case RoomDisconnectCause::TooManyConnections: return "TooManyConnections";
     }
     return "Unknown";
 }
+
+namespace {
+// The cause a server's disconnect word names; `silent` when it names none.
+RoomDisconnectCause CauseOf(std::uint32_t word, RoomDisconnectCause silent) {
+    switch (static_cast<RoomDisconnectCode>(word)) {
+        case RoomDisconnectCode::VersionMismatch: return RoomDisconnectCause::VersionMismatch;
+        case RoomDisconnectCode::ServerShutdown: return RoomDisconnectCause::ServerShutdown;
+        case RoomDisconnectCode::ProtocolViolation: return RoomDisconnectCause::ProtocolViolation;
+        case RoomDisconnectCode::Idle: return RoomDisconnectCause::Idle;
+        case RoomDisconnectCode::TooManyConnections: return RoomDisconnectCause::TooManyConnections;
+        case RoomDisconnectCode::None: break;
+    }
+    return silent;
+}
+}  // namespace
 
 RoomClient::RoomClient() : connection_(std::make_unique<EnetConnection>()) {}
 
@@ -101,16 +118,9 @@ void RoomClient::OnConnectionEvent(const EnetConnection::Event& event) {
         case EnetConnection::Event::Kind::Received:
             return OnPacket(event.data);
         case EnetConnection::Event::Kind::Disconnected: {
-            RoomDisconnectCause cause = state_ == RoomClientState::Connecting ? RoomDisconnectCause::ServerUnreachable
-                                                                               : RoomDisconnectCause::ConnectionLost;
-            if (event.disconnectData == static_cast<std::uint32_t>(RoomDisconnectCode::VersionMismatch)) {
-                cause = RoomDisconnectCause::VersionMismatch;
-            } else if (event.disconnectData == static_cast<std::uint32_t>(RoomDisconnectCode::ServerShutdown)) {
-                cause = RoomDisconnectCause::ServerShutdown;
-            } else if (event.disconnectData == static_cast<std::uint32_t>(RoomDisconnectCode::ProtocolViolation)) {
-                cause = RoomDisconnectCause::ProtocolViolation;
-            }
-            return OnConnectionClosed(cause);
+            const RoomDisconnectCause silent = state_ == RoomClientState::Connecting ? RoomDisconnectCause::ServerUnreachable
+                                                                                      : RoomDisconnectCause::ConnectionLost;
+            return OnConnectionClosed(CauseOf(event.disconnectData, silent));
         }
     }
 }

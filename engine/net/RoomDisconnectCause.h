@@ -9,6 +9,8 @@ enum class RoomDisconnectCause {
     ServerShutdown,
     VersionMismatch,    // the server speaks another protocol version
     ProtocolViolation,  // the server removed the client for malformed, hostile or flooding traffic
+    Idle,               // the server closed a connection that stayed outside a room too long
+    TooManyConnections, // the server holds its most connections from this address
 };
 
 const char* RoomDisconnectCauseName(RoomDisconnectCause cause);

@@ -13,10 +13,19 @@ MARVOLT_COMPONENT(engine::NetworkTransform)
 
 namespace engine {
 
+// GCC 12 in a release build takes the byte-array member of the NetValue variant, which a vector or
+// quaternion value never holds, for one moved from uninitialised storage (a false positive).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 void NetworkTransform::WriteState(StateWriter& out) {
     if (syncPosition) out.Write(transform().position());
     if (syncRotation) out.Write(transform().rotation());
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 void NetworkTransform::ReadState(StateReader& in) {
     const bool first = !hasTarget_;

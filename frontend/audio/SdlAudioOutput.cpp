@@ -9,13 +9,19 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/ToneSynth.h"
 #include "engine/log/Debug.h"
+#include "frontend/audio/AlsaComplaints.h"
 
 namespace frontend {
 
 SdlAudioOutput::SdlAudioOutput(std::filesystem::path assetsFolder, bool openDevice) : assets_(std::move(assetsFolder)) {
     if (!openDevice) return;
+    AlsaComplaints alsa;
+    auto why = [&alsa] {
+        const std::string first = alsa.First();
+        return first.empty() ? std::string(SDL_GetError()) : std::string(SDL_GetError()) + "; ALSA said: " + first;
+    };
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        engine::Debug::LogWarningf("Sound: no audio system ({}); the game runs silent", SDL_GetError());
+        engine::Debug::LogWarningf("Sound: no audio system ({}); the game runs silent", why());
         return;
     }
     SDL_AudioSpec want{};
@@ -28,7 +34,7 @@ SdlAudioOutput::SdlAudioOutput(std::filesystem::path assetsFolder, bool openDevi
     SDL_AudioSpec have{};
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (!device_) {
-        engine::Debug::LogWarningf("Sound: no sound device ({}); the game runs silent", SDL_GetError());
+        engine::Debug::LogWarningf("Sound: no sound device ({}); the game runs silent", why());
         return;
     }
     SDL_PauseAudioDevice(device_, 0);

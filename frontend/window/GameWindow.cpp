@@ -4,6 +4,7 @@
 #include <SDL2/SDL.h>
 
 #include "engine/log/Debug.h"
+#include "engine/runtime/World.h"
 
 namespace frontend {
 
@@ -63,5 +64,15 @@ void GameWindow::DrawableSize(int& width, int& height) const { SDL_GL_GetDrawabl
 void GameWindow::WindowSize(int& width, int& height) const { SDL_GetWindowSize(window_, &width, &height); }
 
 void GameWindow::Present() { SDL_GL_SwapWindow(window_); }
+
+void GameWindow::PumpEvents(engine::World& world, const std::function<void(const SDL_Event&)>& handle) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) world.NotifyApplicationFocus(true);
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) world.NotifyApplicationFocus(false);
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) ToggleFullScreen();
+        handle(event);
+    }
+}
 
 }  // namespace frontend

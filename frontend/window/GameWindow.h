@@ -1,9 +1,16 @@
 #pragma once
 // The game's window: SDL2 with an OpenGL 3.3 core context, resizable, switched between a window
-// and the desktop's full screen (F11).
+// and the desktop's full screen (F11). Its event pump tells the world when the window gains or
+// loses the input focus (Behaviour::OnApplicationFocus).
+#include <functional>
 #include <string>
 
 struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+class World;
+}
 
 namespace frontend {
 
@@ -21,6 +28,9 @@ public:
     void DrawableSize(int& width, int& height) const;
     void WindowSize(int& width, int& height) const;
     void Present();
+    // Handles every waiting event: focus changes go to `world`, F11 switches the full screen,
+    // and each event is then handed to `handle` (input, quit).
+    void PumpEvents(engine::World& world, const std::function<void(const SDL_Event&)>& handle);
     SDL_Window* handle() const { return window_; }
 
 private:

@@ -21,6 +21,8 @@ struct ClientSession {
     std::string room;                  // empty when in no room
     std::uint32_t actor = 0;           // actor number in `room`
     ClientConduct conduct;
+    // Since when it has been in no room: its connection, or its leaving the last one.
+    ClientConduct::Clock::time_point roomlessSince{};
     // Removed for misconduct: its packets are ignored until the connection is gone.
     bool removed = false;
 

@@ -16,7 +16,8 @@ public:
     // The channel follows from the message (RoomMessageCodec::ChannelOf).
     virtual void Send(ClientId client, const engine::RoomMessage& message) = 0;
     // Closes the connection after what was already sent to it has been delivered; a client
-    // removed for a ProtocolViolation is cut off at once (what it still had queued is dropped).
+    // removed for a ProtocolViolation or closed as Idle is cut off at once (what it still had queued is
+    // dropped).
     virtual void Disconnect(ClientId client, engine::RoomDisconnectCode code) = 0;
 };
 

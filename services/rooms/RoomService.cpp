@@ -26,6 +26,7 @@ void RoomService::OnConnected(ClientId client) {
     ClientSession session;
     session.id = client;
     session.conduct = ClientConduct(settings_.conduct, settings_.clock());
+    session.roomlessSince = settings_.clock();
     sessions_[client] = std::move(session);
 }
 
@@ -80,6 +81,23 @@ void RoomService::OnDisconnected(ClientId client) {
     if (it->second.InRoom()) ExitRoom(it->second, false);
     Debug::Logf("rooms: {} disconnected", Label(it->second));
     sessions_.erase(it);
+}
+
+void RoomService::CloseIdle() {
+    const Clock::time_point now = settings_.clock();
+    for (auto& [id, s] : sessions_) {
+        if (s.removed || s.InRoom()) continue;
+        const auto idle = now - s.roomlessSince;
+        if (!s.greeted && idle >= settings_.helloDeadline) {
+            Debug::LogWarningf("rooms: {}: no Hello within {} ms, connection closed", Label(s), settings_.helloDeadline.count());
+        } else if (s.greeted && idle >= settings_.lobbyTimeout) {
+            Debug::Logf("rooms: {}: in no room for {} s, connection closed", Label(s), settings_.lobbyTimeout.count());
+        } else {
+            continue;
+        }
+        s.removed = true;
+        outbox_.Disconnect(id, RoomDisconnectCode::Idle);
+    }
 }
 
 const Room* RoomService::FindRoom(const std::string& name) const {
@@ -231,6 +249,7 @@ void RoomService::ExitRoom(ClientSession& s, bool tellLeaver) {
     Debug::Logf("rooms: {} left room '{}'", Label(s), room.Name());
     s.room.clear();
     s.actor = 0;
+    s.roomlessSince = settings_.clock();
     NotifyLobby(room);
     if (room.IsEmpty()) {
         Debug::Logf("rooms: room '{}' closed", room.Name());

@@ -13,6 +13,10 @@
 // every request that claims what is not its own (another actor's view, another's stream). A
 // client that reaches the strike limit is removed: it leaves its room as if it had disconnected
 // and its connection is closed with RoomDisconnectCode::ProtocolViolation.
+//
+// A connection holds one of the server's few slots, so one that stays outside a room is closed
+// (RoomDisconnectCode::Idle): without a Hello after the Hello deadline, or in no room for the
+// lobby time-out. Otherwise connections that never speak would keep every slot for ever.
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -36,6 +40,8 @@ public:
     struct Settings {
         std::size_t maxRooms = 1000;
         ClientConduct::Limits conduct;
+        std::chrono::milliseconds helloDeadline{5000};
+        std::chrono::seconds lobbyTimeout{600};
         // The time the rate limits and strikes are measured in (tests step it by hand).
         std::function<Clock::time_point()> clock = [] { return Clock::now(); };
     };
@@ -46,6 +52,8 @@ public:
     void OnPacket(ClientId client, std::span<const std::uint8_t> packet, std::uint8_t channel);
     void OnMessage(ClientId client, const engine::RoomMessage& message, std::uint8_t channel);
     void OnDisconnected(ClientId client);
+    // Closes the connections that stayed outside a room too long; called now and then.
+    void CloseIdle();
 
     std::size_t RoomCount() const { return rooms_.size(); }
     const Room* FindRoom(const std::string& name) const;

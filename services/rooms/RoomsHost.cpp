@@ -54,20 +54,22 @@ void RoomsHost::Service(std::uint32_t timeoutMs) {
         result = enet_host_check_events(host_, &event);
     }
     if (result < 0) Debug::LogError("rooms: the network socket failed while servicing");
+    CloseIdleNowAndThen();
     enet_host_flush(host_);
+}
+
+void RoomsHost::CloseIdleNowAndThen() {
+    // The deadlines are seconds long: a look ten times a second is plenty, and costs nothing
+    // on the passes in between.
+    const auto now = std::chrono::steady_clock::now();
+    if (now < nextIdleCheck_) return;
+    nextIdleCheck_ = now + std::chrono::milliseconds(100);
+    service_.CloseIdle();
 }
 
 void RoomsHost::HandleEvent(const ENetEvent& event) {
     switch (event.type) {
-        case ENET_EVENT_TYPE_CONNECT: {
-            const ClientId client = nextClient_++;
-            event.peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(client));
-            peers_[client] = event.peer;
-            // ENet's own default waits up to 30 s for a client that vanished without a word.
-            enet_peer_timeout(event.peer, 0, std::min<std::uint32_t>(settings_.peerTimeoutMs, 5000), settings_.peerTimeoutMs);
-            service_.OnConnected(client);
-            return;
-        }
+        case ENET_EVENT_TYPE_CONNECT: return Admit(event.peer);
         case ENET_EVENT_TYPE_RECEIVE: {
             const ClientId client = ClientOf(event.peer);
             if (client != 0) service_.OnPacket(client, {event.packet->data, event.packet->dataLength}, event.channelID);
@@ -78,12 +80,40 @@ void RoomsHost::HandleEvent(const ENetEvent& event) {
             const ClientId client = ClientOf(event.peer);
             if (client == 0) return;
             event.peer->data = nullptr;
-            peers_.erase(client);
+            Forget(client);
             service_.OnDisconnected(client);
             return;
         }
         case ENET_EVENT_TYPE_NONE: return;
     }
+}
+
+void RoomsHost::Admit(ENetPeer* peer) {
+    const enet_uint32 address = peer->address.host;
+    std::size_t& fromAddress = connectionsFrom_[address];
+    if (fromAddress >= settings_.maxPerAddress) {
+        char text[64] = "?";
+        enet_address_get_host_ip(&peer->address, text, sizeof text);
+        Debug::LogWarningf("rooms: refused a connection from {}: it already holds {}", text, fromAddress);
+        // Reset at once: the refused peer never holds a slot, whatever it answers.
+        enet_peer_disconnect_now(peer, static_cast<enet_uint32>(RoomDisconnectCode::TooManyConnections));
+        return;
+    }
+    ++fromAddress;
+    const ClientId client = nextClient_++;
+    peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(client));
+    peers_[client] = Connection{peer, address};
+    // ENet's own default waits up to 30 s for a client that vanished without a word.
+    enet_peer_timeout(peer, 0, std::min<std::uint32_t>(settings_.peerTimeoutMs, 5000), settings_.peerTimeoutMs);
+    service_.OnConnected(client);
+}
+
+void RoomsHost::Forget(ClientId client) {
+    auto it = peers_.find(client);
+    if (it == peers_.end()) return;
+    auto from = connectionsFrom_.find(it->second.address);
+    if (from != connectionsFrom_.end() && --from->second == 0) connectionsFrom_.erase(from);
+    peers_.erase(it);
 }
 
 void RoomsHost::Send(ClientId client, const RoomMessage& message) {
@@ -95,22 +125,25 @@ void RoomsHost::Send(ClientId client, const RoomMessage& message) {
     const std::uint8_t channel = RoomMessageCodec::ChannelOf(message);
     const enet_uint32 flags = channel == RoomProtocol::kReliableChannel ? ENET_PACKET_FLAG_RELIABLE : 0;
     ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), flags);
-    if (packet && enet_peer_send(it->second, channel, packet) != 0) enet_packet_destroy(packet);
+    if (packet && enet_peer_send(it->second.peer, channel, packet) != 0) enet_packet_destroy(packet);
 }
 
 void RoomsHost::Disconnect(ClientId client, RoomDisconnectCode code) {
     auto it = peers_.find(client);
     if (it == peers_.end()) return;
-    if (code == RoomDisconnectCode::ProtocolViolation) {
-        enet_peer_disconnect(it->second, static_cast<enet_uint32>(code));
+    // A removed or idle client has nothing left worth delivering.
+    if (code == RoomDisconnectCode::ProtocolViolation || code == RoomDisconnectCode::Idle) {
+        enet_peer_disconnect(it->second.peer, static_cast<enet_uint32>(code));
     } else {
-        enet_peer_disconnect_later(it->second, static_cast<enet_uint32>(code));
+        enet_peer_disconnect_later(it->second.peer, static_cast<enet_uint32>(code));
     }
 }
 
 void RoomsHost::Shutdown() {
     if (!host_) return;
-    for (auto& [client, peer] : peers_) enet_peer_disconnect(peer, static_cast<enet_uint32>(RoomDisconnectCode::ServerShutdown));
+    for (auto& [client, connection] : peers_) {
+        enet_peer_disconnect(connection.peer, static_cast<enet_uint32>(RoomDisconnectCode::ServerShutdown));
+    }
     enet_host_flush(host_);
 }
 

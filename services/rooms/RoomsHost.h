@@ -2,6 +2,7 @@
 // The room service on the network: an ENet host that turns connections, packets and
 // disconnections into calls of the RoomService and sends its answers. Single-threaded: the
 // caller drives it with Service() in a loop.
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -22,6 +23,9 @@ public:
         std::size_t maxClients = 1024;
         // A client that stops answering for this long is dropped (and leaves its room).
         std::uint32_t peerTimeoutMs = 10000;
+        // Connections from one address beyond this are refused at once
+        // (RoomDisconnectCode::TooManyConnections), so one host cannot take every slot.
+        std::size_t maxPerAddress = 16;
         RoomService::Settings service;
     };
 
@@ -44,14 +48,24 @@ public:
     void Disconnect(ClientId client, engine::RoomDisconnectCode code) override;
 
 private:
+    struct Connection {
+        ENetPeer* peer = nullptr;
+        enet_uint32 address = 0;
+    };
+
     void HandleEvent(const ENetEvent& event);
+    void Admit(ENetPeer* peer);
+    void Forget(ClientId client);
+    void CloseIdleNowAndThen();
     static ClientId ClientOf(const ENetPeer* peer);
 
     Settings settings_;
     engine::EnetLibrary library_;
     ENetHost* host_ = nullptr;
     std::uint16_t port_ = 0;
-    std::map<ClientId, ENetPeer*> peers_;
+    std::map<ClientId, Connection> peers_;
+    std::map<enet_uint32, std::size_t> connectionsFrom_;
+    std::chrono::steady_clock::time_point nextIdleCheck_{};
     ClientId nextClient_ = 1;
     RoomService service_;
 };

@@ -15,10 +15,14 @@ struct RoomsOptions {
     std::size_t maxRooms = 1000;
     std::uint32_t peerTimeoutMs = 10000;
     std::size_t maxClients = 1024;
+    std::size_t maxPerAddress = 16;
+    std::uint32_t helloDeadlineMs = 5000;
+    std::uint32_t lobbyTimeoutSeconds = 600;
     // A pause after each pass over the network, so that under load one pass (and one sweep of
     // ENet over every connection) carries many packets; it adds at most this much latency.
     std::uint32_t coalesceMicros = 250;
     bool help = false;
+    bool version = false;
 
     // Nothing, with `error` set, for an unknown option, a missing value or a value out of range.
     static std::optional<RoomsOptions> Parse(std::span<const std::string_view> args, std::string& error);

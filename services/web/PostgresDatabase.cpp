@@ -86,7 +86,7 @@ void PostgresDatabase::EnsureConnected() {
 const std::string& PostgresDatabase::PreparedName(std::string_view sql, int paramCount) {
     auto found = prepared_.find(std::string(sql));
     if (found != prepared_.end()) return found->second;
-    std::string name = "s" + std::to_string(prepared_.size() + 1);
+    std::string name = fmt::format("s{}", prepared_.size() + 1);
     std::string text(sql);
     ResultGuard guard{PQprepare(conn_, name.c_str(), text.c_str(), paramCount, nullptr)};
     if (!Succeeded(guard.result)) Fail("cannot prepare statement", guard.result, conn_);

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/cli/CommandLine.h"
+
 namespace web {
 namespace {
 
@@ -17,21 +19,26 @@ bool ParsePort(const std::string& text, std::uint16_t& port) {
 
 std::optional<ServiceOptions> ServiceOptions::Parse(const std::vector<std::string>& args, std::string& error) {
     ServiceOptions options;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
+    engine::CommandLine line(args);
+    std::string arg;
+    while (line.Next(arg)) {
         if (arg == "--help" || arg == "-h") {
             options.help = true;
+            return options;
+        }
+        if (arg == "--version") {
+            options.version = true;
             return options;
         }
         if (arg != "--host" && arg != "--port" && arg != "--db" && arg != "--settings") {
             error = "unknown option " + arg;
             return std::nullopt;
         }
-        if (i + 1 >= args.size()) {
+        std::string value;
+        if (!line.TakeValue(value)) {
             error = "option " + arg + " needs a value";
             return std::nullopt;
         }
-        const std::string& value = args[++i];
         if (arg == "--host") options.host = value;
         else if (arg == "--db") options.db = value;
         else if (arg == "--settings") options.settingsPath = value;
@@ -57,6 +64,8 @@ std::string ServiceOptions::Usage() {
            "  --host H          address to listen on (default 127.0.0.1)\n"
            "  --settings FILE   JSON settings: api_key, public_base_url, io_threads, worker_threads\n"
            "  --help            show this text\n"
+           "  --version         show the version\n"
+           "Every option may also be written --option=value.\n"
            "\n"
            "The environment variable MARVOLT_API_KEY overrides the settings file's api_key.\n"
            "The first line on standard output is \"listening on HOST:PORT\".\n";

@@ -16,6 +16,7 @@ struct ServiceOptions {
     // JSON settings file; optional when MARVOLT_API_KEY gives the key.
     std::string settingsPath;
     bool help = false;
+    bool version = false;
 
     // None with error set for an unknown option, a missing value or a bad port.
     static std::optional<ServiceOptions> Parse(const std::vector<std::string>& args, std::string& error);

@@ -4,6 +4,8 @@
 #include <ctime>
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "services/web/ActionSummaries.h"
 #include "services/web/PostgresDatabase.h"
 #include "services/web/SchemaMigrations.h"
@@ -145,7 +147,7 @@ const std::string& Storage::InsertLogsSql(std::size_t rows) {
     sql = "INSERT INTO action_logs (account_id, device, type, data, action_time, request_time, bulk, received_at) VALUES ";
     for (std::size_t row = 0; row < rows; ++row) {
         std::size_t p = row * kParamsPerLog;
-        auto n = [&](std::size_t k) { return "$" + std::to_string(p + k); };
+        auto n = [&](std::size_t k) { return fmt::format("${}", p + k); };
         // The session of the device at the record's own time; without one, the device's binding now.
         const std::string account = "CASE WHEN CAST(" + n(4) + " AS BIGINT) IS NULL THEN (SELECT account_id FROM devices WHERE device = " +
                                     n(1) + ") ELSE (SELECT account_id FROM device_sessions WHERE device = " + n(1) +

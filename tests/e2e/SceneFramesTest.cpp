@@ -4,12 +4,12 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "support/Required.h"
 #include "support/TempFolder.h"
+#include "support/TextFiles.h"
 #include "unit/frontend/VirtualDisplay.h"
 
 namespace {
@@ -26,10 +26,10 @@ std::vector<std::string> SceneNames() {
 
 TEST(SceneFrames, EverySceneDrawsAFrameWithoutOpenGlErrors) {
     const fs::path game = fs::path(MARVOLT_BIN_DIR) / "marvolt";
-    if (!fs::exists(game)) GTEST_SKIP() << "the game executable was not built";
-    if (!frontend_test::VirtualDisplay::Get().Available()) GTEST_SKIP() << "no X display and no Xvfb";
+    MARVOLT_REQUIRE(fs::exists(game), "the game executable was not built");
+    MARVOLT_REQUIRE(frontend_test::VirtualDisplay::Get().Available(), "no X display and no Xvfb");
     const std::vector<std::string> scenes = SceneNames();
-    if (scenes.empty()) GTEST_SKIP() << "no scene files yet";
+    MARVOLT_REQUIRE(!scenes.empty(), "no scene files yet");
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     for (const std::string& scene : scenes) {
         testing_support::TempFolder data;
@@ -39,8 +39,7 @@ TEST(SceneFrames, EverySceneDrawsAFrameWithoutOpenGlErrors) {
                                     (data / "out.txt").string() + "' 2>&1";
         EXPECT_EQ(std::system(command.c_str()), 0) << scene;
         EXPECT_TRUE(fs::exists(shot) && fs::file_size(shot) > 0) << scene;
-        std::ifstream log(data / "marvolt.log");
-        const std::string lines{std::istreambuf_iterator<char>(log), {}};
+        const std::string lines = testing_support::ReadText(data / "marvolt.log");
         EXPECT_EQ(lines.find("OpenGL error"), std::string::npos) << scene << ":\n" << lines;
         EXPECT_EQ(lines.find("couldn't be loaded"), std::string::npos) << scene << ":\n" << lines;
     }

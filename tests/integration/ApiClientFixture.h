@@ -26,14 +26,15 @@
 #include "core/SaveLoad.h"
 #include "engine/log/LogCapture.h"
 #include "engine/net/HttpClientTransport.h"
-#include "engine/runtime/Application.h"
 #include "engine/runtime/World.h"
 #include "engine/services/DeviceId.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "support/Frames.h"
+#include "support/ProcessRig.h"
 #include "support/ServiceProcess.h"
 #include "support/TempFolder.h"
+#include "support/TextFiles.h"
 
 namespace api_client_tests {
 
@@ -64,28 +65,23 @@ struct StoredLog {
 class ApiClientFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Debug::SetEchoToStderr(false);
-        engine::DataFolder::Set(clientFolder.Path());
-        engine::PlayerPrefs::Reload();
         device = std::string("device-") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        engine::DeviceId::Override(device);
+        rig.UseDeviceId(device);
         Managers::SaveLoad::InitializeSaveFile();
-        std::ofstream(serviceFolder / "settings.json") << R"({"api_key":")" << kApiKey << R"("})";
+        rig.AtExit(&Managers::SaveLoad::InitializeSaveFile);
+        rig.Set(Managers::SaveLoad::scrambleSaves, Managers::SaveLoad::scrambleSaves);
+        testing_support::WriteText(serviceFolder / "settings.json", std::string(R"({"api_key":")") + kApiKey + R"("})");
         port = FreeLoopbackPort();
         ASSERT_NE(port, 0);
         Api::ClientSettings::Use({ConfigUrl(), kApiKey, ""});
+        rig.AtExit([] { Api::ClientSettings::Use({}); });
         world = std::make_unique<engine::World>();
         api = world->CreateGameObject("API")->AddComponent<Api::API_Handler>();
     }
+    // The game goes first, then the service, while the rig's settings still hold.
     void TearDown() override {
         world.reset();
         service.reset();
-        Api::ClientSettings::Use({});
-        Managers::SaveLoad::scrambleSaves = !engine::Application::isDevelopmentBuild();
-        Managers::SaveLoad::InitializeSaveFile();
-        engine::DeviceId::ClearOverride();
-        engine::DataFolder::Set({});
-        engine::PlayerPrefs::Reload();
     }
 
     std::string ConfigUrl() const { return "http://127.0.0.1:" + std::to_string(port) + "/marvolt.json"; }
@@ -110,8 +106,9 @@ protected:
     // One frame, then every request in flight has finished.
     void Frame() {
         world->Tick(testing_support::kFrame);
-        if (auto* http = dynamic_cast<engine::HttpClientTransport*>(&Api::WebRequests::Of(*world).Transport()))
+        if (auto* http = dynamic_cast<engine::HttpClientTransport*>(&Api::WebRequests::Of(*world).Transport())) {
             ASSERT_TRUE(http->Client().WaitAll(30)) << "the service did not answer";
+        }
     }
     void Until(double gameTime) {
         while (world->time() + 1e-9 < gameTime) Frame();
@@ -146,7 +143,8 @@ protected:
         return rows;
     }
 
-    testing_support::TempFolder clientFolder;
+    testing_support::ProcessRig rig;
+    const testing_support::TempFolder& clientFolder = rig.Data();
     testing_support::TempFolder serviceFolder;
     engine::LogCapture log;
     std::string device;

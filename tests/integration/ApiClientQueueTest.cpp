@@ -6,16 +6,13 @@
 
 #include "ApiClientFixture.h"
 #include "api/BatchLog.h"
+#include "support/TextFiles.h"
 
 namespace {
 
 using Api::API_Handler;
 using namespace api_client_tests;
 
-std::string Slurp(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 class ApiClientQueueTest : public ApiClientFixture {
 protected:
@@ -31,7 +28,7 @@ TEST_F(ApiClientQueueTest, ActionsOfAServiceThatIsDownAreQueuedWrittenAndDeliver
     Until(60.1);
     EXPECT_TRUE(log.Has("Bulk logs failed, will send again in 60s"));
     Until(120.1);
-    EXPECT_EQ(Slurp(QueueFile()),
+    EXPECT_EQ(testing_support::ReadText(QueueFile()),
               R"([{"entry":{"time":"","type":"StartGame","data":"{}"},"state":0},)"
               R"({"entry":{"time":"","type":"Feeling","data":"{\"Choice\" : \"Happy\"}"},"state":0}])");
     EXPECT_FALSE(API_Handler::gameApiUrlUpdated);
@@ -50,7 +47,7 @@ TEST_F(ApiClientQueueTest, ActionsOfAServiceThatIsDownAreQueuedWrittenAndDeliver
     EXPECT_TRUE(rows[0].bulk);
     EXPECT_EQ(rows[0].actionTime, "") << "never sent: the time of the action is unknown";
     Until(240.1);
-    EXPECT_EQ(Slurp(QueueFile()), "[]");
+    EXPECT_EQ(testing_support::ReadText(QueueFile()), "[]");
 }
 
 TEST_F(ApiClientQueueTest, AnActionThatFindsNoServiceKeepsTheTimeOfItsAttempt) {

@@ -38,7 +38,7 @@ protected:
     void SetUp() override {
         ApiClientFixture::SetUp();
         ASSERT_TRUE(assets.Load(MARVOLT_SOURCE_ASSETS));
-        engine::AssetDatabase::SetCurrent(&assets);
+        rig.UseAssets(assets);
         MakeRoot();
         StartService();
         KnowService();
@@ -46,7 +46,6 @@ protected:
     void TearDown() override {
         if (silentListener >= 0) ::close(silentListener);
         ApiClientFixture::TearDown();
-        engine::AssetDatabase::SetCurrent(nullptr);
     }
 
     // The root object with its managers, named as the first scene names them.

@@ -24,6 +24,7 @@
 #include "engine/runtime/World.h"
 #include "missions/OnlineQuestList.h"
 #include "multiplayer/MultiPlayerManager.h"
+#include "support/ProcessRig.h"
 #include "support/RoomsProcess.h"
 
 using namespace engine;
@@ -135,10 +136,9 @@ private:
 class MultiplayerRoomsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Debug::SetEchoToStderr(false);
         ASSERT_TRUE(server.Started()) << server.Error();
-        setenv("MARVOLT_ROOMS_HOST", "127.0.0.1", 1);
-        setenv("MARVOLT_ROOMS_PORT", std::to_string(server.Port()).c_str(), 1);
+        rig.SetEnvironment("MARVOLT_ROOMS_HOST", "127.0.0.1");
+        rig.SetEnvironment("MARVOLT_ROOMS_PORT", std::to_string(server.Port()));
         Managers::SaveLoad::gameData = {};
         Managers::SaveLoad::gameData.player.name = "Robo";
         AddLevels();
@@ -160,13 +160,6 @@ protected:
         Manager().OnJoinRoomCallback.AddListener(this, [this](bool ok, const std::string& text) { outcomes.emplace_back(ok, text); });
         Manager().OnLeftRoomCallback.AddListener(this, [this](const RoomPlayer& p) { leftPlayers.push_back(p.nickname); });
     }
-    void TearDown() override {
-        unsetenv("MARVOLT_ROOMS_HOST");
-        unsetenv("MARVOLT_ROOMS_PORT");
-        AssetDatabase::SetCurrent(nullptr);
-        Debug::SetEchoToStderr(true);
-    }
-
     void AddLevels() {
         for (int id = 1; id <= 5; ++id) {
             auto level = std::make_unique<Missions::OnlineQuestSo>();
@@ -178,7 +171,7 @@ protected:
         list->id = "OnlineLevels";
         for (int id = 1; id <= 5; ++id) list->OnlineQuests.emplace_back(levelSo[id]);
         assets.Add(std::move(list));
-        AssetDatabase::SetCurrent(&assets);
+        rig.UseAssets(assets);
     }
 
     MultiPlayerManager& Manager() { return *MultiPlayerManager::instance; }
@@ -229,6 +222,7 @@ protected:
         ASSERT_EQ(outcomes.back(), std::make_pair(true, code));
     }
 
+    testing_support::ProcessRig rig;
     LogCapture log;
     AssetDatabase assets;
     Missions::OnlineQuestSo* levelSo[6] = {};

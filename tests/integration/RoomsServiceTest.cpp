@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "RawCrowd.h"
 #include "RoomsPeer.h"
 #include "engine/log/LogCapture.h"
 #include "engine/net/EnetConnection.h"
@@ -14,6 +15,7 @@
 
 using namespace engine;
 using rooms_it::PumpUntil;
+using rooms_it::RawCrowd;
 using rooms_it::RoomsPeer;
 
 namespace {
@@ -284,4 +286,76 @@ TEST_F(RoomsServiceTest, APeerThatKeepsSendingGarbageIsDisconnected) {
     ASSERT_TRUE(host.client.RemoteCall(1, "Push", RpcTarget::Others, {NetValue(true)}));
     ASSERT_TRUE(PumpUntil({&host, &guest}, [&] { return guest.events.calls.size() == 1; }));
     EXPECT_TRUE(guest.events.disconnects.empty());
+}
+
+namespace {
+bool WaitFor(const std::function<bool()>& done) { return PumpUntil({}, done); }
+}  // namespace
+
+// A crowd of connections that never say Hello fills every slot of the server; each is closed
+// after the Hello deadline, and an honest pair waiting behind them gets in and plays.
+TEST(RoomsSlots, ConnectionsThatNeverSayHelloMakeWayForPlayers) {
+    testing_support::RoomsProcess server({"--max-clients", "6", "--hello-deadline-ms", "1000"});
+    ASSERT_TRUE(server.Started()) << server.Error();
+    RawCrowd crowd("127.0.0.2", static_cast<std::uint16_t>(server.Port()), 6);
+    ASSERT_TRUE(crowd.Opened());
+    ASSERT_TRUE(WaitFor([&] { return crowd.connected == 6; })) << server.Output();
+
+    RoomsPeer host{"Robo"}, guest{"نور"};
+    ASSERT_TRUE(host.client.Connect(server.ClientSettings()));
+    ASSERT_TRUE(guest.client.Connect(server.ClientSettings()));
+    ASSERT_TRUE(PumpUntil({&host, &guest}, [&] { return host.events.connected == 1 && guest.events.connected == 1; }))
+        << server.Output();
+    EXPECT_EQ(crowd.closedIdle, 6);
+    EXPECT_EQ(crowd.closedOtherwise, 0);
+    EXPECT_NE(server.Output().find("no Hello within 1000 ms, connection closed"), std::string::npos);
+
+    ASSERT_TRUE(host.client.CreateRoom("1712345678", RoomOptions{}));
+    ASSERT_TRUE(PumpUntil({&host}, [&] { return host.client.InRoom(); }));
+    ASSERT_TRUE(guest.client.JoinRoom("1712345678"));
+    ASSERT_TRUE(PumpUntil({&host, &guest}, [&] { return guest.client.InRoom() && host.events.entered.size() == 1; }));
+}
+
+// One address holds at most its share of the slots: the crowd from 127.0.0.2 gets that many
+// and is refused the rest, and a load run of honest rooms beside it (all from 127.0.0.1) makes
+// every room and loses no remote call.
+TEST(RoomsSlots, OneAddressCannotTakeTheSlotsOfALoadRun) {
+    testing_support::RoomsProcess server({"--max-clients", "12", "--max-per-address", "6", "--hello-deadline-ms", "60000"});
+    ASSERT_TRUE(server.Started()) << server.Error();
+    RawCrowd crowd("127.0.0.2", static_cast<std::uint16_t>(server.Port()), 12);
+    ASSERT_TRUE(crowd.Opened());
+    ASSERT_TRUE(WaitFor([&] { return crowd.refused == 6 && crowd.Open() == 6; }))
+        << crowd.Open() << " open, " << crowd.refused << " refused\n"
+        << server.Output();
+
+    testing_support::ServiceProcess::Options load;
+    load.executable = std::string(MARVOLT_BIN_DIR) + "/marvolt-rooms-load";
+    load.args = {"--port", std::to_string(server.Port()), "--rooms", "3", "--seconds", "1"};
+    load.readyText = "refusals: ";
+    load.knownPort = server.Port();
+    load.startTimeoutSeconds = 90;
+    testing_support::ServiceProcess run(load);
+    ASSERT_TRUE(run.Started()) << run.Error();
+    EXPECT_NE(run.Output().find("rooms: 3 (6 clients)"), std::string::npos) << run.Output();
+    EXPECT_NE(run.Output().find("reliable loss: 0\n"), std::string::npos) << run.Output();
+    EXPECT_EQ(crowd.Open(), 6) << "the accepted part of the crowd stays open";
+    EXPECT_NE(server.Output().find("refused a connection from 127.0.0.2: it already holds 6"), std::string::npos);
+}
+
+// A player that stays in the lobby past the lobby time-out is closed with its own cause (the
+// game reconnects when it next needs the service); a player in a room is not.
+TEST(RoomsSlots, APlayerInNoRoomIsClosedAfterTheLobbyTimeout) {
+    testing_support::RoomsProcess server({"--lobby-timeout-s", "1"});
+    ASSERT_TRUE(server.Started()) << server.Error();
+    RoomsPeer idle{"Robo"}, playing{"Cem"};
+    ASSERT_TRUE(idle.client.Connect(server.ClientSettings()));
+    ASSERT_TRUE(playing.client.Connect(server.ClientSettings()));
+    ASSERT_TRUE(PumpUntil({&idle, &playing}, [&] { return idle.events.connected == 1 && playing.events.connected == 1; }));
+    ASSERT_TRUE(idle.client.JoinLobby("customLobby"));
+    ASSERT_TRUE(playing.client.CreateRoom("Cem_1", RoomOptions{}));
+
+    ASSERT_TRUE(PumpUntil({&idle, &playing}, [&] { return !idle.events.disconnects.empty(); })) << server.Output();
+    EXPECT_EQ(idle.events.disconnects[0], RoomDisconnectCause::Idle);
+    EXPECT_TRUE(playing.client.InRoom());
+    EXPECT_TRUE(playing.events.disconnects.empty());
 }

@@ -19,6 +19,7 @@
 #include "core/GameData.h"
 #include "core/SaveLoad.h"
 #include "engine/net/HttpClient.h"
+#include "support/Required.h"
 #include "support/ServiceProcess.h"
 #include "support/TestDatabase.h"
 #include "support/WebServiceProcess.h"
@@ -35,7 +36,7 @@ using testing_support::WebServiceProcess;
 class WebServiceTest : public testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
-        if (!db_.Available()) GTEST_SKIP() << TestDatabase::SkipReason();
+        MARVOLT_REQUIRE(db_.Available(), TestDatabase::SkipReason());
         service_ = Start();
         ASSERT_TRUE(service_->Started()) << service_->Error();
     }

@@ -3,9 +3,9 @@
 // a text table (the resource folder is a temporary one with the entries given) with its
 // LocalizationManager, and the AudioManager with its four channels and a cue collection whose
 // every clip is a short generated tone named after its cue ("click", "missionComplete", ...).
-// Everything lives in the given world; the asset database is current while the rig lives.
+// Everything lives in the given world; the asset database is current and the data folder a
+// temporary one while the rig lives.
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -18,11 +18,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/Json.h"
-#include "engine/log/Debug.h"
 #include "engine/runtime/World.h"
-#include "engine/storage/Resources.h"
 #include "localization/LocalizationManager.h"
+#include "support/ProcessRig.h"
 #include "support/TempFolder.h"
+#include "support/TextFiles.h"
 
 namespace testing_support {
 
@@ -32,19 +32,14 @@ public:
     static constexpr float kCueSeconds = 0.3f;
 
     TextAndSoundRig(engine::World& world, const Entries& texts) : world_(world) {
-        engine::Debug::SetEchoToStderr(false);
         Managers::SaveLoad::gameData = {};
+        process.AtExit([] { Managers::SaveLoad::gameData = {}; });
         WriteTable(texts);
-        engine::Resources::SetRoot(folder_.Path());
-        engine::AssetDatabase::SetCurrent(&assets);
+        process.UseResourcesFolder(folder_.Path());
+        process.UseAssets(assets);
         texts_ = world.CreateGameObject("Localization")->AddComponent<Managers::LocalizationManager>();
         MakeCues();
         MakeAudioManager();
-    }
-    ~TextAndSoundRig() {
-        engine::AssetDatabase::SetCurrent(nullptr);
-        engine::Resources::SetRoot({});
-        Managers::SaveLoad::gameData = {};
     }
     TextAndSoundRig(const TextAndSoundRig&) = delete;
     TextAndSoundRig& operator=(const TextAndSoundRig&) = delete;
@@ -56,15 +51,14 @@ public:
     std::string MainCue() const { return audio_->sfx ? CueOn(audio_->sfx.Get()) : ""; }
     std::string SecondCue() const { return audio_->sfx2 ? CueOn(audio_->sfx2.Get()) : ""; }
 
+    ProcessRig process;
     engine::AssetDatabase assets;
 
 private:
     void WriteTable(const Entries& entries) {
         engine::Json result = engine::Json::array();
         for (const auto& [key, value] : entries) result.push_back({{"key", key}, {"value", value}});
-        std::filesystem::create_directories(folder_ / "LocalizationData");
-        std::ofstream(folder_ / "LocalizationData" / "Text_Localization_arabic.json")
-            << engine::Json{{"Result", result}}.dump();
+        WriteText(folder_ / "LocalizationData" / "Text_Localization_arabic.json", engine::Json{{"Result", result}}.dump());
     }
     void MakeCues() {
         auto collection = std::make_unique<Managers::AudioCollection>();

@@ -1,7 +1,6 @@
 // The action log: the data texts, the delivery of one action, and the bulk queue with its file.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "api/JsonHelper.h"
 #include "api/LogQueueItem.h"
 #include "engine/data/Json.h"
+#include "support/TextFiles.h"
 
 namespace {
 
@@ -25,15 +25,6 @@ struct Sample {
     int count = 0;
     MARVOLT_FIELDS(Sample, name, count)
 };
-
-std::string Slurp(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void WriteFile(const std::filesystem::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-}
 
 class ActionLogTest : public ApiFixture {
 protected:
@@ -184,6 +175,20 @@ TEST_F(ActionLogTest, AFailedBulkRequeuesItsItemsAndTriesAMinuteAfterItStarted) 
     EXPECT_EQ(CountTo("action/logBulk"), 2u);
 }
 
+TEST_F(ActionLogTest, ABulkThatCannotStartRequeuesItsItemsAndTheNextOneGoes) {
+    KnowService();
+    API_Handler::LogActionEmpty("A");
+    http->AnswerNext(Refused());
+    Frames();
+    api->gameObject().SetActive(false);  // an inactive handler can start no request
+    Queue().SendBulk();
+    EXPECT_FALSE(Queue().isSending);
+    EXPECT_EQ(States(), std::vector{BulkEntryState::Queued});
+    api->gameObject().SetActive(true);
+    Until(60.05);
+    EXPECT_EQ(CountTo("action/logBulk"), 1u);
+}
+
 TEST_F(ActionLogTest, AnActionFailingDuringABulkWaitsForTheNextAndIsNotLost) {
     KnowService();
     API_Handler::LogActionEmpty("Old");
@@ -210,7 +215,7 @@ TEST_F(ActionLogTest, TheQueueFileIsWrittenEveryTwoMinutesAtMostInItsForm) {
     EXPECT_FALSE(std::filesystem::exists(QueueFile()));
     Until(120.1);
     EXPECT_TRUE(log.Has("Writing persistent log queue"));
-    EXPECT_EQ(Slurp(QueueFile()), R"([{"entry":{"time":"","type":"Say \"hi\"","data":"{}"},"state":0}])");
+    EXPECT_EQ(testing_support::ReadText(QueueFile()), R"([{"entry":{"time":"","type":"Say \"hi\"","data":"{}"},"state":0}])");
     Until(200);
     API_Handler::LogActionEmpty("Later");
     Until(239.9);
@@ -226,7 +231,7 @@ TEST_F(ActionLogTest, QuittingDuringABulkWritesItsItemsInFlightAndTheyAreSentAga
     Until(60.05);
     ASSERT_EQ(States(), std::vector{BulkEntryState::InFlight});
     world->Shutdown();
-    EXPECT_EQ(Slurp(QueueFile()), R"([{"entry":{"time":")" + std::string(kTimeHeader) + R"(","type":"A","data":"{}"},"state":1}])");
+    EXPECT_EQ(testing_support::ReadText(QueueFile()), R"([{"entry":{"time":")" + std::string(kTimeHeader) + R"(","type":"A","data":"{}"},"state":1}])");
 
     MakeWorld();
     Frames();
@@ -244,7 +249,7 @@ struct FirstFrameLogger : engine::Behaviour {
 };
 
 TEST_F(ActionLogTest, AnActionOfTheFirstFrameIsKeptBesideTheItemsOfTheFile) {
-    WriteFile(QueueFile(), R"([{"entry":{"time":"1","type":"FromFile","data":"{}"},"state":0}])");
+    testing_support::WriteText(QueueFile(), R"([{"entry":{"time":"1","type":"FromFile","data":"{}"},"state":0}])");
     world.reset();
     world = std::make_unique<engine::World>();
     world->AddModule(std::make_unique<Api::WebRequests>(std::make_unique<ScriptedHttp>()));
@@ -260,11 +265,11 @@ TEST_F(ActionLogTest, AnActionOfTheFirstFrameIsKeptBesideTheItemsOfTheFile) {
 }
 
 TEST_F(ActionLogTest, QuittingBeforeTheFirstFrameKeepsWhatTheFileHeld) {
-    WriteFile(QueueFile(), R"([{"entry":{"time":"1","type":"FromFile","data":"{}"},"state":0}])");
+    testing_support::WriteText(QueueFile(), R"([{"entry":{"time":"1","type":"FromFile","data":"{}"},"state":0}])");
     MakeWorld();
     API_Handler::LogActionEmpty("Early");
     world->Shutdown();
-    EXPECT_EQ(Slurp(QueueFile()), R"([{"entry":{"time":"1","type":"FromFile","data":"{}"},"state":0},)"
+    EXPECT_EQ(testing_support::ReadText(QueueFile()), R"([{"entry":{"time":"1","type":"FromFile","data":"{}"},"state":0},)"
                                   R"({"entry":{"time":"","type":"Early","data":"{}"},"state":0}])");
 }
 
@@ -281,25 +286,27 @@ TEST_F(ActionLogTest, DamagedQueueFilesAreReportedAndNeverStopTheGame) {
         {R"([{"entry":{"time":null,"type":"T","data":null},"state":1}])", 1, nullptr},
     };
     for (const auto& c : cases) {
-        WriteFile(QueueFile(), c.text);
+        testing_support::WriteText(QueueFile(), c.text);
         log.Clear();
         MakeWorld();
         Frames();
         EXPECT_EQ(api->QueuedActions().size(), c.kept) << c.text;
-        if (c.warning) EXPECT_TRUE(log.Has(LogLevel::Warning, c.warning)) << c.text;
+        if (c.warning) {
+            EXPECT_TRUE(log.Has(LogLevel::Warning, c.warning)) << c.text;
+        }
         for (auto state : States()) EXPECT_EQ(state, BulkEntryState::Queued) << c.text;
     }
 }
 
 TEST_F(ActionLogTest, AnUnreadableFileIsReplacedAtTheNextWrite) {
-    WriteFile(QueueFile(), "garbage");
+    testing_support::WriteText(QueueFile(), "garbage");
     MakeWorld();
     Frames();
     EXPECT_TRUE(api->QueuedActions().empty());
-    EXPECT_EQ(Slurp(QueueFile()), "garbage") << "kept until there is something to write";
+    EXPECT_EQ(testing_support::ReadText(QueueFile()), "garbage") << "kept until there is something to write";
     API_Handler::LogActionEmpty("A");
     Until(120.1);
-    EXPECT_EQ(Slurp(QueueFile()), R"([{"entry":{"time":"","type":"A","data":"{}"},"state":0}])");
+    EXPECT_EQ(testing_support::ReadText(QueueFile()), R"([{"entry":{"time":"","type":"A","data":"{}"},"state":0}])");
 }
 
 TEST_F(ActionLogTest, ALongQueueDrainsInBodiesTheServiceAccepts) {
@@ -322,6 +329,32 @@ TEST_F(ActionLogTest, ALongQueueDrainsInBodiesTheServiceAccepts) {
     }
     EXPECT_EQ(sent, 2000u);
     EXPECT_TRUE(Queue().queue.empty());
+}
+
+// A bulk that keeps failing (a link too slow for it) goes out smaller each time, down to one
+// action; delivered bulks grow back to the full size. No action is lost or sent out of order.
+TEST_F(ActionLogTest, ABulkThatKeepsFailingShrinksAndGrowsBackOnceDelivered) {
+    KnowService();
+    const std::string data(1000, 'x');
+    for (int i = 0; i < 2000; ++i) Queue().AddEntry({"T" + std::to_string(i), data}, kTimeHeader);
+    // Entries per bulk, for the answers given in turn.
+    const bool delivered[] = {false, false, false, true, true, true, true};
+    std::vector<size_t> counts;
+    int next = 0;
+    for (int minute = 1; minute <= int(std::size(delivered)); ++minute) {
+        Until(60.0 * minute + 0.05);
+        const auto bulk = BulkOf(http->Last());
+        ASSERT_FALSE(bulk.empty());
+        EXPECT_EQ(bulk.front().type, "T" + std::to_string(next)) << "oldest first, none skipped";
+        counts.push_back(bulk.size());
+        const bool ok = delivered[minute - 1];
+        if (ok) next += int(bulk.size());
+        http->AnswerNext(ok ? Ok("{}") : Refused());
+        Frames();
+    }
+    for (size_t i = 1; i < 4; ++i) EXPECT_LE(counts[i], counts[i - 1] / 2 + 1) << "failed " << i << " times";
+    EXPECT_GT(counts[4], counts[3]) << "a delivered bulk lets the next grow";
+    EXPECT_GE(counts[6] + 1, counts[0]) << "back to the full size (later entries have longer names)";
 }
 
 TEST_F(ActionLogTest, AnActionTooLargeForAnyBulkIsReportedNotQueued) {

@@ -14,14 +14,13 @@
 #include "api/WebRequests.h"
 #include "core/SaveLoad.h"
 #include "engine/log/LogCapture.h"
-#include "engine/runtime/Application.h"
 #include "engine/runtime/World.h"
 #include "engine/services/DeviceId.h"
 #include "engine/services/UtcClock.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "support/Frames.h"
-#include "support/TempFolder.h"
+#include "support/ProcessRig.h"
 
 namespace api_tests {
 
@@ -39,24 +38,14 @@ inline std::string Document(const std::string& apiUrl = "http://svc.test:8414/ap
 class ApiFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Debug::SetEchoToStderr(false);
-        engine::DataFolder::Set(folder.Path());
-        engine::PlayerPrefs::Reload();
-        engine::DeviceId::Override(kDevice);
-        engine::UtcClock::SetFixed(engine::UtcClock::TimePoint(kUnixNow));
+        rig.UseDeviceId(kDevice);
+        rig.FixClock(kUnixNow);
         Managers::SaveLoad::InitializeSaveFile();
+        rig.AtExit(&Managers::SaveLoad::InitializeSaveFile);
+        rig.Set(Managers::SaveLoad::scrambleSaves, Managers::SaveLoad::scrambleSaves);
         Api::ClientSettings::Use({kConfigUrl, kApiKey, "5eb5a37e-b458-11e3-ac11-000c2940e62c"});
-        MakeWorld();
-    }
-    void TearDown() override {
-        world.reset();
-        Api::ClientSettings::Use({});
-        Managers::SaveLoad::scrambleSaves = !engine::Application::isDevelopmentBuild();
-        Managers::SaveLoad::InitializeSaveFile();
-        engine::UtcClock::Reset();
-        engine::DeviceId::ClearOverride();
-        engine::DataFolder::Set({});
-        engine::PlayerPrefs::Reload();
+        rig.AtExit([] { Api::ClientSettings::Use({}); });
+        MakeWorld();  // declared after the rig, the world goes before the rig puts things back
     }
 
     // A new run: a fresh world and client over the same data folder.
@@ -85,7 +74,8 @@ protected:
     }
     Api::BatchLog& Queue() { return *api->batchLog; }
 
-    testing_support::TempFolder folder;
+    testing_support::ProcessRig rig;
+    const testing_support::TempFolder& folder = rig.Data();
     engine::LogCapture log;
     std::unique_ptr<engine::World> world;
     ScriptedHttp* http = nullptr;

@@ -179,6 +179,8 @@ TEST_F(RequestFrameTest, OutcomesAreLoggedInTheFramesWords) {
         const char* line;
     } cases[] = {
         {Ok(R"({"Status":true})"), LogLevel::Info, R"(home/saveJson Received: {"Status":true})"},
+        // A damaged answer reaches the log file repaired, never as raw bytes.
+        {Ok("{\"name\":\"\xD9\xF0\x9F\"}"), LogLevel::Info, "home/saveJson Received: {\"name\":\"\xEF\xBF\xBD\xEF\xBF\xBD\"}"},
         {Refused(), LogLevel::Error, "home/saveJson Error While Sending(0): Cannot connect to destination host"},
         {Status(503, "Service Unavailable"), LogLevel::Warning,
          "Error home/saveJson | uwr.result = ProtocolError: HTTP/1.1 503 Service Unavailable"},

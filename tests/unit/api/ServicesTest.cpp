@@ -3,7 +3,7 @@
 
 #include <stdlib.h>
 
-#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +14,7 @@
 #include "engine/services/LocalAnalytics.h"
 #include "engine/services/LocalPushService.h"
 #include "engine/services/PushService.h"
+#include "support/TextFiles.h"
 
 namespace {
 
@@ -109,18 +110,17 @@ TEST_F(ServicesTest, PushIsSetUpWithTheSettingsIdentifierAndShowsForegroundNotif
 
 class SettingsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::Debug::SetEchoToStderr(false);
+    SettingsTest() {
         for (const char* name : {ClientSettings::kConfigUrlVariable, ClientSettings::kApiKeyVariable,
                                  ClientSettings::kPushAppIdVariable})
-            ::unsetenv(name);
+            rig.SetEnvironment(name, std::nullopt);
     }
-    void TearDown() override { SetUp(); }
     std::string Write(const std::string& text) {
         const auto path = folder / "game.json";
-        std::ofstream(path) << text;
+        testing_support::WriteText(path, text);
         return path.string();
     }
+    testing_support::ProcessRig rig;
     testing_support::TempFolder folder;
     engine::LogCapture log;
 };

@@ -9,9 +9,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/HeadlessAudioOutput.h"
 #include "engine/log/LogCapture.h"
-#include "engine/storage/DataFolder.h"
 #include "support/Frames.h"
-#include "support/TempFolder.h"
 #include "support/TextAndSoundRig.h"
 
 using Managers::AudioManager;
@@ -22,7 +20,6 @@ using testing_support::StepSeconds;
 namespace {
 
 struct Audio : ::testing::Test {
-    testing_support::TempFolder data;
     engine::World world;
     engine::HeadlessAudioOutput output;
     engine::AudioMixer mixer{world, output};
@@ -31,7 +28,6 @@ struct Audio : ::testing::Test {
     engine::LogCapture log;
 
     void SetUp() override {
-        engine::DataFolder::Set(data.Path());
         services = std::make_unique<testing_support::TextAndSoundRig>(world, testing_support::TextAndSoundRig::Entries{});
         game = world.CreateGameObject("GameManager")->AddComponent<Managers::GameManager>();
         AddTrack("base_1", 2);
@@ -42,10 +38,7 @@ struct Audio : ::testing::Test {
         audio().planetTracks = {AudioManager::Track("planet_1"), AudioManager::Track("planet_2")};
         StepFrames(world, 1);
     }
-    void TearDown() override {
-        services.reset();
-        engine::DataFolder::Set({});
-    }
+    void TearDown() override { services.reset(); }
     void AddTrack(const std::string& id, float seconds) {
         auto clip = std::make_unique<engine::AudioClip>();
         clip->id = id;

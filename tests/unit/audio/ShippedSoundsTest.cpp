@@ -12,18 +12,19 @@
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/Json.h"
 #include "engine/data/JsonFile.h"
+#include "support/ProcessRig.h"
 
 namespace {
 
 const std::filesystem::path kAssets = MARVOLT_SOURCE_ASSETS;
 
 struct ShippedSounds : ::testing::Test {
+    testing_support::ProcessRig rig;
     engine::AssetDatabase assets;
     void SetUp() override {
         assets.Load(kAssets);
-        engine::AssetDatabase::SetCurrent(&assets);
+        rig.UseAssets(assets);
     }
-    void TearDown() override { engine::AssetDatabase::SetCurrent(nullptr); }
 
     // The AudioManager entry of the first scene.
     engine::Json AudioManagerEntry() {

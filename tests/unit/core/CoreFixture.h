@@ -1,52 +1,36 @@
 #pragma once
-// A temporary data folder, a fresh save record and a log capture for the tests of the game core.
+// A temporary data folder, a fixed device id, a fresh save record (scrambled as in a release)
+// and a log capture for the tests of the game core.
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <string>
 
 #include "core/SaveLoad.h"
 #include "engine/log/LogCapture.h"
 #include "engine/services/DeviceId.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "support/TempFolder.h"
+#include "support/ProcessRig.h"
+#include "support/TextFiles.h"
 
 namespace core_tests {
 
-inline std::string Slurp(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-inline void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+using testing_support::ReadText;
+using testing_support::WriteText;
 
 class CoreFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Debug::SetEchoToStderr(false);
-        engine::DataFolder::Set(folder.Path());
-        engine::PlayerPrefs::Reload();
-        engine::DeviceId::Override("test-device");
+        rig.UseDeviceId("test-device");
         Managers::SaveLoad::InitializeSaveFile();
-        Managers::SaveLoad::scrambleSaves = true;
-    }
-    void TearDown() override {
-        Managers::SaveLoad::scrambleSaves = !engine::Application::isDevelopmentBuild();
-        Managers::SaveLoad::InitializeSaveFile();
-        engine::DeviceId::ClearOverride();
-        engine::DataFolder::Set({});
-        engine::PlayerPrefs::Reload();
+        rig.AtExit(&Managers::SaveLoad::InitializeSaveFile);
+        rig.Set(Managers::SaveLoad::scrambleSaves, true);
     }
 
     std::filesystem::path SaveFile() const { return folder / "gameData.json"; }
 
-    testing_support::TempFolder folder;
+    testing_support::ProcessRig rig;
+    const testing_support::TempFolder& folder = rig.Data();
     engine::LogCapture log;
 };
 

@@ -101,7 +101,7 @@ TEST_F(FirstVersionsTest, InitializeAllSavesResetsEverySaveInMemoryOnly) {
 
 TEST_F(FirstVersionsTest, CuesRespectTheSwitchAndUseTheirChannel) {
     engine::AssetDatabase assets;
-    engine::AssetDatabase::SetCurrent(&assets);
+    rig.UseAssets(assets);
     auto clickClip = std::make_unique<engine::AudioClip>();
     clickClip->id = "click";
     clickClip->length = 0.2f;
@@ -146,7 +146,6 @@ TEST_F(FirstVersionsTest, CuesRespectTheSwitchAndUseTheirChannel) {
 
     audio->PlaySFX(SFXType::Null);
     EXPECT_TRUE(log.Has(engine::LogLevel::Error, "AudioClip is Null!!!"));
-    engine::AssetDatabase::SetCurrent(nullptr);
 }
 
 TEST_F(FirstVersionsTest, NewestHudWins) {
@@ -160,11 +159,10 @@ TEST_F(FirstVersionsTest, NewestHudWins) {
 
 TEST_F(FirstVersionsTest, CollectedItemTimeThatIsNotANumberGivesNow) {
     using namespace std::chrono;
-    engine::UtcClock::SetFixed(engine::UtcClock::TimePoint(seconds(1'700'000'000)));
+    rig.FixClock(seconds(1'700'000'000));
     const Inventory::CollectedItem item(4, "yesterday");
     EXPECT_EQ(item.GetCompletedAt().ToTimePoint(), engine::UtcClock::TimePoint(seconds(1'700'000'000)));
     EXPECT_TRUE(log.Contains("\"yesterday\", which is not a binary date"));
-    engine::UtcClock::Reset();
 }
 
 TEST(DateTimeTest, LocalFormStoresTheUtcMomentAndReadsBackInTheZoneInForce) {
@@ -190,6 +188,34 @@ TEST(DateTimeTest, LocalFormStoresTheUtcMomentAndReadsBackInTheZoneInForce) {
     EXPECT_EQ(back->ToTimePoint(), moment);
     EXPECT_FALSE(Helpers::DateTime::ParseBinaryText("12abc"));
     EXPECT_FALSE(Helpers::DateTime::ParseBinaryText(""));
+
+    if (previous) ::setenv("TZ", saved.c_str(), 1); else ::unsetenv("TZ");
+    ::tzset();
+}
+
+// When daylight saving ends, 02:30 in Berlin happens twice (CEST, then CET an hour later):
+// each moment is stored and read back as itself. A local time written by hand is converted by
+// the zone's rules.
+TEST(DateTimeTest, TheHourThatRepeatsWhenDaylightSavingEndsKeepsEachMoment) {
+    using namespace std::chrono;
+    const char* previous = std::getenv("TZ");
+    const std::string saved = previous ? previous : "";
+    ::setenv("TZ", "Europe/Berlin", 1);
+    ::tzset();
+    const std::int64_t wallTicks = (1'792'888'200LL + 2 * 3600) * 10'000'000 + Helpers::DateTime::UnixEpochTicks;
+    for (const std::int64_t unixSeconds : {1'792'888'200LL, 1'792'891'800LL}) {  // 00:30 and 01:30 UTC
+        const auto moment = engine::UtcClock::TimePoint(seconds(unixSeconds));
+        const Helpers::DateTime local = Helpers::DateTime::FromUtc(moment);
+        EXPECT_EQ(local.Ticks(), wallTicks) << unixSeconds;  // both read 02:30
+        const std::int64_t utcTicks = unixSeconds * 10'000'000 + Helpers::DateTime::UnixEpochTicks;
+        EXPECT_EQ(local.ToBinary() & 0x3FFFFFFFFFFFFFFFLL, utcTicks) << unixSeconds;
+        EXPECT_EQ(local.ToTimePoint(), moment) << unixSeconds;
+        EXPECT_EQ(Helpers::DateTime::FromBinary(local.ToBinary()).ToTimePoint(), moment) << unixSeconds;
+    }
+    // 2026-07-01 12:00 in Berlin (CEST) is 10:00 UTC.
+    const Helpers::DateTime summer((1'782'907'200LL) * 10'000'000 + Helpers::DateTime::UnixEpochTicks,
+                                   Helpers::DateTime::Kind::Local);
+    EXPECT_EQ(summer.ToTimePoint(), engine::UtcClock::TimePoint(seconds(1'782'900'000)));
 
     if (previous) ::setenv("TZ", saved.c_str(), 1); else ::unsetenv("TZ");
     ::tzset();

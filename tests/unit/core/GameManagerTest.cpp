@@ -86,7 +86,6 @@ protected:
     }
     void TearDown() override {
         world.reset();
-        CoreFixture::TearDown();
     }
     GameManager& Manager() { return *GameManager::instance; }
     std::string ActiveScene() { return world->ActiveScene().name(); }
@@ -292,7 +291,7 @@ TEST_F(GameManagerTest, DestroyingTheManagerWritesTheSave) {
     engine::Destroy(root);
     EXPECT_FALSE(std::filesystem::exists(SaveFile()));
     StepFrames(*world, 1, kFrame);
-    const auto saved = SaveLoad::DeserializeGameData(core_tests::Slurp(SaveFile()));
+    const auto saved = SaveLoad::DeserializeGameData(core_tests::ReadText(SaveFile()));
     ASSERT_TRUE(saved);
     EXPECT_TRUE(saved->viewedIntroVideo);
 }
@@ -302,7 +301,7 @@ TEST_F(GameManagerTest, QuittingWarnsThatTheCloudWasNotUpdatedAndSavesLocally) {
     SaveLoad::gameData.welcomed = true;
     world->Shutdown();
     EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "The game exited suddenly and the save was not sent to the cloud"));
-    const auto saved = SaveLoad::DeserializeGameData(core_tests::Slurp(SaveFile()));
+    const auto saved = SaveLoad::DeserializeGameData(core_tests::ReadText(SaveFile()));
     ASSERT_TRUE(saved);
     EXPECT_TRUE(saved->welcomed);
 }

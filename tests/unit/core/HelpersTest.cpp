@@ -12,8 +12,8 @@
 #include "core/OBJExt.h"
 #include "core/Utils.h"
 #include "engine/runtime/World.h"
-#include "engine/services/UtcClock.h"
 #include "support/Frames.h"
+#include "support/ProcessRig.h"
 
 using namespace Helpers;
 using engine::Vector3;
@@ -218,9 +218,9 @@ TEST(UtilsTest, IsEmail) {
 
 TEST(UtilsTest, GetUnixTimeCountsWholeSecondsFromTheEpoch) {
     using namespace std::chrono;
-    engine::UtcClock::SetFixed(engine::UtcClock::TimePoint(seconds(1)));
+    testing_support::ProcessRig rig;
+    rig.FixClock(seconds(1));
     EXPECT_EQ(Utils::GetUnixTime(), 1);
-    engine::UtcClock::SetFixed(engine::UtcClock::TimePoint(milliseconds(1999)));
+    rig.FixClock(milliseconds(1999));
     EXPECT_EQ(Utils::GetUnixTime(), 1);
-    engine::UtcClock::Reset();
 }

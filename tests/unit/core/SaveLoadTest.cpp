@@ -1,18 +1,20 @@
 #include <gtest/gtest.h>
 #include <iconv.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "CoreFixture.h"
+#include "core/SaveFile.h"
 #include "core/SaveLoad.h"
 #include "engine/data/Json.h"
 #include "engine/storage/TextFile.h"
 
 using Managers::GameData;
 using Managers::SaveLoad;
-using core_tests::Slurp;
-using core_tests::WriteFile;
+using core_tests::ReadText;
+using core_tests::WriteText;
 
 namespace {
 
@@ -98,7 +100,7 @@ TEST_F(SaveLoadTest, ArabicSaveHoldsExactlyTheAlgorithmsCodeUnitsAndComesBack) {
     for (size_t i = 0; i < units.size(); ++i) units[i] ^= char16_t(SaveLoad::Codeword[i % 16]);
     const std::string expected = Utf8Of(units);
 
-    const std::string file = Slurp(SaveFile());
+    const std::string file = ReadText(SaveFile());
     EXPECT_EQ(file, expected);
     EXPECT_EQ(Utf16Of(file), units);
 
@@ -123,7 +125,7 @@ TEST_F(SaveLoadTest, EveryFieldSurvivesBothForms) {
 TEST_F(SaveLoadTest, PlainFormIsTheRecordsJsonInDeclarationOrder) {
     SaveLoad::scrambleSaves = false;
     SaveLoad::Save(false);
-    EXPECT_EQ(Slurp(SaveFile()),
+    EXPECT_EQ(ReadText(SaveFile()),
               R"({"welcomed":false,"flagLocation":{"x":0.0,"y":0.0,"z":0.0},"greenhouseLocation":{"x":0.0,"y":0.0,"z":0.0},)"
               R"("collectedItems":[],"onlineDoneLevels":[],"selectedRobotIndex":0,"selectedRobotPrimaryColor":"",)"
               R"("selectedRobotSecondaryColor":"","player":{"name":"","id":0,"email":"","password":""},"playMusic":true,)"
@@ -180,7 +182,7 @@ TEST_F(SaveLoadTest, PasswordIsNeverWritten) {
         SaveLoad::scrambleSaves = scrambled;
         std::string cloudText;
         SaveLoad::Save(false);
-        const std::string file = Slurp(SaveFile());
+        const std::string file = ReadText(SaveFile());
         const std::string plain = scrambled ? SaveLoad::Scramble(file).value() : file;
         EXPECT_EQ(plain.find("hunter2"), std::string::npos);
         EXPECT_NE(plain.find(R"("password":"")"), std::string::npos);
@@ -194,14 +196,14 @@ TEST_F(SaveLoadTest, PasswordIsNeverWritten) {
 TEST_F(SaveLoadTest, SaveCutOffHalfWayKeepsTheGoodFile) {
     SaveLoad::gameData.welcomed = true;
     SaveLoad::Save(false);
-    const std::string good = Slurp(SaveFile());
+    const std::string good = ReadText(SaveFile());
 
     SaveLoad::gameData = ARecordWithEverything();
     engine::TextFile::FailNextWriteAfter(good.size() / 2);
     bool reported = true;
     SaveLoad::Save(false, [&](bool ok) { reported = ok; });
     EXPECT_FALSE(reported);
-    EXPECT_EQ(Slurp(SaveFile()), good);
+    EXPECT_EQ(ReadText(SaveFile()), good);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);  // no temporary left
 
     SaveLoad::Load();
@@ -255,9 +257,85 @@ TEST_F(SaveLoadTest, DeleteAllFilesWithNoFilesStillEmptiesPreferencesAndLogs) {
 TEST_F(SaveLoadTest, DeleteAllFilesRemovesEverySaveFile) {
     const char* names[] = {"gameData.json", "player_inventory.save", "player_tools_inventory.save",
                            "player_upgrades_inventory.save", "player_done_quests.save"};
-    for (const char* name : names) WriteFile(folder / name, "{}");
-    WriteFile(folder / "keep.txt", "not a save");
+    for (const char* name : names) WriteText(folder / name, "{}");
+    WriteText(folder / "keep.txt", "not a save");
     SaveLoad::DeleteAllFiles();
     for (const char* name : names) EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
     EXPECT_TRUE(std::filesystem::exists(folder / "keep.txt"));
+}
+
+namespace {
+
+// The copies kept beside the save, by name.
+std::vector<std::filesystem::path> KeptCopies(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> copies;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().filename().string().starts_with("gameData.json.unreadable-")) copies.push_back(entry.path());
+    return copies;
+}
+
+}  // namespace
+
+TEST_F(SaveLoadTest, ASaveTheGameCannotReadIsKeptAsideBeforeTheNextSaveReplacesIt) {
+    SaveLoad::gameData = ARecordWithEverything();
+    SaveLoad::scrambleSaves = true;
+    const std::string scrambled = SaveLoad::SerializeGameData(SaveLoad::gameData);
+    SaveLoad::scrambleSaves = false;
+    const std::string plain = SaveLoad::SerializeGameData(SaveLoad::gameData);
+    const struct {
+        const char* what;
+        bool scrambledBuild;
+        std::string bytes;
+    } cases[] = {
+        {"truncated, scrambled", true, scrambled.substr(0, scrambled.size() / 2)},
+        {"truncated, plain", false, plain.substr(0, plain.size() / 2)},
+        {"of the released build, read by a development build", false, scrambled},
+        {"of a development build, read by the released build", true, plain},
+        {"larger than any save", true, std::string(Managers::SaveFile::kMaxBytes + 1, '{')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& copy : KeptCopies(folder.Path())) std::filesystem::remove(copy);
+        SaveLoad::scrambleSaves = c.scrambledBuild;
+        WriteFile(SaveFile(), c.bytes);
+        SaveLoad::InitializeSaveFile();
+        log.Clear();
+        SaveLoad::Load();
+        EXPECT_EQ(SaveLoad::gameData, GameData());
+        SaveLoad::Save(false);  // as the game does when it stops
+        const auto copies = KeptCopies(folder.Path());
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_TRUE(Slurp(copies[0]) == c.bytes) << "the copy holds the file as it was";
+        EXPECT_EQ(log.CountContaining("a copy of it is kept as " + copies[0].filename().string()), 1);
+    }
+}
+
+TEST_F(SaveLoadTest, ADamagedListEntryIsLeftOutAloneAndTheFileKeptAside) {
+    SaveLoad::scrambleSaves = false;
+    const std::string text =
+        R"({"welcomed":true,"onlineDoneLevels":[1,2,"3"],)"
+        R"("collectedItems":[{"collectableID":"x","completedAt":"1"},{"collectableID":4,"completedAt":"2"}]})";
+    WriteFile(SaveFile(), text);
+    SaveLoad::Load();
+    EXPECT_TRUE(SaveLoad::gameData.welcomed);
+    EXPECT_EQ(SaveLoad::gameData.onlineDoneLevels, (std::vector<int>{1, 2}));
+    ASSERT_EQ(SaveLoad::gameData.collectedItems.size(), 1u);
+    EXPECT_EQ(SaveLoad::gameData.collectedItems[0].collectableID, 4);
+    EXPECT_TRUE(log.Contains("Parts of the saved game data were skipped"));
+    SaveLoad::Save(false);
+    EXPECT_NE(Slurp(SaveFile()).find(R"("onlineDoneLevels":[1,2])"), std::string::npos);
+    const auto copies = KeptCopies(folder.Path());
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(Slurp(copies[0]), text);
+}
+
+TEST_F(SaveLoadTest, ARecordTooLargeToReadBackIsNotWrittenAndTheOldFileStays) {
+    SaveLoad::Save(false);
+    const std::string good = Slurp(SaveFile());
+    SaveLoad::gameData.selectedRobotSecondaryColor = std::string(Managers::SaveFile::kMaxBytes, 'x');
+    std::optional<bool> ok;
+    SaveLoad::Save(false, [&](bool success) { ok = success; });
+    EXPECT_EQ(ok, false);
+    EXPECT_EQ(Slurp(SaveFile()), good);
+    EXPECT_TRUE(log.Contains("more than the limit of 4194304 bytes it is read with"));
 }

@@ -6,7 +6,6 @@
 #include "api/API_Handler.h"
 #include "audio/AudioManager.h"
 #include "core/GameManager.h"
-#include "engine/storage/Resources.h"
 #include "localization/LocalizationManager.h"
 #include "engine/data/SceneFileSource.h"
 #include "engine/runtime/World.h"
@@ -24,7 +23,7 @@ class SceneFilesTest : public core_tests::CoreFixture {};
 TEST_F(SceneFilesTest, FirstSceneMakesTheRootAndTheSharedObjectsAndEverySceneLoads) {
     engine::SceneFileSource scenes(MARVOLT_SOURCE_ASSETS);
     ASSERT_EQ(scenes.SceneNames(), (std::vector<std::string>{"Splash", "Base_New", "Planet", "Lobby", "Multiplayer"}));
-    engine::Resources::SetRoot(MARVOLT_SOURCE_ASSETS);  // as the game host does: the text table is a resource
+    rig.UseResourcesFolder(MARVOLT_SOURCE_ASSETS);  // as the game host does: the text table is a resource
     engine::World world;
     world.SetSceneSource(&scenes);
     world.LoadScene(0);
@@ -65,5 +64,4 @@ TEST_F(SceneFilesTest, FirstSceneMakesTheRootAndTheSharedObjectsAndEverySceneLoa
     EXPECT_EQ(Api::API_Handler::instance.Get(), api);
     EXPECT_EQ(world.FindObjectsOfType<GameManager>().size(), 1u);
     for (const auto& line : log.Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
-    engine::Resources::SetRoot({});
 }

@@ -35,7 +35,8 @@ struct DialogueRig {
     Dialogues::DialogueSystem* box = nullptr;
     engine::RectTransform* textBox = nullptr;
 
-    DialogueRig() {
+    // Unless `started`, the box is made but its Start has not run (the curves are not built).
+    explicit DialogueRig(bool started = true) {
         world.BeginBatch();
         hud = world.CreateGameObject("HUD");
         hud->AddComponent<engine::RectTransform>();
@@ -58,7 +59,7 @@ struct DialogueRig {
         box->answers = Child(dialogue, "Answers");
         box->myAvatar = "robot_portrait";
         world.EndBatch();
-        testing_support::StepFrames(world, 1);  // Start builds the curves
+        if (started) testing_support::StepFrames(world, 1);  // Start builds the curves
     }
 
     engine::GameObject* Child(engine::GameObject* parent, const std::string& name) {

@@ -2,10 +2,8 @@
 
 #include "DialogueRig.h"
 #include "core/GameManager.h"
-#include "engine/storage/DataFolder.h"
 #include "gameplay/PlayerManager.h"
 #include "gameplay/PlayerMover.h"
-#include "support/TempFolder.h"
 
 using dialogue_test::DialogueRig;
 using dialogue_test::Lines;
@@ -58,24 +56,19 @@ TEST(DialogueSystem, OneLineSlidesInShowsTheLineAndOneTapSlidesItOutAndReleasesT
 }
 
 TEST(DialogueSystem, TheRobotCannotMoveFromTheStartOfADialogueToTheEndOfItsSlideOut) {
-    testing_support::TempFolder data;
-    engine::DataFolder::Set(data.Path());
-    {
-        DialogueRig rig;
-        rig.world.CreateGameObject("GameManager")->AddComponent<Managers::GameManager>();
-        engine::GameObject* robot = rig.world.CreateGameObject("Robot");
-        robot->AddComponent<Gameplay::PlayerManager>();
-        auto* mover = robot->AddComponent<Gameplay::PlayerMover>();
-        rig.box->SetDialogue(Lines({"line_a"}));
-        EXPECT_TRUE(mover->freeze);
-        rig.Seconds(1.1);
-        rig.box->OnDialogeBoxClicked();
-        rig.Seconds(0.9);
-        EXPECT_TRUE(mover->freeze);
-        rig.Seconds(0.2);
-        EXPECT_FALSE(mover->freeze);
-    }
-    engine::DataFolder::Set({});
+    DialogueRig rig;
+    rig.world.CreateGameObject("GameManager")->AddComponent<Managers::GameManager>();
+    engine::GameObject* robot = rig.world.CreateGameObject("Robot");
+    robot->AddComponent<Gameplay::PlayerManager>();
+    auto* mover = robot->AddComponent<Gameplay::PlayerMover>();
+    rig.box->SetDialogue(Lines({"line_a"}));
+    EXPECT_TRUE(mover->freeze);
+    rig.Seconds(1.1);
+    rig.box->OnDialogeBoxClicked();
+    rig.Seconds(0.9);
+    EXPECT_TRUE(mover->freeze);
+    rig.Seconds(0.2);
+    EXPECT_FALSE(mover->freeze);
 }
 
 TEST(DialogueSystem, TapsAdvanceWhileItSpeaksAndAreIgnoredOnceItSlidesOut) {
@@ -214,6 +207,31 @@ TEST(DialogueSystem, AQuestionLeftOpenWhenTheBoxClosesDoesNotBlockTheNextDialogu
     EXPECT_FALSE(rig.SideButtonsHidden());
 }
 
+// Closed before its first line showed: the question never comes up afterwards, the next
+// dialogue's taps advance it, and the closed question's answers are gone.
+TEST(DialogueSystem, AQuestionClosedInItsFirstFrameLeavesNoQuestionBehind) {
+    DialogueRig rig;
+    int yes = 0;
+    Dialogue question = Lines({"fix_station"});
+    question.conversations[0].isYNQuestion = true;
+    question.conversations[0].answerYes.AddListener([&] { ++yes; });
+    rig.box->SetDialogue(question);
+    rig.box->CloseDialogueBox();
+    rig.Seconds(1.1);
+    EXPECT_FALSE(rig.box->isQuestioned());
+    EXPECT_FALSE(rig.box->answers->activeSelf());
+
+    int closed = 0;
+    rig.box->SetDialogue(Lines({"thank_you"}, &closed));
+    rig.Seconds(1.1);
+    rig.box->OnDialogeBoxClicked();
+    rig.Seconds(1.1);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(rig.SideButtonsHidden());
+    rig.box->AnswerYes();
+    EXPECT_EQ(yes, 0);
+}
+
 TEST(DialogueSystem, PortraitsFollowTheSpeakerAndAMissingKeyShowsNothing) {
     DialogueRig rig;
     Dialogue d = Lines({"thank_you", "no_such_key"});
@@ -275,6 +293,49 @@ TEST(DialogueSystem, ADialogueStartedDuringTheSlideOutRunsTheEarlierClosingCalls
     rig.box->OnDialogeBoxClicked();
     rig.Seconds(1.1);
     EXPECT_EQ(order, (std::vector<std::string>{"first", "second"}));
+}
+
+// A dialogue cuts the slide out short while the closing dialogue's calls start one of their
+// own: that one plays first, the new one after it, and every closing call runs once.
+TEST(DialogueSystem, ADialogueStartedByClosingCallsOfACutSlideOutIsNotLost) {
+    DialogueRig rig;
+    std::vector<std::string> order;
+    Dialogue chained = Lines({"thank_you"});
+    chained.afterHide.AddListener([&] { order.push_back("chained"); });
+    Dialogue first = Lines({"line_a"});
+    first.afterHide.AddListener([&] {
+        order.push_back("first");
+        rig.box->SetDialogue(chained);
+    });
+    Dialogue second = Lines({"line_b"});
+    second.afterHide.AddListener([&] { order.push_back("second"); });
+
+    rig.box->SetDialogue(first);
+    rig.Seconds(1.1);
+    rig.box->OnDialogeBoxClicked();
+    rig.Frames(10);
+    rig.box->SetDialogue(second);
+    rig.Seconds(1.1);
+    EXPECT_EQ(rig.Line(), "شكرًا لك!");
+    rig.box->OnDialogeBoxClicked();
+    rig.Seconds(2.2);
+    EXPECT_EQ(rig.Line(), "السطر الثاني");
+    rig.box->OnDialogeBoxClicked();
+    rig.Seconds(1.1);
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "chained", "second"}));
+    EXPECT_FALSE(rig.box->isConversating());
+    EXPECT_FALSE(rig.SideButtonsHidden());
+    EXPECT_FLOAT_EQ(rig.BoxY(), -150);
+}
+
+TEST(DialogueSystem, AnEmptyDialogueBeforeTheBoxStartedLeavesItBelowTheScreen) {
+    DialogueRig rig(false);
+    int closed = 0;
+    rig.box->SetDialogue(Lines({}, &closed));
+    rig.Frames(2);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FLOAT_EQ(rig.BoxY(), -150);
+    EXPECT_FALSE(rig.SideButtonsHidden());
 }
 
 TEST(DialogueSystem, AClosingCallMayStartTheNextDialogue) {

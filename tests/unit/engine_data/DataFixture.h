@@ -5,11 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "support/TempFolder.h"
 #include "engine/data/Assets.h"
 #include "engine/data/Prefabs.h"
 #include "engine/data/Reflect.h"
@@ -19,6 +17,9 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/World.h"
+#include "support/ProcessRig.h"
+#include "support/TempFolder.h"
+#include "support/TextFiles.h"
 
 namespace data_test {
 
@@ -90,21 +91,13 @@ class Unregistered : public engine::Behaviour {};
 class DataFixture : public testing::Test {
 protected:
     DataFixture() {
-        engine::Debug::SetEchoToStderr(false);
-        engine::Assets::SetRoot(folder.Path());
-        engine::Prefabs::ClearCache();
+        rig.UseAssetsFolder(folder.Path());
         AwakeOrder().clear();
-    }
-    ~DataFixture() override {
-        engine::Prefabs::ClearCache();
-        engine::Assets::SetRoot(previousRoot_);
     }
 
     // Writes a file of the assets folder, making its folders.
     void Write(const std::filesystem::path& relative, const std::string& text) {
-        const auto path = folder / relative;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << text;
+        testing_support::WriteText(folder / relative, text);
     }
     std::vector<std::string> LinesAt(engine::LogLevel level) const {
         std::vector<std::string> out;
@@ -116,12 +109,10 @@ protected:
     std::vector<std::string> Warnings() const { return LinesAt(engine::LogLevel::Warning); }
     std::string PathOf(const std::filesystem::path& relative) const { return (folder / relative).generic_string(); }
 
+    testing_support::ProcessRig rig;
     testing_support::TempFolder folder;
     engine::LogCapture log;
     engine::World world;
-
-private:
-    std::filesystem::path previousRoot_ = engine::Assets::Root();
 };
 
 }  // namespace data_test

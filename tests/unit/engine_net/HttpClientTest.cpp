@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -32,8 +33,12 @@ class FakeHttpServer {
 public:
     using Reply = std::function<std::string(const std::string& request)>;
 
-    explicit FakeHttpServer(Reply reply, std::chrono::milliseconds delay = std::chrono::milliseconds(0))
-        : reply_(std::move(reply)), delay_(delay), acceptor_(io_, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0)) {
+    // With `trickleBytes`, the answer goes out that many bytes at a time, `delay` apart: a slow
+    // link that keeps moving.
+    explicit FakeHttpServer(Reply reply, std::chrono::milliseconds delay = std::chrono::milliseconds(0),
+                            std::size_t trickleBytes = 0)
+        : reply_(std::move(reply)), delay_(delay), trickleBytes_(trickleBytes),
+          acceptor_(io_, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0)) {
         Accept();
         thread_ = std::thread([this] { io_.run(); });
     }
@@ -94,6 +99,7 @@ private:
             requests_.push_back(request);
         }
         c->answer = reply_(request);
+        if (trickleBytes_ > 0) return Trickle(c, 0);
         c->timer.expires_after(delay_);
         c->timer.async_wait([c](boost::system::error_code error) {
             if (error) return;
@@ -101,6 +107,22 @@ private:
             asio::async_write(c->socket, asio::buffer(c->answer), [c](boost::system::error_code, std::size_t) {
                 boost::system::error_code ignored;
                 c->socket.shutdown(tcp::socket::shutdown_both, ignored);
+            });
+        });
+    }
+
+    void Trickle(std::shared_ptr<Connection> c, std::size_t sent) {
+        if (sent >= c->answer.size()) {
+            boost::system::error_code ignored;
+            c->socket.shutdown(tcp::socket::shutdown_both, ignored);
+            return;
+        }
+        const std::size_t piece = std::min(trickleBytes_, c->answer.size() - sent);
+        asio::async_write(c->socket, asio::buffer(c->answer.data() + sent, piece), [this, c, sent, piece](boost::system::error_code error, std::size_t) {
+            if (error) return;
+            c->timer.expires_after(delay_);
+            c->timer.async_wait([this, c, sent, piece](boost::system::error_code e) {
+                if (!e) Trickle(c, sent + piece);
             });
         });
     }
@@ -114,6 +136,7 @@ private:
 
     Reply reply_;
     std::chrono::milliseconds delay_;
+    std::size_t trickleBytes_;
     asio::io_context io_;
     tcp::acceptor acceptor_;
     std::thread thread_;
@@ -198,14 +221,29 @@ TEST(HttpClient, UnresolvableHostIsConnectionError) {
     EXPECT_EQ(response.error, "Cannot resolve destination host");
 }
 
-TEST(HttpClient, SlowAnswerRunsIntoTheTimeout) {
+TEST(HttpClient, AnAnswerThatStallsRunsIntoTheStallLimit) {
     FakeHttpServer server([](const std::string&) { return FakeHttpServer::Response(200, "OK", "late"); },
                           std::chrono::milliseconds(3000));
     HttpClient client;
-    client.SetTimeoutSeconds(0.3);
+    client.SetStallSeconds(1);
     HttpResponse response = GetNow(client, Url(server.Port()));
     EXPECT_EQ(response.result, HttpResult::ConnectionError);
     EXPECT_EQ(response.error, "Request timeout");
+}
+
+// A slow link that keeps moving is waited for however long the whole answer takes: 2.5 s here,
+// for a client that gives up after 1 s without progress.
+TEST(HttpClient, ASlowAnswerThatKeepsMovingIsNotCutOff) {
+    const std::string body(5000, 'a');
+    FakeHttpServer server([&](const std::string&) { return FakeHttpServer::Response(200, "OK", body); },
+                          std::chrono::milliseconds(50), 100);
+    HttpClient client;
+    client.SetStallSeconds(1);
+    const auto start = std::chrono::steady_clock::now();
+    HttpResponse response = GetNow(client, Url(server.Port()));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_EQ(response.result, HttpResult::Success) << response.error;
+    EXPECT_EQ(response.body, body);
 }
 
 TEST(HttpClient, BodyCutShortIsDataProcessingError) {

@@ -8,6 +8,7 @@
 #include "engine/services/DeviceId.h"
 #include "engine/storage/DataFolder.h"
 #include "support/TempFolder.h"
+#include "support/TextFiles.h"
 
 using engine::DataFolder;
 using engine::DeviceId;
@@ -25,10 +26,7 @@ protected:
         DeviceId::ClearOverride();
         DataFolder::Set({});
     }
-    std::string StoredId() {
-        std::ifstream in(folder / "device_id", std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
+    std::string StoredId() { return testing_support::ReadText(folder / "device_id"); }
 
     TempFolder folder;
     engine::LogCapture log;
@@ -68,8 +66,7 @@ TEST_F(DeviceIdTest, ADamagedFileGetsANewId) {
         const std::string id = DeviceId::Get();
         EXPECT_EQ(id.size(), 36u);
         EXPECT_TRUE(log.Contains("is damaged; making a new device id"));
-        std::ifstream in(installation / "device_id");
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), id);
+        EXPECT_EQ(testing_support::ReadText(installation / "device_id"), id);
     }
 }
 

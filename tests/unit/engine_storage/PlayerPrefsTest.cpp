@@ -8,6 +8,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "support/TempFolder.h"
+#include "support/TextFiles.h"
 
 using engine::DataFolder;
 using engine::LogCapture;
@@ -31,10 +32,7 @@ protected:
         std::ofstream(folder / "prefs.json", std::ios::binary) << text;
         PlayerPrefs::Reload();
     }
-    std::string PrefsFile() {
-        std::ifstream in(folder / "prefs.json", std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
+    std::string PrefsFile() { return testing_support::ReadText(folder / "prefs.json"); }
 
     TempFolder folder;
     LogCapture log;

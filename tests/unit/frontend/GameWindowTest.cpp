@@ -13,6 +13,7 @@
 #include "engine/runtime/World.h"
 #include "frontend/render/FrameRenderer.h"
 #include "frontend/window/GameWindow.h"
+#include "support/Required.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -22,7 +23,7 @@ namespace fs = std::filesystem;
 class ContextKind : public testing::TestWithParam<const char*> {};
 
 TEST_P(ContextKind, TheWindowOpensAndDraws) {
-    if (!frontend_test::VirtualDisplay::Get().Available()) GTEST_SKIP() << "no X display and no Xvfb";
+    MARVOLT_REQUIRE(frontend_test::VirtualDisplay::Get().Available(), "no X display and no Xvfb");
     setenv("SDL_VIDEO_X11_FORCE_EGL", GetParam(), 1);
     std::string error;
     bool opened = false;

@@ -14,6 +14,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/video/VideoPlayer.h"
+#include "support/Required.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ class InterfaceStates : public testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        if (!rig_.Open(640, 360, error)) GTEST_SKIP() << error;
+        MARVOLT_REQUIRE(rig_.Open(640, 360, error), error);
         rig_.world().SetClock([this] { return clock_; });
     }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -24,6 +25,7 @@
 #include "frontend/window/GameWindow.h"
 #include "support/TempFolder.h"
 #include "VirtualDisplay.h"
+#include "support/Required.h"
 
 namespace {
 
@@ -36,8 +38,11 @@ using engine::Vector3;
 
 constexpr int kWidth = 960, kHeight = 540;
 
-// The share of pixels whose channels differ by more than a little that a frame may have.
+// The share of pixels whose channels differ by more than a little that each band of
+// kBandRows rows of a frame may have. Bands, not the whole frame: one line of text drawn in
+// mirrored order changes a small share of the frame but a large share of its own rows.
 constexpr double kAllowedDifferentPixels = 0.01;
+constexpr int kBandRows = 20;
 constexpr int kChannelTolerance = 40;
 
 class Gallery {
@@ -143,22 +148,34 @@ Frame Load(const fs::path& file) {
     return f;
 }
 
-double DifferentShare(const Frame& a, const Frame& b) {
-    size_t different = 0;
-    const size_t count = size_t(a.width) * size_t(a.height);
-    for (size_t i = 0; i < count; ++i)
-        for (int c = 0; c < 3; ++c)
-            if (std::abs(int(a.pixels.get()[i * 4 + c]) - int(b.pixels.get()[i * 4 + c])) > kChannelTolerance) {
-                ++different;
-                break;
-            }
-    return double(different) / double(count);
+bool PixelsDiffer(const Frame& a, const Frame& b, size_t i) {
+    for (int c = 0; c < 3; ++c)
+        if (std::abs(int(a.pixels.get()[i * 4 + c]) - int(b.pixels.get()[i * 4 + c])) > kChannelTolerance) return true;
+    return false;
+}
+
+struct BandDifference {
+    double share = 0;  // of the band's pixels that differ
+    int firstRow = 0;
+};
+
+// The band of kBandRows rows where the two frames differ most.
+BandDifference WorstBand(const Frame& a, const Frame& b) {
+    BandDifference worst;
+    for (int top = 0; top < a.height; top += kBandRows) {
+        const int rows = std::min(kBandRows, a.height - top);
+        size_t different = 0;
+        for (size_t i = size_t(top) * size_t(a.width); i < size_t(top + rows) * size_t(a.width); ++i) different += PixelsDiffer(a, b, i);
+        const double share = double(different) / (double(rows) * double(a.width));
+        if (share > worst.share) worst = {share, top};
+    }
+    return worst;
 }
 
 class RenderGallery : public testing::TestWithParam<std::pair<const char*, void (*)(Gallery&)>> {
 protected:
     void SetUp() override {
-        if (!frontend_test::VirtualDisplay::Get().Available()) GTEST_SKIP() << "no X display and no Xvfb";
+        MARVOLT_REQUIRE(frontend_test::VirtualDisplay::Get().Available(), "no X display and no Xvfb");
         std::string error;
         ASSERT_TRUE(window_.Open("gallery", kWidth, kHeight, false, error)) << error;
     }
@@ -197,8 +214,10 @@ TEST_P(RenderGallery, MatchesItsGoldenImage) {
     ASSERT_TRUE(expected.pixels) << "no golden image " << golden << " (MARVOLT_UPDATE_GOLDEN=1 writes it)";
     ASSERT_EQ(actual.width, expected.width);
     ASSERT_EQ(actual.height, expected.height);
-    EXPECT_LE(DifferentShare(actual, expected), kAllowedDifferentPixels)
-        << "the frame differs from " << golden << "; it is kept at " << (fs::temp_directory_path() / (std::string(name) + "-actual.png"));
+    const BandDifference worst = WorstBand(actual, expected);
+    EXPECT_LE(worst.share, kAllowedDifferentPixels)
+        << "the frame differs from " << golden << " most in the rows from " << worst.firstRow << "; it is kept at "
+        << (fs::temp_directory_path() / (std::string(name) + "-actual.png"));
     if (HasFailure()) fs::copy_file(shot, fs::temp_directory_path() / (std::string(name) + "-actual.png"), fs::copy_options::overwrite_existing);
 }
 

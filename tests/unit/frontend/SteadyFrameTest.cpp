@@ -18,6 +18,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "engine/video/VideoPlayer.h"
+#include "support/Required.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ class SteadyFrames : public testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        if (!rig_.Open(640, 360, error)) GTEST_SKIP() << error;
+        MARVOLT_REQUIRE(rig_.Open(640, 360, error), error);
     }
 
     void Frames(int count) { rig_.Frames(count); }

@@ -167,7 +167,9 @@ TEST(TextShaper, WrapsAtSpacesWithinTheWidthKeepingReadingOrder) {
         // Right to left: the line's first character in reading order is its rightmost glyph,
         // and lines follow each other in reading order.
         const uint32_t first = line.glyphs.back().cluster;
-        if (i > 0) EXPECT_GT(first, previousFirst);
+        if (i > 0) {
+            EXPECT_GT(first, previousFirst);
+        }
         previousFirst = first;
         EXPECT_NE(text[line.glyphs.front().cluster], ' ') << "a space at the end of line " << i;
         EXPECT_NE(text[line.glyphs.back().cluster], ' ') << "a space at the start of line " << i;

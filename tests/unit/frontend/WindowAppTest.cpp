@@ -8,11 +8,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/GameOptions.h"
+#include "host/GameOptions.h"
 #include "engine/data/ComponentRegistry.h"
 #include "frontend/WindowApp.h"
 #include "support/TempFolder.h"
 #include "VirtualDisplay.h"
+#include "support/Required.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void Write(const fs::path& file, const std::string& text) {
 }
 
 TEST(WindowApp, WritesTheFrameOfTheNamedSceneAtTheAskedTime) {
-    if (!frontend_test::VirtualDisplay::Get().Available()) GTEST_SKIP() << "no X display and no Xvfb";
+    MARVOLT_REQUIRE(frontend_test::VirtualDisplay::Get().Available(), "no X display and no Xvfb");
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     testing_support::TempFolder temp;
     const fs::path assets = temp / "assets";
@@ -49,7 +50,7 @@ TEST(WindowApp, WritesTheFrameOfTheNamedSceneAtTheAskedTime) {
     fs::copy(fs::path(MARVOLT_SOURCE_ASSETS) / "fonts", assets / "fonts");
 
     std::string error;
-    auto options = app::GameOptions::Parse({"--window", "320x180", "--seconds", "0.25", "--scene", "Show", "--assets",
+    auto options = host::GameOptions::Parse({"--window", "320x180", "--seconds", "0.25", "--scene", "Show", "--assets",
                                             assets.string(), "--data-dir", (temp / "data").string(), "--screenshot",
                                             (temp / "shot.png").string()},
                                            error);
@@ -75,8 +76,8 @@ TEST(WindowApp, WritesTheFrameOfTheNamedSceneAtTheAskedTime) {
 TEST(WindowApp, ABadWindowSizeIsRefusedByTheOptions) {
     std::string error;
     for (const char* bad : {"0x0", "1280", "1280x", "x720", "12x720", "1280x720x3", "99999x720"})
-        EXPECT_FALSE(app::GameOptions::Parse({"--window", bad}, error)) << bad;
-    auto good = app::GameOptions::Parse({"--window", "800x600"}, error);
+        EXPECT_FALSE(host::GameOptions::Parse({"--window", bad}, error)) << bad;
+    auto good = host::GameOptions::Parse({"--window", "800x600"}, error);
     ASSERT_TRUE(good);
     EXPECT_EQ(good->windowWidth, 800);
     EXPECT_EQ(good->windowHeight, 600);

@@ -66,7 +66,7 @@ TEST_F(InventoryManagerTest, CollectingFillsUpToTheCapacityAndThenRefuses) {
     EXPECT_TRUE(inventory->Collect(Rocks()));  // one free unit takes the whole count
     EXPECT_EQ(inventory->GetTotalItemsInInventory(), 6);
     EXPECT_EQ(changes, 1);
-    EXPECT_NE(mission_tests::Slurp(File("/player_inventory.save")).find(R"("Id":4,"buffs":[]},"amount":2)"), std::string::npos);
+    EXPECT_NE(mission_tests::ReadText(File("/player_inventory.save")).find(R"("Id":4,"buffs":[]},"amount":2)"), std::string::npos);
 
     inventory->playerInventory.Clear();
     Hold(inventory->playerInventory, "Aluminum", 5);
@@ -109,7 +109,7 @@ TEST_F(InventoryManagerTest, ConsumingAndRemovingSaveAndTellTheHud) {
     inventory->RemoveItems(Def("Glass").data, 1);
     EXPECT_EQ(inventory->GetItemCount(Def("Glass")), 0);
     EXPECT_EQ(changes, 2);
-    EXPECT_EQ(mission_tests::Slurp(File("/player_inventory.save")), R"({"ItemSlots":[]})");
+    EXPECT_EQ(mission_tests::ReadText(File("/player_inventory.save")), R"({"ItemSlots":[]})");
 }
 
 TEST_F(InventoryManagerTest, TheGauge) {
@@ -132,18 +132,25 @@ TEST_F(InventoryManagerTest, TheBiggestBagAndTheBestBatteryTakeEffect) {
 
     Hold(inventory->playerInventory, "Glass", 2);
     inventory->playerInventory.SaveData(false);
-    Hold(inventory->playerUpgradesInventory, "Bag2", 1);
-    Hold(inventory->playerUpgradesInventory, "Battery2", 1);
-    Hold(inventory->playerUpgradesInventory, "Bag1", 1);
-    Hold(inventory->playerUpgradesInventory, "Battery1", 1);
-    inventory->HandlePurchases();
-    EXPECT_EQ(inventory->playerInventory.inventorySize, 12);
-    EXPECT_EQ(inventory->GetTotalItemsInInventory(), 2);  // reloaded from the file
-    ASSERT_NE(Managers::GameManager::instance->GetBattery(), nullptr);
-    EXPECT_EQ(Managers::GameManager::instance->GetBattery()->Id, 11);
-    EXPECT_EQ(mover->maxEnergy, 140);
-    EXPECT_EQ(mover->energy, 140);
-    EXPECT_TRUE(log.Has("Regular Battery: 140"));
+    // Whatever their order in the container.
+    const std::vector<std::vector<const char*>> orders = {{"Bag2", "Battery2", "Bag1", "Battery1"},
+                                                          {"Bag1", "Battery1", "Bag2", "Battery2"}};
+    for (const auto& order : orders) {
+        SCOPED_TRACE(order.front());
+        inventory->playerUpgradesInventory.Clear();
+        inventory->playerInventory.inventorySize = 5;
+        mover->maxEnergy = 0;
+        log.Clear();
+        for (const char* id : order) Hold(inventory->playerUpgradesInventory, id, 1);
+        inventory->HandlePurchases();
+        EXPECT_EQ(inventory->playerInventory.inventorySize, 12);
+        EXPECT_EQ(inventory->GetTotalItemsInInventory(), 2);  // reloaded from the file
+        ASSERT_NE(Managers::GameManager::instance->GetBattery(), nullptr);
+        EXPECT_EQ(Managers::GameManager::instance->GetBattery()->Id, 11);
+        EXPECT_EQ(mover->maxEnergy, 140);
+        EXPECT_EQ(mover->energy, 140);
+        EXPECT_TRUE(log.Has("Regular Battery: 140"));
+    }
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ protected:
     const InventoryItem& Def(std::string_view id) { return *assets.Get<InventoryItem>(id); }
     Item Make(std::string_view id) { return Def(id).CreateItem(); }
     int Amount(size_t slot) const { return container.GetSlots().at(slot).amount; }
-    std::string SavedText() const { return mission_tests::Slurp(File(container.savePath)); }
+    std::string SavedText() const { return mission_tests::ReadText(File(container.savePath)); }
 
     InventoryObject container;
 };
@@ -92,6 +92,19 @@ TEST_F(InventoryObjectTest, RemovingFromSeveralSlotsOfOneItemTakesExactlyTheAmou
     container.DeleteItems(Make("Flag"), 3);
     EXPECT_EQ(container.GetSlots()[1].amount, -2);
     EXPECT_EQ(container.TotalAmount(), 0);
+}
+
+TEST_F(InventoryObjectTest, AnItemAddedFromOneOfTheContainersOwnSlotsIsCopiedWhole) {
+    // The new slot makes the slot list grow into new storage, away from the item it copies.
+    Item flag = Make("Flag");
+    flag.Name = "علم طويل الاسم بما يكفي لكي لا يحفظ داخل النص نفسه";
+    flag.buffs = {ItemBuff(3, 4)};
+    container.AddItem(flag, 1, false);
+    container.GetSlots().shrink_to_fit();
+    ASSERT_EQ(container.GetSlots().size(), container.GetSlots().capacity());
+    EXPECT_TRUE(container.AddItem(container.GetSlots()[0].item, 1, false));
+    ASSERT_EQ(container.GetSlots().size(), 2u);
+    EXPECT_EQ(container.GetSlots()[1].item, flag);
 }
 
 TEST_F(InventoryObjectTest, AStoreListingKeepsPricesWhereOthersKeepAmounts) {

@@ -8,14 +8,14 @@
 //   GetLocalizedTextValue("k" ...)   GetLocalizedTextValueArgs("k" ...)
 //   SetupMessage("k" ...)   ShowQuestionPopup("k" ...)   SetupWindow("k" ...)   Show("k" ...)
 //   SetupAndShow(isMajor, "k" ...)   ShowPopup(..., "k")   sentance = "k"   OneLine("k" ...)
+//   return "some_key";   (a snake_case literal with an underscore, as functions that pick a key
+//                         return it: QuestsManager::ConversationKey)
 // The asset scan reads every JSON file under assets/ (the table aside): the "key" of a
 // LocalizedText component and every string of the fields sentance, questTitle, questTextKey,
 // questionTitle, details, kpiKeys and kpiDetailsKeys.
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -24,6 +24,7 @@
 #include "engine/data/Json.h"
 #include "engine/data/JsonFile.h"
 #include "localization/LocalizationManager.h"
+#include "support/TextFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -33,10 +34,6 @@ const fs::path kAssets = MARVOLT_SOURCE_ASSETS;
 const fs::path kSourceRoot = kAssets.parent_path();
 const fs::path kTable = kAssets / "LocalizationData" / "Text_Localization_arabic.json";
 
-std::string Slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 // The source text with comments blanked out and string literals kept.
 std::string WithoutComments(const std::string& source) {
@@ -79,6 +76,7 @@ void KeysInSource(const std::string& code, const std::string& where, Uses& uses)
         std::regex(R"re(\bSetupAndShow\([^;"(),]*,\s*"([^"\\]*)")re"),
         std::regex(R"re(\bShowPopup\([^;]*,\s*"([^"\\]*)"\s*\))re"),
         std::regex(R"re(\bsentance\s*=\s*"([^"\\]*)")re"),
+        std::regex(R"re(\breturn\s+"([a-z][a-z0-9]*(?:_[a-z0-9]+)+)"\s*;)re"),
     };
     for (const std::regex& pattern : patterns)
         for (std::sregex_iterator it(code.begin(), code.end(), pattern), end; it != end; ++it)
@@ -94,7 +92,7 @@ Uses KeysInCode() {
         for (const auto& entry : fs::recursive_directory_iterator(root)) {
             const std::string ext = entry.path().extension().string();
             if (ext != ".h" && ext != ".cpp") continue;
-            const std::string code = WithoutComments(Slurp(entry.path()));
+            const std::string code = WithoutComments(testing_support::ReadText(entry.path()));
             const std::string where = fs::relative(entry.path(), kSourceRoot).string();
             KeysInSource(code, where, uses);
         }
@@ -154,7 +152,7 @@ std::string Snake(const std::string& name) {
 
 // The mission identifiers, read from their enumeration.
 std::vector<std::string> QuestIds() {
-    const std::string source = WithoutComments(Slurp(kSourceRoot / "missions" / "QuestID.h"));
+    const std::string source = WithoutComments(testing_support::ReadText(kSourceRoot / "missions" / "QuestID.h"));
     std::vector<std::string> ids;
     static const std::regex enumerator(R"re(\b([A-Z][A-Za-z0-9]*)\s*=\s*\d+)re");
     for (std::sregex_iterator it(source.begin(), source.end(), enumerator), end; it != end; ++it)
@@ -165,6 +163,7 @@ std::vector<std::string> QuestIds() {
 class ShippedTable : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
+        table().clear();  // a repeated run of the suite reads the table again
         engine::Json json;
         std::string error;
         ASSERT_TRUE(engine::JsonFile::Load(kTable, json, &error)) << error;
@@ -244,12 +243,14 @@ TEST(KeyScan, FindsKeysInEachPlaceThatTakesOne) {
         line.sentance = "fifth";
         auto d = Dialogue::OneLine("sixth", true);
         const char* url = "http://example.com"; /* Show("in_a_block") */
+        case QuestID::PlantFlag: return "seventh_key";
+        return "notakey"; return "Not_a_key"; return "not a_key";
     )");
     Uses found;
     KeysInSource(source, "test", found);
     std::set<std::string> keys;
     for (const auto& [key, where] : found) keys.insert(key);
-    EXPECT_EQ(keys, (std::set<std::string>{"first", "second", "third", "fourth", "fifth", "sixth"}));
+    EXPECT_EQ(keys, (std::set<std::string>{"first", "second", "third", "fourth", "fifth", "sixth", "seventh_key"}));
     EXPECT_EQ(Snake("BuildChargeStation1"), "build_charge_station1");
 }
 

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,9 +11,10 @@
 #include "engine/data/Json.h"
 #include "engine/log/LogCapture.h"
 #include "engine/runtime/World.h"
-#include "engine/storage/Resources.h"
 #include "localization/LocalizationManager.h"
+#include "support/ProcessRig.h"
 #include "support/TempFolder.h"
+#include "support/TextFiles.h"
 
 namespace localization_test {
 
@@ -22,11 +22,7 @@ using Entries = std::vector<std::pair<std::string, std::string>>;
 
 class TableFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::Debug::SetEchoToStderr(false);
-        engine::Resources::SetRoot(folder.Path());
-    }
-    void TearDown() override { engine::Resources::SetRoot({}); }
+    void SetUp() override { rig.UseResourcesFolder(folder.Path()); }
 
     // Writes LocalizationData/Text_Localization_<language>.json in the shape of the real table.
     void WriteTable(const Entries& entries, const std::string& language = "arabic") {
@@ -38,14 +34,14 @@ protected:
                  language);
     }
     void WriteRaw(const std::string& text, const std::string& language = "arabic") {
-        std::filesystem::create_directories(folder / "LocalizationData");
-        std::ofstream(folder / "LocalizationData" / ("Text_Localization_" + language + ".json"), std::ios::binary) << text;
+        testing_support::WriteText(folder / "LocalizationData" / ("Text_Localization_" + language + ".json"), text);
     }
 
     Managers::LocalizationManager* MakeManager(const std::string& name = "Localization") {
         return world.CreateGameObject(name)->AddComponent<Managers::LocalizationManager>();
     }
 
+    testing_support::ProcessRig rig;
     testing_support::TempFolder folder;
     engine::World world;
     engine::LogCapture log;

@@ -62,7 +62,7 @@ TEST_F(BadInputTest, EveryDamagedFileAndCloudValueGivesItsSafeState) {
     };
     for (const Case& c : completedMissions) {
         SCOPED_TRACE(std::string("completed missions, ") + c.what);
-        mission_tests::WriteFile(File("/player_done_quests.save"), c.text);
+        mission_tests::WriteText(File("/player_done_quests.save"), c.text);
         log.Clear();
         quests->playerQuests.LoadData();
         c.check();
@@ -103,7 +103,7 @@ TEST_F(BadInputTest, EveryDamagedFileAndCloudValueGivesItsSafeState) {
     };
     for (const Case& c : inventories) {
         SCOPED_TRACE(std::string("inventory, ") + c.what);
-        mission_tests::WriteFile(File("/player_inventory.save"), c.text);
+        mission_tests::WriteText(File("/player_inventory.save"), c.text);
         log.Clear();
         inventory->playerInventory.LoadData();
         c.check();
@@ -133,7 +133,7 @@ TEST_F(BadInputTest, EveryDamagedFileAndCloudValueGivesItsSafeState) {
     }
 
     // A damaged preference store starts empty: 0 points and 0 Marvoltites.
-    mission_tests::WriteFile(folder / "prefs.json", R"({"PlayerPoints":12,"PlayerMarv)");
+    mission_tests::WriteText(folder / "prefs.json", R"({"PlayerPoints":12,"PlayerMarv)");
     engine::PlayerPrefs::Reload();
     points->UpdateUI();
     EXPECT_EQ(points->GetPoints(), 0);
@@ -159,6 +159,46 @@ TEST_F(BadInputTest, EveryDamagedFileAndCloudValueGivesItsSafeState) {
     EXPECT_TRUE(log.Has("Loading cloud save: PlayerMarvoltites is missing"));
     EXPECT_TRUE(log.Contains("The saved game data could not be read"));
     EXPECT_EQ(log.Count("Error parsing loaded data"), 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BadInputTest, EveryProgressFileThatDoesNotReadWholeIsKeptAsideBeforeItIsWrittenOver) {
+    MakeRoot();
+    const struct {
+        const char* file;
+        const char* damaged;
+        std::function<void()> read;
+        std::function<void()> writeOver;
+    } cases[] = {
+        {"/player_done_quests.save", R"([{"questID":1,"level":0,"complet)",
+         [this] { quests->playerQuests.LoadData(); }, [this] { quests->playerQuests.SaveData(false); }},
+        {"/player_inventory.save", R"({"ItemSlots":[{"item":{"Id":4},"amount":"three"}]})",
+         [this] { inventory->playerInventory.LoadData(); }, [this] { inventory->playerInventory.SaveData(false); }},
+        {"/prefs.json", R"({"PlayerPoints":)", [] { engine::PlayerPrefs::Reload(); engine::PlayerPrefs::GetInt("x"); },
+         [] { engine::PlayerPrefs::SetInt("PlayerPoints", 5); }},
+        {"/prefs.json", R"({"PlayerPoints":40,"PlayerMarvoltites":[1]})",  // one entry that does not read
+         [] { engine::PlayerPrefs::Reload(); engine::PlayerPrefs::GetInt("x"); },
+         [] { engine::PlayerPrefs::SetInt("PlayerPoints", 5); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " holding " + c.damaged);
+        const std::string name = std::string(c.file).substr(1) + ".unreadable-";
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+            if (entry.path().filename().string().starts_with(name)) std::filesystem::remove(entry.path());
+        mission_tests::WriteFile(File(c.file), c.damaged);
+        log.Clear();
+        c.read();
+        c.writeOver();
+        std::vector<std::string> kept;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+            if (entry.path().filename().string().starts_with(name)) kept.push_back(mission_tests::Slurp(entry.path()));
+        EXPECT_EQ(kept, std::vector<std::string>{c.damaged});
+        EXPECT_NE(mission_tests::Slurp(File(c.file)), c.damaged);
+        EXPECT_EQ(log.CountContaining("a copy of it is kept as " + name), 1);
+    }
 }
 
 }  // namespace

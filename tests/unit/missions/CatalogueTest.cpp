@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "MissionRig.h"
-#include "engine/data/Assets.h"
 #include "engine/data/Prefabs.h"
 #include "engine/data/SceneFileSource.h"
 #include "inventory/CollectableItem.h"
@@ -28,16 +27,9 @@ class CatalogueTest : public mission_tests::MissionRig {
 protected:
     void SetUp() override {
         MissionRig::SetUp();
-        previousAssets_ = engine::Assets::Root();
-        engine::Assets::SetRoot(MARVOLT_SOURCE_ASSETS);
-        engine::Prefabs::ClearCache();
+        rig.UseAssetsFolder(MARVOLT_SOURCE_ASSETS);
         loaded = assets.Load(MARVOLT_SOURCE_ASSETS);
         list = assets.Get<Missions::QuestList>("QuestList");
-    }
-    void TearDown() override {
-        engine::Assets::SetRoot(previousAssets_);
-        engine::Prefabs::ClearCache();
-        MissionRig::TearDown();
     }
     std::vector<const QuestSO*> Catalogue() const {
         std::vector<const QuestSO*> quests;
@@ -55,9 +47,6 @@ protected:
 
     bool loaded = false;
     const Missions::QuestList* list = nullptr;
-
-private:
-    std::filesystem::path previousAssets_;
 };
 
 TEST_F(CatalogueTest, EveryMissionIsInTheCatalogueOnceAndEveryOneButTheFirstHasAPrerequisite) {

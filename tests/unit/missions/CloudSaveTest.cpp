@@ -59,6 +59,7 @@ TEST_F(CloudSaveTest, ALocalSaveAllWritesEverythingAndStillSendsTheCounters) {
     MakeRoot();
     Collect("Glass", 2);
     quests->CompletedQuest(Quest("PlantFlag"), [] {});
+    log.Clear();
     const auto progress = SaveLoad::SaveAll(false);
     ASSERT_EQ(progress->savesInProgress.size(), 7u);
     for (size_t i = 0; i < 7; ++i) EXPECT_EQ(progress->savesInProgress[i].first, kSevenKeys[i]);
@@ -68,6 +69,12 @@ TEST_F(CloudSaveTest, ALocalSaveAllWritesEverythingAndStillSendsTheCounters) {
     EXPECT_EQ(*progress->StateOf("PlayerPoints"), ProgressState::Fail);
     EXPECT_EQ(*progress->StateOf("PlayerMarvoltites"), ProgressState::Fail);
     EXPECT_EQ(progress->GetProgress(), ProgressState::Fail);
+    // They failed because they were sent to no service, not because they were left out; the
+    // local saves went nowhere near it.
+    for (const char* key : {"PlayerPoints", "PlayerMarvoltites"})
+        EXPECT_EQ(log.Count(std::string("No API_Handler is running: the cloud save of ") + key + " is not sent"), 1) << key;
+    EXPECT_FALSE(log.Contains("the cloud save of gameData"));
+    EXPECT_FALSE(log.Contains("the cloud save of /player"));
     for (const char* file : {"gameData.json", "player_inventory.save", "player_tools_inventory.save",
                              "player_upgrades_inventory.save", "player_done_quests.save"})
         EXPECT_TRUE(std::filesystem::exists(folder / file)) << file;
@@ -135,8 +142,8 @@ TEST_F(CloudSaveTest, LoadingACloudSaveReplacesEveryLocalSaveAndKeepsTheAccount)
     EXPECT_TRUE(log.Has("Loading cloud save: /player_tools_inventory.save is missing"));
     EXPECT_TRUE(log.Has("Loading cloud save: /player_upgrades_inventory.save is missing"));
     // The local files now hold the cloud's values.
-    EXPECT_EQ(mission_tests::Slurp(File("/player_inventory.save")), cloud.at("/player_inventory.save"));
-    EXPECT_EQ(mission_tests::Slurp(File("/player_done_quests.save")), cloud.at("/player_done_quests.save"));
+    EXPECT_EQ(mission_tests::ReadText(File("/player_inventory.save")), cloud.at("/player_inventory.save"));
+    EXPECT_EQ(mission_tests::ReadText(File("/player_done_quests.save")), cloud.at("/player_done_quests.save"));
     EXPECT_FALSE(std::filesystem::exists(File("/player_tools_inventory.save")));
     SaveLoad::Load();
     EXPECT_EQ(SaveLoad::gameData.player.id, 42);

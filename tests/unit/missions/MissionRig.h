@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -14,7 +12,6 @@
 #include "core/SaveLoad.h"
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/JsonText.h"
-#include "engine/log/Debug.h"
 #include "engine/log/LogCapture.h"
 #include "engine/runtime/World.h"
 #include "engine/services/DeviceId.h"
@@ -25,41 +22,24 @@
 #include "missions/PointsManager.h"
 #include "missions/QuestsManager.h"
 #include "support/Frames.h"
-#include "support/TempFolder.h"
+#include "support/ProcessRig.h"
+#include "support/TextFiles.h"
 
 namespace mission_tests {
 
-inline std::string Slurp(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-inline void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+using testing_support::ReadText;
+using testing_support::WriteText;
 
 class MissionRig : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Debug::SetEchoToStderr(false);
-        engine::DataFolder::Set(folder.Path());
-        engine::PlayerPrefs::Reload();
-        engine::DeviceId::Override("test-device");
-        engine::AssetDatabase::SetCurrent(&assets);
+        rig.UseDeviceId("test-device");
+        rig.UseAssets(assets);
         Managers::SaveLoad::InitializeSaveFile();
-        Managers::SaveLoad::scrambleSaves = false;
-    }
-    void TearDown() override {
-        Managers::QuestsManager::questCompleteDelegate.RemoveAllListeners();
-        Inventory::InventoryManager::inventoryChagedDelegate.RemoveAllListeners();
-        Managers::SaveLoad::scrambleSaves = !engine::Application::isDevelopmentBuild();
-        Managers::SaveLoad::InitializeSaveFile();
-        engine::AssetDatabase::SetCurrent(nullptr);
-        engine::UtcClock::Reset();
-        engine::DeviceId::ClearOverride();
-        engine::DataFolder::Set({});
-        engine::PlayerPrefs::Reload();
+        rig.AtExit(&Managers::SaveLoad::InitializeSaveFile);
+        rig.Set(Managers::SaveLoad::scrambleSaves, false);
+        rig.ClearsListeners(Managers::QuestsManager::questCompleteDelegate);
+        rig.ClearsListeners(Inventory::InventoryManager::inventoryChagedDelegate);
     }
 
     // Adds the entries of a JSON text (an entry or an array of them) to the database.
@@ -92,7 +72,8 @@ protected:
 
     std::filesystem::path File(std::string_view saveName) const { return folder.Path() / saveName.substr(1); }
 
-    testing_support::TempFolder folder;
+    testing_support::ProcessRig rig;
+    const testing_support::TempFolder& folder = rig.Data();
     engine::LogCapture log;
     engine::World world;
     engine::AssetDatabase assets;

@@ -29,7 +29,7 @@ QuestSO Mission(QuestID id, QuestLevel level) {
 
 class PlayerQuestsTest : public mission_tests::MissionRig {
 protected:
-    std::string SavedText() const { return mission_tests::Slurp(File("/player_done_quests.save")); }
+    std::string SavedText() const { return mission_tests::ReadText(File("/player_done_quests.save")); }
     PlayerQuests record;
 };
 

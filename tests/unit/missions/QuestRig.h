@@ -6,8 +6,6 @@
 
 #include "MissionRig.h"
 #include "dialogue/DialogueSystem.h"
-#include "engine/data/Assets.h"
-#include "engine/data/Prefabs.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/PopupWindow.h"
@@ -46,24 +44,16 @@ class QuestRig : public MissionRig {
 protected:
     void SetUp() override {
         MissionRig::SetUp();
-        previousAssets_ = engine::Assets::Root();
         WritePrefab("Area", R"({"name":"Area","tag":"NewColonyArea"})");
         WritePrefab("Building", R"({"name":"Building","transform":{"rotation":{"x":0,"y":90,"z":0}}})");
         WritePrefab("Sample", R"({"name":"Sample"})");
-        engine::Assets::SetRoot(assetsFolder.Path());
-        engine::Prefabs::ClearCache();
+        rig.UseAssetsFolder(assetsFolder.Path());
         AddAssets(kItems);
         AddAssets(kCatalogue);
     }
-    void TearDown() override {
-        engine::Assets::SetRoot(previousAssets_);
-        engine::Prefabs::ClearCache();
-        MissionRig::TearDown();
-    }
 
     void WritePrefab(const std::string& name, std::string_view json) {
-        std::filesystem::create_directories(assetsFolder.Path() / "prefabs/test");
-        WriteFile(assetsFolder.Path() / ("prefabs/test/" + name + ".json"), json);
+        WriteText(assetsFolder.Path() / ("prefabs/test/" + name + ".json"), json);
     }
 
     // The planet HUD with its popup, dialogue box, side buttons and battery alert.
@@ -110,9 +100,6 @@ protected:
     UI::PopupWindow* popup = nullptr;
     Dialogues::DialogueSystem* box = nullptr;
     engine::GameObject* sideButtons = nullptr;
-
-private:
-    std::filesystem::path previousAssets_;
 };
 
 }  // namespace mission_tests

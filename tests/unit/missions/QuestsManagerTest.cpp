@@ -64,7 +64,7 @@ TEST_F(QuestsManagerTest, ABuildWithItsMaterialsPlacesTheBuildingAndCompletesInO
     EXPECT_TRUE(log.Has("CompletedTask=>BuildGreenhouse"));
     ASSERT_EQ(quests->playerQuests.quests.size(), 1u);
     EXPECT_EQ(quests->lastDone, quests->playerQuests.quests.back());
-    EXPECT_NE(mission_tests::Slurp(File("/player_done_quests.save")).find(R"({"questID":7,"level":0,"completedAt":"-)"),
+    EXPECT_NE(mission_tests::ReadText(File("/player_done_quests.save")).find(R"({"questID":7,"level":0,"completedAt":"-)"),
               std::string::npos);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("PlayerPoints"), 30);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("PlayerMarvoltites"), 25);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "QuestRig.h"
+#include "core/GameManager.h"
 #include "engine/services/UtcClock.h"
 #include "support/Frames.h"
 
@@ -20,7 +21,7 @@ class RepeatedQuestTest : public mission_tests::QuestRig {
 protected:
     void SetUp() override {
         QuestRig::SetUp();
-        engine::UtcClock::SetFixed(engine::UtcClock::TimePoint(std::chrono::seconds(1'700'000'000)));
+        rig.FixClock(std::chrono::seconds(1'700'000'000));
     }
     void Repeats(std::string_view entries) {
         AddAssets(std::string(R"({"type":"RepeatedQuestList","id":"RepeatedQuestList","repeatedQuests":)") +
@@ -113,7 +114,7 @@ TEST_F(RepeatedQuestTest, WithoutSubscribersARepeatOnlyLogsAndBlocks) {
 
 TEST_F(RepeatedQuestTest, AfterARestartADueRepeatIsHandedOutInTheFirstFrame) {
     Repeats(R"([{"quest":{"asset":"FixChargeStation"},"type":0,"timeCondition":2}])");
-    mission_tests::WriteFile(File("/player_done_quests.save"),
+    mission_tests::WriteText(File("/player_done_quests.save"),
                              R"([{"questID":3,"level":0,"completedAt":")" +
                                  std::to_string(Helpers::DateTime::FromUtc(engine::UtcClock::Now() - 3h).ToBinary()) + R"("}])");
     MakeRoot();  // one frame: Start loads the record, then the time check runs
@@ -123,7 +124,7 @@ TEST_F(RepeatedQuestTest, AfterARestartADueRepeatIsHandedOutInTheFirstFrame) {
 
 TEST_F(RepeatedQuestTest, AnUnreadableCompletionTimeIsReportedOnceNotEveryFrame) {
     Repeats(R"([{"quest":{"asset":"FixChargeStation"},"type":0,"timeCondition":2}])");
-    mission_tests::WriteFile(File("/player_done_quests.save"), R"([{"questID":3,"level":0,"completedAt":"yesterday"}])");
+    mission_tests::WriteText(File("/player_done_quests.save"), R"([{"questID":3,"level":0,"completedAt":"yesterday"}])");
     MakeRoot();
     StepFrames(world, 30);
     int reports = 0;
@@ -131,6 +132,36 @@ TEST_F(RepeatedQuestTest, AnUnreadableCompletionTimeIsReportedOnceNotEveryFrame)
         if (line.text.find("\"yesterday\", which is not a binary date") != std::string::npos) ++reports;
     EXPECT_EQ(reports, 1);
     EXPECT_FALSE(quests->isRepeatedActive);
+}
+
+// After the caller's onDone comes the repeat the completion brings back, then the listeners,
+// which still see the completed mission as the current one; it is cleared only after them.
+TEST_F(RepeatedQuestTest, ACompletionHandsOutItsRepeatThenTellsListenersThenClearsTheCurrentMission) {
+    Repeats(R"([{"quest":{"asset":"FixChargeStation"},"type":1,"idCondition":4}])");
+    MakeRoot();
+    std::vector<std::string> order;
+    quests->onRepeat.AddListener(this, [&](const QuestSO& q) { order.push_back("repeat " + q.id); });
+    Managers::GameManager& game = *Managers::GameManager::instance;
+    Managers::QuestsManager::questCompleteDelegate.AddListener(this, [&](const QuestSO& q) {
+        order.push_back("listener " + q.id);
+        EXPECT_EQ(game.currentQuest, &Quest("SearchColony")) << "cleared before the listeners";
+    });
+    game.currentQuest = &Quest("SearchColony");
+    quests->CompletedQuest(Quest("SearchColony"), [&] { order.push_back("onDone"); });
+    Managers::QuestsManager::questCompleteDelegate.RemoveListener(this);
+    EXPECT_EQ(order, (std::vector<std::string>{"onDone", "repeat FixChargeStation", "listener SearchColony"}));
+    EXPECT_EQ(game.currentQuest, nullptr);
+}
+
+// An unreadable time reads as now: a delay of 0 hours is due at once, any other never.
+TEST_F(RepeatedQuestTest, AnUnreadableCompletionTimeCountsAsNow) {
+    Repeats(R"([{"quest":{"asset":"FixChargeStation"},"type":0,"timeCondition":0}])");
+    mission_tests::WriteText(File("/player_done_quests.save"), R"([{"questID":3,"level":0,"completedAt":"yesterday"}])");
+    MakeRoot();
+    Listen();
+    StepFrames(world, 1);
+    EXPECT_TRUE(quests->isRepeatedActive);
+    EXPECT_TRUE(log.Has("Repeated quest_fix_charge_station_title"));
 }
 
 TEST(RepeatedQuestList, ConditionsInMilliseconds) {

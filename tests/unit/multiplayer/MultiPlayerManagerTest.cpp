@@ -10,8 +10,8 @@
 #include "engine/log/LogCapture.h"
 #include "engine/netsync/NetworkSession.h"
 #include "engine/runtime/World.h"
-#include "engine/services/UtcClock.h"
 #include "multiplayer/MultiPlayerManager.h"
+#include "support/ProcessRig.h"
 
 using namespace engine;
 using Managers::MultiPlayerManager;
@@ -21,16 +21,10 @@ namespace {
 class MultiPlayerManagerTest : public ::testing::Test {
 protected:
     MultiPlayerManagerTest() {
-        Debug::SetEchoToStderr(false);
         Managers::SaveLoad::gameData = {};
         Managers::SaveLoad::gameData.player.name = "Robo";
         // A port nothing listens on: connecting starts and never ends within a test.
-        setenv("MARVOLT_ROOMS_PORT", "9", 1);
-    }
-    ~MultiPlayerManagerTest() override {
-        unsetenv("MARVOLT_ROOMS_PORT");
-        UtcClock::Reset();
-        Debug::SetEchoToStderr(true);
+        rig.SetEnvironment("MARVOLT_ROOMS_PORT", "9");
     }
     MultiPlayerManager* Make(const std::string& name = "MultiPlayerManager") {
         return world.CreateGameObject(name)->AddComponent<MultiPlayerManager>();
@@ -39,6 +33,7 @@ protected:
         m.OnJoinRoomCallback.AddListener(this, [this](bool ok, const std::string& text) { outcomes.emplace_back(ok, text); });
     }
 
+    testing_support::ProcessRig rig;
     LogCapture log;
     World world;
     std::vector<std::pair<bool, std::string>> outcomes;
@@ -89,19 +84,15 @@ TEST(MultiPlayerRules, InviteCodesAreAllDigitsAndPublicNamesCarryThePlayersName)
 TEST_F(MultiPlayerManagerTest, TheRoomIdentifierCarriesTodaysLocalDateWithoutLeadingZeros) {
     EXPECT_EQ(MultiPlayerManager::RoomIdentifier("Robo_407", 2025, 3, 5), "Robo_407-2025-3-5");
     MultiPlayerManager* manager = Make();
-    const char* oldTz = std::getenv("TZ");
-    const std::string saved = oldTz ? oldTz : "";
     // 22:30 UTC on 4 March is already the 5th three hours east of Greenwich.
-    UtcClock::SetFixed(std::chrono::system_clock::from_time_t(1741127400));
-    setenv("TZ", "AST-3", 1);
+    rig.FixClock(std::chrono::seconds(1741127400));
+    rig.AtExit([] { tzset(); });  // after TZ is back
+    rig.SetEnvironment("TZ", "AST-3");
     tzset();
     EXPECT_EQ(manager->CurrentRoomIdentifier(), "-2025-3-5") << "outside a room the name part is empty";
     setenv("TZ", "UTC0", 1);
     tzset();
     EXPECT_EQ(manager->CurrentRoomIdentifier(), "-2025-3-4");
-    if (oldTz) setenv("TZ", saved.c_str(), 1);
-    else unsetenv("TZ");
-    tzset();
 }
 
 TEST_F(MultiPlayerManagerTest, ASecondManagerDestroysItselfAndTheFirstOutlivesSceneLoads) {
@@ -183,4 +174,18 @@ TEST_F(MultiPlayerManagerTest, LosingTheFocusConnectsAndEveryChangeIsLogged) {
     manager->OnApplicationFocus(false);
     EXPECT_TRUE(log.Has("OnApplicationFocus False"));
     EXPECT_TRUE(log.Has("Connected=>True"));
+}
+
+// A connection the service closed for staying in no room leaves the player where they are; a
+// lost connection sends them to the lobby.
+TEST_F(MultiPlayerManagerTest, AnIdleConnectionClosedByTheServiceLeavesTheSceneAlone) {
+    MultiPlayerManager* manager = Make();
+    const std::string scene = world.ActiveScene().name();
+    manager->OnDisconnected(RoomDisconnectCause::Idle);
+    EXPECT_TRUE(log.Has("OnDisconnected Idle"));
+    EXPECT_EQ(world.ActiveScene().name(), scene);
+    EXPECT_FALSE(world.SceneLoadPending());
+
+    manager->OnDisconnected(RoomDisconnectCause::ConnectionLost);
+    EXPECT_TRUE(world.SceneLoadPending());
 }

@@ -567,3 +567,43 @@ TEST_F(RoomServiceTest, AnHonestStreamStaysFarBelowTheLimit) {
     EXPECT_FALSE(out.disconnected.count(kEve));
     EXPECT_FALSE(log.Contains("strike"));
 }
+
+// Connections hold the server's few slots: one that never says Hello, or stays in no room, is
+// closed after its deadline; a player in a room is never closed for it.
+TEST_F(RoomServiceTest, ConnectionsOutsideARoomAreClosedAfterTheirDeadline) {
+    using namespace std::chrono_literals;
+    service.OnConnected(kAna);  // never says Hello
+    Connect(kBen, "Ben");
+    Request(kBen, JoinLobby{"customLobby"});
+    Connect(kCem, "Cem");
+    CreatePublic(kCem, "Cem_1", 1);
+
+    Advance(4999ms);
+    service.CloseIdle();
+    EXPECT_TRUE(out.disconnected.empty());
+    Advance(1ms);
+    service.CloseIdle();
+    ASSERT_EQ(out.disconnected.count(kAna), 1u);
+    EXPECT_EQ(out.disconnected.at(kAna), RoomDisconnectCode::Idle);
+    EXPECT_TRUE(log.Contains("client 1: no Hello within 5000 ms, connection closed"));
+    Request(kAna, Hello{RoomProtocol::kVersion, "1.0", "late"});
+    EXPECT_FALSE(service.FindSession(kAna)->greeted) << "a closed connection is not served";
+
+    Advance(600s - 5s - 1ms);
+    service.CloseIdle();
+    EXPECT_EQ(out.disconnected.count(kBen), 0u);
+    Advance(1ms);
+    service.CloseIdle();
+    ASSERT_EQ(out.disconnected.count(kBen), 1u);
+    EXPECT_EQ(out.disconnected.at(kBen), RoomDisconnectCode::Idle);
+    EXPECT_EQ(out.disconnected.count(kCem), 0u) << "in a room all along";
+
+    // Leaving a room starts its clock again.
+    Request(kCem, LeaveRoom{});
+    Advance(599s);
+    service.CloseIdle();
+    EXPECT_EQ(out.disconnected.count(kCem), 0u);
+    Advance(1s);
+    service.CloseIdle();
+    EXPECT_EQ(out.disconnected.count(kCem), 1u);
+}

@@ -3,12 +3,10 @@
 #include "core/GameManager.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/storage/DataFolder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "gameplay/PlayerManager.h"
 #include "gameplay/PlayerMover.h"
-#include "support/TempFolder.h"
 #include "support/TextAndSoundRig.h"
 #include "ui/BaseScreen.h"
 #include "ui/hud/CanvasManager.h"
@@ -22,7 +20,6 @@ namespace {
 // The colony base in small: the root manager, a HUD with its interact button, joystick and
 // missions window, the robot with its mover and follow camera, and one terminal.
 struct Base : ::testing::Test {
-    testing_support::TempFolder data;
     ui_test::WindowRig rig;
     std::unique_ptr<testing_support::TextAndSoundRig> services;
     Managers::GameManager* game = nullptr;
@@ -33,7 +30,6 @@ struct Base : ::testing::Test {
     engine::VirtualCamera* followCamera = nullptr;
 
     void SetUp() override {
-        engine::DataFolder::Set(data.Path());
         services = std::make_unique<testing_support::TextAndSoundRig>(rig.world, testing_support::TextAndSoundRig::Entries{});
         game = rig.world.CreateGameObject("GameManager")->AddComponent<Managers::GameManager>();
         missions = rig.MakeWindow<UI::Window>("MissionsWindow");
@@ -56,10 +52,7 @@ struct Base : ::testing::Test {
         followCamera->follow = robot;
         rig.Frames(1);
     }
-    void TearDown() override {
-        services.reset();
-        engine::DataFolder::Set({});
-    }
+    void TearDown() override { services.reset(); }
 
     BaseScreen* MakeTerminal(BaseScreenType type) {
         rig.world.BeginBatch();

@@ -21,12 +21,20 @@ TEST(ServiceOptions, ReadsEveryOption) {
     EXPECT_EQ(options->settingsPath, "s.json");
     EXPECT_EQ(options->host, "::1");
     EXPECT_TRUE(ServiceOptions::Parse({"--help"}, error)->help);
+    EXPECT_TRUE(ServiceOptions::Parse({"--version"}, error)->version);
+
+    options = ServiceOptions::Parse({"--port=0", "--db=postgres://u@h/db?sslmode=require", "--settings=", "--host=::1"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->port, 0);
+    EXPECT_EQ(options->db, "postgres://u@h/db?sslmode=require");
+    EXPECT_EQ(options->settingsPath, "");
+    EXPECT_EQ(options->host, "::1");
 }
 
 TEST(ServiceOptions, RefusesWhatItCannotUse) {
     const std::vector<std::vector<std::string>> bad = {
         {"--db"}, {"--port", "65536", "--db", "x"}, {"--port", "12a", "--db", "x"}, {"--port", "-1", "--db", "x"},
-        {"--verbose", "--db", "x"}, {"--port", "80"}};
+        {"--verbose", "--db", "x"}, {"--port", "80"}, {"--port=x", "--db=x"}, {"--db="}};
     for (const auto& args : bad) {
         std::string error;
         EXPECT_FALSE(ServiceOptions::Parse(args, error)) << testing::PrintToString(args);

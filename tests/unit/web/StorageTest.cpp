@@ -7,6 +7,7 @@
 #include "FaultyDatabase.h"
 #include "services/web/SchemaMigrations.h"
 #include "services/web/Storage.h"
+#include "support/Required.h"
 #include "support/TestDatabase.h"
 
 namespace {
@@ -29,7 +30,7 @@ ActionLogRecord Log(const std::string& device, const std::string& type, std::int
 class StorageTest : public testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
-        if (!db_.Available()) GTEST_SKIP() << TestDatabase::SkipReason();
+        MARVOLT_REQUIRE(db_.Available(), TestDatabase::SkipReason());
         storage_ = db_.OpenStorage();
     }
     std::int64_t NewAccount(const std::string& login) { return *storage_->CreateAccount(login, "Name", "$argon2id$x"); }

@@ -1,0 +1,53 @@
+#pragma once
+// Hosts one run of the game: the data folder and its log file, the authored assets, the world
+// with the scene files, and the loop that ticks it. The headless executable, the window and the
+// end-to-end tests all run the game through this one class.
+#include <memory>
+#include <string>
+
+#include "host/GameOptions.h"
+#include "engine/runtime/World.h"
+
+namespace engine {
+class FileLogSink;
+class AssetDatabase;
+class SceneFileSource;
+}
+
+namespace host {
+
+class GameHost {
+public:
+    static constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+    explicit GameHost(GameOptions options);
+    ~GameHost();
+    GameHost(const GameHost&) = delete;
+    GameHost& operator=(const GameHost&) = delete;
+
+    // Sets up the data folder, the log file, the assets and the first scene. False (with a
+    // message in error) only when the game cannot run at all, such as without its assets.
+    bool Boot(std::string& error);
+    // One frame of the game loop.
+    void Frame(float deltaTime = kFrameSeconds);
+    // The headless loop: options.seconds of game time at 60 frames per second, as fast as the
+    // machine allows (or until the game quits), then Shutdown. Returns the process exit code.
+    int RunHeadless();
+    // Ends the run: the world's objects are destroyed, which writes the save record.
+    void Shutdown();
+
+    engine::World& world() { return *world_; }
+    const GameOptions& options() const { return options_; }
+
+private:
+    std::string ResolveAssetsDir() const;
+
+    GameOptions options_;
+    std::unique_ptr<engine::FileLogSink> logFile_;
+    std::unique_ptr<engine::World> world_;
+    std::unique_ptr<engine::AssetDatabase> assets_;
+    std::unique_ptr<engine::SceneFileSource> scenes_;
+    bool shutDown_ = false;
+};
+
+}  // namespace host
