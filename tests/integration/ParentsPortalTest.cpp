@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "PortalClient.h"
+#include "support/Required.h"
 #include "support/TestDatabase.h"
 #include "support/WebServiceProcess.h"
 
@@ -44,7 +45,7 @@ struct Log {
 class ParentsPortalTest : public testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
-        if (!db_.Available()) GTEST_SKIP() << TestDatabase::SkipReason();
+        MARVOLT_REQUIRE(db_.Available(), TestDatabase::SkipReason());
         service_ = Start();
         ASSERT_TRUE(service_->Started()) << service_->Error();
     }
