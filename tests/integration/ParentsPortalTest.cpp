@@ -229,6 +229,11 @@ TEST_P(ParentsPortalTest, SignedOutForgedAndExpiredCookiesShowNothing) {
 
     ASSERT_TRUE(parent.SignIn("ada@example.org", kPassword));
     EXPECT_EQ(parent.Send("GET", "/parents/data.json").status, 200);
+    // Signing in again ends the visit the browser held before.
+    keeper.SetCookie(parent.Cookie());
+    ASSERT_TRUE(parent.SignIn("ada@example.org", kPassword));
+    EXPECT_EQ(keeper.Send("GET", "/parents/data.json").status, 401) << "the replaced visit";
+    EXPECT_EQ(parent.Send("GET", "/parents/data.json").status, 200);
     std::this_thread::sleep_for(std::chrono::milliseconds(3100));
     EXPECT_EQ(parent.Send("GET", "/parents/data.json").status, 401) << "expired";
 }

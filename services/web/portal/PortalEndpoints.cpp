@@ -102,6 +102,8 @@ WebResponse PortalEndpoints::SignIn(const WebRequest& request) {
         return response;
     }
     if (!outcome.account) return Html(401, PortalPage::SignIn(kWrongCredentials));
+    // A sign-in over an earlier one ends the earlier: its cookie is replaced and could only linger.
+    sessions_.End(request);
     auto started = sessions_.Start(outcome.account->id);
     WebResponse response = SeeOther("/parents");
     response.headers.emplace_back("Set-Cookie", started.setCookie);
