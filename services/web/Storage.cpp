@@ -24,6 +24,11 @@ std::optional<std::int64_t> ToOptionalInt(const std::optional<std::string>& colu
     return std::stoll(*column);
 }
 
+// A row of (id, login, name, password_hash).
+Account AccountFromRow(const SqlRow& row) {
+    return Account{ToInt(row[0]), row[1].value_or(""), row[2].value_or(""), row[3].value_or("")};
+}
+
 SqlValue OptionalValue(const std::optional<std::int64_t>& value) {
     if (!value) return nullptr;
     return *value;
@@ -57,8 +62,7 @@ std::optional<Account> Storage::FindAccount(const std::string& login) {
     std::lock_guard lock(mutex_);
     auto rows = db_->Query("SELECT id, login, name, password_hash FROM accounts WHERE login = $1", {login});
     if (rows.empty()) return std::nullopt;
-    const SqlRow& row = rows[0];
-    return Account{ToInt(row[0]), row[1].value_or(""), row[2].value_or(""), row[3].value_or("")};
+    return AccountFromRow(rows[0]);
 }
 
 void Storage::BindDevice(const std::string& device, std::int64_t accountId, std::int64_t since) {
@@ -222,8 +226,7 @@ std::optional<Account> Storage::AccountById(std::int64_t accountId) {
     std::lock_guard lock(mutex_);
     auto rows = db_->Query("SELECT id, login, name, password_hash FROM accounts WHERE id = $1", {accountId});
     if (rows.empty()) return std::nullopt;
-    const SqlRow& row = rows[0];
-    return Account{ToInt(row[0]), row[1].value_or(""), row[2].value_or(""), row[3].value_or("")};
+    return AccountFromRow(rows[0]);
 }
 
 void Storage::CreatePortalSession(const std::string& tokenHash, const PortalSession& session, std::int64_t now) {
