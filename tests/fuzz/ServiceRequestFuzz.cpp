@@ -10,6 +10,7 @@
 #include "services/web/ActionLogWriter.h"
 #include "services/web/ApiEndpoints.h"
 #include "services/web/PasswordHasher.h"
+#include "services/web/PasswordSignIn.h"
 #include "services/web/ServiceRouter.h"
 #include "services/web/SignInThrottle.h"
 #include "services/web/Storage.h"
@@ -26,6 +27,7 @@ struct Service {
     std::unique_ptr<web::Storage> storage;
     web::PasswordHasher hasher{web::PasswordHasher::Minimal()};
     std::unique_ptr<web::SignInThrottle> throttle;
+    std::unique_ptr<web::PasswordSignIn> signIn;
     std::unique_ptr<web::ActionLogWriter> writer;
     std::unique_ptr<web::ApiEndpoints> endpoints;
     std::unique_ptr<web::ServiceRouter> router;
@@ -37,7 +39,8 @@ struct Service {
         if (!storage) std::abort();
         throttle = std::make_unique<web::SignInThrottle>(*storage, web::SignInThrottle::Limits{});
         writer = std::make_unique<web::ActionLogWriter>(*storage);
-        endpoints = std::make_unique<web::ApiEndpoints>(*storage, hasher, *throttle);
+        signIn = std::make_unique<web::PasswordSignIn>(*storage, hasher, *throttle);
+        endpoints = std::make_unique<web::ApiEndpoints>(*storage, hasher, *signIn);
         auto inline_ = [](std::function<void()> job) { job(); };
         router = std::make_unique<web::ServiceRouter>(kKey, R"({"api_url":"http://h/api/"})", *endpoints, *writer, inline_,
                                                       [](std::function<void()> job) { return job(), true; });
