@@ -45,7 +45,7 @@ TEST_F(WorldContent, EveryRobotBodyHasTheAvatarsPartsAndTwoPaints) {
         ASSERT_GT(body->transform().childCount(), 0);
         engine::Transform* robot = body->transform().GetChild(0);
         EXPECT_EQ(robot->gameObject().name, "Robot");
-        for (const char* part : {"CarrySpawnPoint", "FollowPoint", "Gui-Player"})
+        for (const char* part : {"CarrySpawnPoint", "FollowPoint", "LookPoint", "Gui-Player"})
             EXPECT_NE(robot->Find(part), nullptr) << part << " must be a child of Robot";
         // One colour per paint slot, so that the robot looks the same before and after the
         // player first picks its colours; and a robot about 1.2 m tall.
