@@ -162,16 +162,12 @@ void PlayerManager::ChangeRobot(const Inventory::RobotSO* robot) {
         picker.SetLocalRotation(engine::Quaternion::Euler(uiCamEulers + firstChildEulers));
         picker.SetLocalPosition(robot->pickCameraPosition);
     }
-    if (engine::Transform* follow = body->transform().Find("Robot/FollowPoint")) {
-        // The follow camera aims above the robot, so that it shows the way ahead and the sky
-        // with the robot low in the frame; the close carry shot faces the robot itself.
-        engine::Transform* aim = body->transform().Find("Robot/LookPoint");
-        for (engine::VirtualCamera* camera : {vCamPlayer_.Get(), vCamCarry_.Get()})
+    if (engine::Transform* follow = body->transform().Find("Robot/FollowPoint"))
+        for (engine::VirtualCamera* camera : {vCamPlayer_.Get(), vCamCarry_.Get()})  // the close shot faces the robot
             if (camera) {
                 camera->SetFollow(follow);
-                camera->SetLookAt(camera == vCamPlayer_.Get() && aim ? aim : follow);
+                camera->SetLookAt(follow);
             }
-    }
     if (engine::Transform* marker = body->transform().Find("Robot/Gui-Player")) mapIndicator = &marker->gameObject();
 }
 

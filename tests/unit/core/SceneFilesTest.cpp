@@ -23,9 +23,7 @@ class SceneFilesTest : public core_tests::CoreFixture {};
 TEST_F(SceneFilesTest, FirstSceneMakesTheRootAndTheSharedObjectsAndEverySceneLoads) {
     engine::SceneFileSource scenes(MARVOLT_SOURCE_ASSETS);
     ASSERT_EQ(scenes.SceneNames(), (std::vector<std::string>{"Splash", "Base_New", "Planet", "Lobby", "Multiplayer"}));
-    // As the game host does: the authored assets (music, sounds, items) and the text table.
-    rig.UseAssetsFolder(MARVOLT_SOURCE_ASSETS);
-    rig.UseResourcesFolder(MARVOLT_SOURCE_ASSETS);
+    rig.UseShippedAssets(MARVOLT_SOURCE_ASSETS);  // as the game host reads them
     engine::World world;
     world.SetSceneSource(&scenes);
     world.LoadScene(0);

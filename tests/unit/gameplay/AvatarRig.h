@@ -38,7 +38,6 @@ inline constexpr std::string_view kRobotBody = R"({"name":"TestRobot","children"
   {"name":"Wheel","components":[{"type":"Renderable","color":{"r":0.1,"g":0.1,"b":0.1,"a":1}}]},
   {"name":"CarrySpawnPoint","transform":{"position":{"x":0,"y":1,"z":0.6}}},
   {"name":"FollowPoint","transform":{"position":{"x":0,"y":1.5,"z":0}}},
-  {"name":"LookPoint","transform":{"position":{"x":0,"y":3,"z":0}}},
   {"name":"Gui-Player"}]}]})";
 
 inline constexpr std::string_view kAvatarAssets = R"([

@@ -45,7 +45,7 @@ TEST_F(AvatarTest, TheSelectedRobotIsBuiltPaintedAndFollowed) {
     EXPECT_EQ(PartColor("Wheel"), engine::Color(0.1f, 0.1f, 0.1f, 1));               // unpainted
     EXPECT_EQ(player->GetCarryPoint(), Body().Find("CarrySpawnPoint"));
     EXPECT_EQ(player->vCamPlayer()->Follow(), Body().Find("FollowPoint"));
-    EXPECT_EQ(player->vCamPlayer()->LookAt(), Body().Find("LookPoint"));  // aims above, the robot low in the frame
+    EXPECT_EQ(player->vCamPlayer()->LookAt(), Body().Find("FollowPoint"));
     EXPECT_EQ(player->vCamCarry()->LookAt(), Body().Find("FollowPoint"));
     EXPECT_EQ(player->mapIndicator.Get(), &Body().Find("Gui-Player")->gameObject());
     EXPECT_EQ(player->uiCamTransform->transform().parent(), &Body());
