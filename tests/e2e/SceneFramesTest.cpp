@@ -118,6 +118,22 @@ Frame ShootScene(const std::string& scene, const std::string& seconds, std::stri
     return Frame::Read(shot);
 }
 
+// The error lines of a run but the web client's: no service runs beside these frames, so the
+// configuration fetch cannot connect (status 0), which says nothing about the scene.
+std::string SceneErrors(const std::string& log) {
+    std::string errors;
+    size_t start = 0;
+    while (start < log.size()) {
+        size_t end = log.find('\n', start);
+        if (end == std::string::npos) end = log.size();
+        const std::string line = log.substr(start, end - start);
+        if (line.find("[error]") != std::string::npos && line.find("Error While Sending(0)") == std::string::npos)
+            errors += line + "\n";
+        start = end + 1;
+    }
+    return errors;
+}
+
 bool CanShoot() {
     return fs::exists(fs::path(MARVOLT_BIN_DIR) / "marvolt") && frontend_test::VirtualDisplay::Get().Available();
 }
@@ -137,8 +153,9 @@ TEST(SceneFrames, ThePlanetShowsSkyAboveGroundAndTheRobotInTheMiddle) {
     ASSERT_GT(f.width, 0) << log;
     EXPECT_GT(f.DistinctColours(), 100u) << "a frame of a few flat colours";
     // A dusty pink-orange sky: red over green over blue, light, and lighter towards the horizon
-    // than overhead.
-    const auto top = f.Mean(0, 0, 1, 0.06f), belowTop = f.Mean(0, 0.12f, 1, 0.18f);
+    // than overhead. Sampled left of the middle, between the HUD's energy panel and counters
+    // and above the far hills.
+    const auto top = f.Mean(0.3f, 0, 0.48f, 0.04f), belowTop = f.Mean(0.3f, 0.08f, 0.48f, 0.12f);
     EXPECT_GT(top[0], top[1]) << Describe(top);
     EXPECT_GT(top[1], top[2]) << Describe(top);
     EXPECT_GT(top[0], 0.6f) << Describe(top);
@@ -147,7 +164,7 @@ TEST(SceneFrames, ThePlanetShowsSkyAboveGroundAndTheRobotInTheMiddle) {
     const auto ground = f.Mean(0, 0.55f, 0.2f, 0.75f);
     EXPECT_GT(ground[0] - ground[2], top[0] - top[2]) << Describe(ground) << " against the sky " << Describe(top);
     EXPECT_GT(TyrePixelsNearTheMiddle(f), 150) << "no robot below the middle";
-    EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
+    EXPECT_EQ(SceneErrors(log), "");
 }
 
 TEST(SceneFrames, TheBaseShowsItsDomeFloorTerminalsAndTheRobot) {
@@ -156,12 +173,13 @@ TEST(SceneFrames, TheBaseShowsItsDomeFloorTerminalsAndTheRobot) {
     const Frame f = ShootScene("Base_New", "3", &log);
     ASSERT_GT(f.width, 0) << log;
     EXPECT_GT(f.DistinctColours(), 60u) << "a frame of a few flat colours";
-    // A light dome overhead, teal trim along the wall and on the floor.
-    const auto ceiling = f.Mean(0.2f, 0, 0.8f, 0.12f);
+    // A light dome overhead (between the HUD's energy panel and counters), teal trim along the
+    // wall and on the floor.
+    const auto ceiling = f.Mean(0.3f, 0, 0.57f, 0.12f);
     for (float channel : ceiling) EXPECT_GT(channel, 0.6f) << Describe(ceiling);
     EXPECT_GT(f.CountNear(0, 0.3f, 1, 1, {0.12f, 0.75f, 0.8f}, 0.2f), 2000) << "no teal";
     EXPECT_GT(TyrePixelsNearTheMiddle(f), 150) << "no robot below the middle";
-    EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
+    EXPECT_EQ(SceneErrors(log), "");
 }
 
 }  // namespace
