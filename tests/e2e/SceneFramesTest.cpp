@@ -105,9 +105,12 @@ std::string Describe(std::array<float, 3> c) {
 
 // Runs the game in its window on one scene for some seconds of game time and reads the last
 // frame; the log's lines come back in *log.
-Frame ShootScene(const std::string& scene, const std::string& seconds, std::string* log) {
+// `doneMissions`, when given, is the player's completed-mission file before the run.
+Frame ShootScene(const std::string& scene, const std::string& seconds, std::string* log,
+                 const std::string& doneMissions = "") {
     const fs::path game = fs::path(MARVOLT_BIN_DIR) / "marvolt";
     testing_support::TempFolder data;
+    if (!doneMissions.empty()) testing_support::WriteText(data / "player_done_quests.save", doneMissions);
     const fs::path shot = data / (scene + ".png");
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     const std::string command = "'" + game.string() + "' --window 640x360 --seconds " + seconds + " --scene '" + scene +
@@ -164,6 +167,21 @@ TEST(SceneFrames, ThePlanetShowsSkyAboveGroundAndTheRobotInTheMiddle) {
     const auto ground = f.Mean(0, 0.55f, 0.2f, 0.75f);
     EXPECT_GT(ground[0] - ground[2], top[0] - top[2]) << Describe(ground) << " against the sky " << Describe(top);
     EXPECT_GT(TyrePixelsNearTheMiddle(f), 150) << "no robot below the middle";
+    EXPECT_EQ(SceneErrors(log), "");
+}
+
+// A player who planted the flag lands on the pad with no window open: the HUD's energy panel
+// top left, and the robot in the middle in plain view (no window's panel dims it).
+TEST(SceneFrames, APlayerPastTheFlagLandsWithTheHudAndTheRobotInView) {
+    MARVOLT_REQUIRE(CanShoot(), kCannotShoot);
+    std::string log;
+    const Frame f = ShootScene("Planet", "3", &log, R"([{"questID":1,"level":0,"completedAt":"-1"}])");
+    ASSERT_GT(f.width, 0) << log;
+    // The energy panel under its bar, and the sky between the panels.
+    const auto energyPanel = f.Mean(0.09f, 0.122f, 0.2f, 0.135f), sky = f.Mean(0.3f, 0, 0.48f, 0.04f);
+    EXPECT_LT(energyPanel[0] + energyPanel[1] + energyPanel[2], 0.6f) << Describe(energyPanel);
+    EXPECT_GT(sky[0], 0.6f) << Describe(sky);
+    EXPECT_GT(f.CountNear(0.35f, 0.5f, 0.65f, 0.95f, kTyre, 0.06f), 150) << "the robot is hidden or dimmed";
     EXPECT_EQ(SceneErrors(log), "");
 }
 
