@@ -105,9 +105,12 @@ std::string Describe(std::array<float, 3> c) {
 
 // Runs the game in its window on one scene for some seconds of game time and reads the last
 // frame; the log's lines come back in *log.
-Frame ShootScene(const std::string& scene, const std::string& seconds, std::string* log) {
+// `doneMissions`, when given, is the player's completed-mission file before the run.
+Frame ShootScene(const std::string& scene, const std::string& seconds, std::string* log,
+                 const std::string& doneMissions = "") {
     const fs::path game = fs::path(MARVOLT_BIN_DIR) / "marvolt";
     testing_support::TempFolder data;
+    if (!doneMissions.empty()) testing_support::WriteText(data / "player_done_quests.save", doneMissions);
     const fs::path shot = data / (scene + ".png");
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     const std::string command = "'" + game.string() + "' --window 640x360 --seconds " + seconds + " --scene '" + scene +
@@ -116,6 +119,22 @@ Frame ShootScene(const std::string& scene, const std::string& seconds, std::stri
     EXPECT_EQ(std::system(command.c_str()), 0) << scene;
     *log = testing_support::ReadText(data / "marvolt.log");
     return Frame::Read(shot);
+}
+
+// The error lines of a run but the web client's: no service runs beside these frames, so the
+// configuration fetch cannot connect (status 0), which says nothing about the scene.
+std::string SceneErrors(const std::string& log) {
+    std::string errors;
+    size_t start = 0;
+    while (start < log.size()) {
+        size_t end = log.find('\n', start);
+        if (end == std::string::npos) end = log.size();
+        const std::string line = log.substr(start, end - start);
+        if (line.find("[error]") != std::string::npos && line.find("Error While Sending(0)") == std::string::npos)
+            errors += line + "\n";
+        start = end + 1;
+    }
+    return errors;
 }
 
 bool CanShoot() {
@@ -137,8 +156,9 @@ TEST(SceneFrames, ThePlanetShowsSkyAboveGroundAndTheRobotInTheMiddle) {
     ASSERT_GT(f.width, 0) << log;
     EXPECT_GT(f.DistinctColours(), 100u) << "a frame of a few flat colours";
     // A dusty pink-orange sky: red over green over blue, light, and lighter towards the horizon
-    // than overhead.
-    const auto top = f.Mean(0, 0, 1, 0.06f), belowTop = f.Mean(0, 0.12f, 1, 0.18f);
+    // than overhead. Sampled left of the middle, between the HUD's energy panel and counters
+    // and above the far hills.
+    const auto top = f.Mean(0.3f, 0, 0.48f, 0.04f), belowTop = f.Mean(0.3f, 0.08f, 0.48f, 0.12f);
     EXPECT_GT(top[0], top[1]) << Describe(top);
     EXPECT_GT(top[1], top[2]) << Describe(top);
     EXPECT_GT(top[0], 0.6f) << Describe(top);
@@ -147,7 +167,22 @@ TEST(SceneFrames, ThePlanetShowsSkyAboveGroundAndTheRobotInTheMiddle) {
     const auto ground = f.Mean(0, 0.55f, 0.2f, 0.75f);
     EXPECT_GT(ground[0] - ground[2], top[0] - top[2]) << Describe(ground) << " against the sky " << Describe(top);
     EXPECT_GT(TyrePixelsNearTheMiddle(f), 150) << "no robot below the middle";
-    EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
+    EXPECT_EQ(SceneErrors(log), "");
+}
+
+// A player who planted the flag lands on the pad with no window open: the HUD's energy panel
+// top left, and the robot in the middle in plain view (no window's panel dims it).
+TEST(SceneFrames, APlayerPastTheFlagLandsWithTheHudAndTheRobotInView) {
+    MARVOLT_REQUIRE(CanShoot(), kCannotShoot);
+    std::string log;
+    const Frame f = ShootScene("Planet", "3", &log, R"([{"questID":1,"level":0,"completedAt":"-1"}])");
+    ASSERT_GT(f.width, 0) << log;
+    // The energy panel under its bar, and the sky between the panels.
+    const auto energyPanel = f.Mean(0.09f, 0.122f, 0.2f, 0.135f), sky = f.Mean(0.3f, 0, 0.48f, 0.04f);
+    EXPECT_LT(energyPanel[0] + energyPanel[1] + energyPanel[2], 0.6f) << Describe(energyPanel);
+    EXPECT_GT(sky[0], 0.6f) << Describe(sky);
+    EXPECT_GT(f.CountNear(0.35f, 0.5f, 0.65f, 0.95f, kTyre, 0.06f), 150) << "the robot is hidden or dimmed";
+    EXPECT_EQ(SceneErrors(log), "");
 }
 
 TEST(SceneFrames, TheBaseShowsItsDomeFloorTerminalsAndTheRobot) {
@@ -156,12 +191,13 @@ TEST(SceneFrames, TheBaseShowsItsDomeFloorTerminalsAndTheRobot) {
     const Frame f = ShootScene("Base_New", "3", &log);
     ASSERT_GT(f.width, 0) << log;
     EXPECT_GT(f.DistinctColours(), 60u) << "a frame of a few flat colours";
-    // A light dome overhead, teal trim along the wall and on the floor.
-    const auto ceiling = f.Mean(0.2f, 0, 0.8f, 0.12f);
+    // A light dome overhead (between the HUD's energy panel and counters), teal trim along the
+    // wall and on the floor.
+    const auto ceiling = f.Mean(0.3f, 0, 0.57f, 0.12f);
     for (float channel : ceiling) EXPECT_GT(channel, 0.6f) << Describe(ceiling);
     EXPECT_GT(f.CountNear(0, 0.3f, 1, 1, {0.12f, 0.75f, 0.8f}, 0.2f), 2000) << "no teal";
     EXPECT_GT(TyrePixelsNearTheMiddle(f), 150) << "no robot below the middle";
-    EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
+    EXPECT_EQ(SceneErrors(log), "");
 }
 
 }  // namespace

@@ -26,12 +26,15 @@ class WorldContent : public core_tests::CoreFixture {
 protected:
     void SetUp() override {
         CoreFixture::SetUp();
-        rig.UseAssetsFolder(MARVOLT_SOURCE_ASSETS);
-        rig.UseResourcesFolder(MARVOLT_SOURCE_ASSETS);
+        rig.UseShippedAssets(MARVOLT_SOURCE_ASSETS);  // as the game host reads them
     }
+    // The scenes' own problems; the web client's answer on a machine without the service (the
+    // planet logs the start of play) is not one of them.
     void ExpectNoProblemsLogged() {
-        for (const auto& line : log.Lines())
+        for (const auto& line : log.Lines()) {
+            if (line.text == "API URL was not initialized") continue;
             EXPECT_TRUE(line.level != engine::LogLevel::Error && line.level != engine::LogLevel::Warning) << line.text;
+        }
     }
 };
 
