@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <fmt/format.h>
 
 #include "audio/AudioManager.h"
 #include "core/GameManager.h"
@@ -203,7 +204,7 @@ float CanvasManager::DrawEnergy(engine::Image* bar, engine::Text* text, float am
     }
     const float p = amount * 100 / max;  // multiplied first, so that exactly 15 % stays 15
     if (bar) bar->fillAmount = amount / max;
-    if (text) text->text = "%" + std::to_string(int(std::ceil(p)));
+    if (text) text->text = fmt::format("%{}", int(std::ceil(p)));
     // The state, not the last percentage, decides: a stop at exactly 15 % on the way up must
     // not leave the bar low for good.
     const bool becameLow = !low && p < kLowEnergyPercentage;
@@ -266,7 +267,7 @@ engine::Routine CanvasManager::ShowCollectPopup(std::string sprite, int amount, 
             image->sprite = sprite;
             image->SetEnabled(true);
         }
-        if (text) text->text = "+" + std::to_string(amount);
+        if (text) text->text = fmt::format("+{}", amount);
     } else {
         if (image) image->SetEnabled(false);
         if (textRect) textRect->anchoredPosition = {0, 0};
