@@ -1,7 +1,7 @@
 #pragma once
 // The settings of a running service, read from its JSON settings file:
 //   {"api_key": "...", "public_base_url": "https://example.org", "io_threads": 2, "worker_threads": 2,
-//    "hash_threads": 2, "max_connections": 0}
+//    "hash_threads": 2, "max_connections": 0, "database_connections": 4}
 // Every key is optional in the file, but a key must come from somewhere: the environment variable
 // MARVOLT_API_KEY overrides the file's api_key, and without either the service does not start.
 // The key is never logged.
@@ -22,6 +22,9 @@ struct ServiceSettings {
     int hashThreads = 2;
     // Open client connections at most; 0: as many as the descriptor limit leaves room for.
     int maxConnections = 0;
+    // Connections to a PostgreSQL database, shared by the threads above and the log writer
+    // (SQLite always has one).
+    int databaseConnections = 4;
 
     // path may be empty (no file). envApiKey is MARVOLT_API_KEY's value, null when unset.
     // None with error set for an unreadable file, bad JSON, an unknown key or a wrong type.

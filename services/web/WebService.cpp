@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <boost/asio/post.hpp>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Debug.h"
@@ -27,7 +28,7 @@ WebService::WebService(const ServiceOptions& options, const ServiceSettings& set
     : options_(options),
       settings_(settings),
       io_(settings.ioThreads),
-      storage_(Storage::Open(options.db)),
+      storage_(Storage::Open(options.db, std::size_t(settings.databaseConnections))),
       logWriter_(std::make_unique<ActionLogWriter>(*storage_)),
       hasher_(hashCost),
       throttle_(std::make_unique<SignInThrottle>(*storage_, SignInThrottle::Limits{})),
@@ -43,7 +44,9 @@ WebService::WebService(const ServiceOptions& options, const ServiceSettings& set
         settings_.apiKey, ConfigDocument(), *endpoints_, *logWriter_,
         [this](std::function<void()> job) { boost::asio::post(workers_, std::move(job)); },
         [this](std::function<void()> job) { return hashing_.TryPost(std::move(job)); });
-    engine::Debug::Logf("Storage: {}", Storage::IsPostgresUrl(options_.db) ? "PostgreSQL" : "SQLite " + options_.db);
+    engine::Debug::Logf("Storage: {}", Storage::IsPostgresUrl(options_.db)
+                                           ? fmt::format("PostgreSQL, {} connections", storage_->Connections())
+                                           : "SQLite " + options_.db);
 }
 
 WebService::~WebService() {
