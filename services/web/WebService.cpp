@@ -29,7 +29,9 @@ WebService::WebService(const ServiceOptions& options, const ServiceSettings& set
       settings_(settings),
       io_(settings.ioThreads),
       storage_(Storage::Open(options.db, std::size_t(settings.databaseConnections))),
-      logWriter_(std::make_unique<ActionLogWriter>(*storage_)),
+      logWriter_(std::make_unique<ActionLogWriter>(
+          *storage_, ActionLogWriter::kDefaultBatchRecords,
+          [this](std::function<void()> completions) { boost::asio::post(workers_, std::move(completions)); })),
       hasher_(hashCost),
       throttle_(std::make_unique<SignInThrottle>(*storage_, SignInThrottle::Limits{})),
       endpoints_(std::make_unique<ApiEndpoints>(*storage_, hasher_, *throttle_)),
