@@ -69,7 +69,10 @@ bool AppendWellFormed(std::string& out, std::string_view text) {
             }
         }
         const auto c = static_cast<unsigned char>(text[at]);
-        if (c >= 0x80) {
+        // Two-byte characters (Arabic among them) first: they fill most non-ASCII saves.
+        if (c >= 0xC2 && c <= 0xDF && at + 1 < text.size() && Continuation(static_cast<unsigned char>(text[at + 1]))) {
+            at += 2;
+        } else if (c >= 0x80) {
             const std::size_t length = SequenceLength(text, at);
             if (length == 0) return false;
             at += length;
