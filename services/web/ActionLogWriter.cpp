@@ -3,62 +3,54 @@
 #include <pthread.h>
 
 #include <exception>
-#include <functional>
 
 #include "engine/log/Debug.h"
 #include "services/web/Storage.h"
 
 namespace web {
 
-ActionLogWriter::ActionLogWriter(Storage& storage, std::size_t maxBatchRecords, RunCompletions runCompletions,
-                                 std::size_t lanes)
-    : storage_(storage), maxBatchRecords_(maxBatchRecords ? maxBatchRecords : 1), runCompletions_(std::move(runCompletions)) {
-    lanes_.resize(lanes ? lanes : 1);
-    for (auto& lane : lanes_) lane = std::make_unique<Lane>();
-    for (auto& owned : lanes_) owned->thread = std::thread([this, lane = owned.get()] { Run(*lane); });
-}
+ActionLogWriter::ActionLogWriter(Storage& storage, std::size_t maxBatchRecords, RunCompletions runCompletions)
+    : storage_(storage),
+      maxBatchRecords_(maxBatchRecords ? maxBatchRecords : 1),
+      runCompletions_(std::move(runCompletions)),
+      thread_([this] { Run(); }) {}
 
 ActionLogWriter::~ActionLogWriter() {
-    for (auto& lane : lanes_) {
-        {
-            std::lock_guard lock(lane->mutex);
-            lane->stopping = true;
-        }
-        lane->wake.notify_one();
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
     }
-    for (auto& lane : lanes_) lane->thread.join();
+    wake_.notify_one();
+    thread_.join();
 }
 
 void ActionLogWriter::Submit(std::vector<ActionLogRecord> records, Done done) {
-    // A device always goes to the same lane, so that its logs are stored in the order they came.
-    const std::size_t index = records.empty() ? 0 : std::hash<std::string>{}(records.front().device) % lanes_.size();
-    Lane& lane = *lanes_[index];
     {
-        std::lock_guard lock(lane.mutex);
-        lane.queue.push_back({std::move(records), std::move(done)});
+        std::lock_guard lock(mutex_);
+        queue_.push_back({std::move(records), std::move(done)});
     }
-    lane.wake.notify_one();
+    wake_.notify_one();
 }
 
-std::vector<ActionLogWriter::Pending> ActionLogWriter::TakeBatch(Lane& lane) {
+std::vector<ActionLogWriter::Pending> ActionLogWriter::TakeBatch(std::unique_lock<std::mutex>& lock) {
     std::vector<Pending> batch;
     std::size_t records = 0;
     // One request is never split, so a request larger than the limit still goes in one piece.
-    while (!lane.queue.empty() && (batch.empty() || records + lane.queue.front().records.size() <= maxBatchRecords_)) {
-        records += lane.queue.front().records.size();
-        batch.push_back(std::move(lane.queue.front()));
-        lane.queue.pop_front();
+    while (!queue_.empty() && (batch.empty() || records + queue_.front().records.size() <= maxBatchRecords_)) {
+        records += queue_.front().records.size();
+        batch.push_back(std::move(queue_.front()));
+        queue_.pop_front();
     }
     return batch;
 }
 
-void ActionLogWriter::Run(Lane& lane) {
+void ActionLogWriter::Run() {
     pthread_setname_np(pthread_self(), "log-writer");
-    std::unique_lock lock(lane.mutex);
+    std::unique_lock lock(mutex_);
     for (;;) {
-        lane.wake.wait(lock, [&lane] { return lane.stopping || !lane.queue.empty(); });
-        if (lane.queue.empty() && lane.stopping) return;
-        std::vector<Pending> batch = TakeBatch(lane);
+        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        if (queue_.empty() && stopping_) return;
+        std::vector<Pending> batch = TakeBatch(lock);
         lock.unlock();
         Write(batch);
         lock.lock();

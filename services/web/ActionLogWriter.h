@@ -5,14 +5,11 @@
 // queued up since its last commit (up to a batch limit), stores it in one transaction and then
 // calls each completion with the outcome. The service answers 200 only from that completion,
 // so every acknowledged log is already committed, and under load one commit serves many
-// requests instead of one. On a database with several connections the writer may run several
-// lanes, each a thread with its own queue and transactions; a device's requests always take the
-// same lane, so its logs keep their order.
+// requests instead of one.
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
 #include <functional>
-#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -31,9 +28,9 @@ public:
     using RunCompletions = std::function<void(std::function<void()> completions)>;
     static constexpr std::size_t kDefaultBatchRecords = 4096;
 
-    // Without runCompletions the writer's own threads run the completions.
+    // Without runCompletions the writer's own thread runs the completions.
     explicit ActionLogWriter(Storage& storage, std::size_t maxBatchRecords = kDefaultBatchRecords,
-                             RunCompletions runCompletions = nullptr, std::size_t lanes = 1);
+                             RunCompletions runCompletions = nullptr);
     // Stores what is still queued, then stops.
     ~ActionLogWriter();
     ActionLogWriter(const ActionLogWriter&) = delete;
@@ -50,15 +47,8 @@ private:
         Done done;
         bool stored = false;
     };
-    struct Lane {
-        std::mutex mutex;
-        std::condition_variable wake;
-        std::deque<Pending> queue;
-        bool stopping = false;
-        std::thread thread;
-    };
-    void Run(Lane& lane);
-    std::vector<Pending> TakeBatch(Lane& lane);
+    void Run();
+    std::vector<Pending> TakeBatch(std::unique_lock<std::mutex>& lock);
     void Write(std::vector<Pending>& batch);
     bool Store(const std::vector<ActionLogRecord>& records);
     void Complete(std::vector<Pending>& batch);
@@ -66,7 +56,11 @@ private:
     Storage& storage_;
     const std::size_t maxBatchRecords_;
     const RunCompletions runCompletions_;
-    std::vector<std::unique_ptr<Lane>> lanes_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<Pending> queue_;
+    bool stopping_ = false;
+    std::thread thread_;
 };
 
 }  // namespace web

@@ -22,10 +22,6 @@ namespace {
 // the interactive cost); beyond that it is answered 503 at once.
 constexpr std::size_t kQueuedSignInsPerThread = 16;
 
-// A PostgreSQL commit mostly waits for the server's disk: with several connections, half of them
-// store logs side by side and the rest serve the other requests. SQLite has one connection.
-std::size_t LogWriterLanes(const Storage& storage) { return std::max<std::size_t>(storage.Connections() / 2, 1); }
-
 }  // namespace
 
 WebService::WebService(const ServiceOptions& options, const ServiceSettings& settings, PasswordHasher::Cost hashCost)
@@ -35,8 +31,7 @@ WebService::WebService(const ServiceOptions& options, const ServiceSettings& set
       storage_(Storage::Open(options.db, std::size_t(settings.databaseConnections))),
       logWriter_(std::make_unique<ActionLogWriter>(
           *storage_, ActionLogWriter::kDefaultBatchRecords,
-          [this](std::function<void()> completions) { boost::asio::post(workers_, std::move(completions)); },
-          LogWriterLanes(*storage_))),
+          [this](std::function<void()> completions) { boost::asio::post(workers_, std::move(completions)); })),
       hasher_(hashCost),
       throttle_(std::make_unique<SignInThrottle>(*storage_, SignInThrottle::Limits{})),
       endpoints_(std::make_unique<ApiEndpoints>(*storage_, hasher_, *throttle_)),

@@ -144,30 +144,4 @@ TEST_F(ActionLogWriterTest, BatchLimitSplitsCommitsButNeverARequest) {
     EXPECT_EQ(faulty_->Transactions() - before, 4);
 }
 
-TEST_F(ActionLogWriterTest, LanesKeepTheOrderOfEachDevicesLogs) {
-    // Slow commits, so that requests pile up in every lane while others are being stored.
-    faulty_->SetHook([](std::string_view sql) {
-        if (sql == "COMMIT") std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    });
-    const std::vector<std::string> devices = {"d0", "d1", "d2", "d3", "d4", "d5", "d6", "d7"};
-    std::atomic<int> stored{0};
-    {
-        ActionLogWriter writer(*storage_, ActionLogWriter::kDefaultBatchRecords, nullptr, /*lanes=*/3);
-        for (int n = 0; n < 20; ++n)
-            for (const std::string& device : devices) {
-                auto records = Records(1, "Step" + std::to_string(n));
-                records[0].device = device;
-                writer.Submit(std::move(records), [&](bool ok) { stored += ok; });
-            }
-    }
-    EXPECT_EQ(stored, 160);
-    for (const std::string& device : devices) {
-        std::vector<std::string> types;
-        for (const auto& log : storage_->LogsOfDevice(device)) types.push_back(log.type);
-        std::vector<std::string> expected;
-        for (int n = 0; n < 20; ++n) expected.push_back("Step" + std::to_string(n));
-        EXPECT_EQ(types, expected) << device;
-    }
-}
-
 }  // namespace
