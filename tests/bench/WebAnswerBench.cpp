@@ -1,7 +1,7 @@
 // The web service's own work per request, without the network: a getSave answer of a 10 KB save
 // made through a JSON document (the way it once was) and written straight into the body, and
 // action logs handed to the log writer and answered (by wall time: the writer works on its own
-// thread), here with one lane.
+// thread).
 #include <benchmark/benchmark.h>
 
 #include <condition_variable>
@@ -55,8 +55,7 @@ BENCHMARK(BM_GetSaveAnswerWrittenInPlace)->Unit(benchmark::kMicrosecond);
 void BM_LogWriterAnswersRequestsOnSqlite(benchmark::State& state) {
     testing_support::TempFolder folder;
     auto storage = web::Storage::Open((folder / "bench.sqlite3").string());
-    web::ActionLogWriter writer(*storage, web::ActionLogWriter::kDefaultBatchRecords, nullptr,
-                                std::size_t(state.range(0)));
+    web::ActionLogWriter writer(*storage);
     constexpr int kRequests = 1000;
     for (auto _ : state) {
         std::mutex mutex;
@@ -78,6 +77,6 @@ void BM_LogWriterAnswersRequestsOnSqlite(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kRequests);
 }
-BENCHMARK(BM_LogWriterAnswersRequestsOnSqlite)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LogWriterAnswersRequestsOnSqlite)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
