@@ -154,16 +154,19 @@ void API_Handler::JudgeGameData(const std::string& address, const engine::HttpRe
 // --- the request frame --------------------------------------------------------------------------
 
 void API_Handler::Send(bool post, std::string_view path, const engine::Json& body,
-                       std::function<void(const Exchange&)> judge, std::function<void()> notSent) {
+                       std::function<void(const Exchange&)> judge, NotSentCallback notSent) {
     std::string json = post ? engine::JsonText::Dump(body) : std::string();
     std::string logged = post ? LoggedForm(body, json) : std::string();
-    if (!StartRoutine(SendRoutine(post, std::string(path), std::move(json), std::move(logged), std::move(judge),
-                                  std::move(notSent))))
-        engine::Debug::LogWarningf("The API_Handler's object is inactive: {} is not sent", path);
+    NotSentCallback ifNotStarted = notSent;
+    if (StartRoutine(SendRoutine(post, std::string(path), std::move(json), std::move(logged), std::move(judge),
+                                 std::move(notSent))))
+        return;
+    engine::Debug::LogWarningf("{}: {} is not sent", InactiveError, path);
+    if (ifNotStarted) ifNotStarted(InactiveError);
 }
 
 engine::Routine API_Handler::SendRoutine(bool post, std::string path, std::string json, std::string loggedJson,
-                                         std::function<void(const Exchange&)> judge, std::function<void()> notSent) {
+                                         std::function<void(const Exchange&)> judge, NotSentCallback notSent) {
     const std::string device = engine::DeviceId::Get();
     if (post)
         engine::Debug::Logf("POST {} | device: {} | json: {}", path, device, loggedJson);
@@ -171,7 +174,7 @@ engine::Routine API_Handler::SendRoutine(bool post, std::string path, std::strin
         engine::Debug::Logf("GET {} | device: {}", path, device);
     if (!gameApiUrlUpdated) {
         engine::Debug::LogWarning(NotInitializedError);
-        if (notSent) notSent();
+        if (notSent) notSent(NotInitializedError);
         co_return;
     }
     const std::string time = TimeHeaderValue();
@@ -263,7 +266,7 @@ void API_Handler::OnLoginAnswer(const std::string& body) {
         return;
     }
     auto& player = SaveLoad::gameData.player;
-    player.name = response.Result.name;
+    player.name = std::string(engine::Utf8::Prefix(response.Result.name, Managers::HPlayer::kMaxNameBytes));
     player.email = _tempEmail;
     player.id = response.Result.user_id;
     SaveLoad::Save(false);
@@ -329,7 +332,8 @@ void API_Handler::OnScoreAnswer(const std::string& body) {
         return;
     }
     engine::Debug::Log("Received Player Score");
-    SaveLoad::gameData.myScore = response;
+    response.KeepWithinSaveLimits();
+    SaveLoad::gameData.myScore = std::move(response);
     SaveLoad::Save(true);
     if (callback) callback(true);
 }

@@ -71,6 +71,7 @@ public:
     using DoneCallback = std::function<void(const ValueOrError<T>&)>;
 
     static constexpr std::string_view NotInitializedError = "API URL was not initialized";
+    static constexpr std::string_view InactiveError = "The API_Handler's object is inactive";
     static constexpr std::string_view DeserializeError = "Failed to deserialize JSON response";
     static constexpr std::string_view cloudSavePostAction = "home/saveJson";
     static constexpr std::string_view cloudSaveGetAction = "home/getSave";
@@ -182,8 +183,8 @@ public:
         const engine::Json body = engine::ToJson(input);
         Send(true, method, body,
              [onSuccess, onFailure](const Exchange& done) { JudgeRaw(done, onSuccess, onFailure); },
-             [onFailure] {
-                 if (onFailure) onFailure(std::string(NotInitializedError));
+             [onFailure](std::string_view error) {
+                 if (onFailure) onFailure(std::string(error));
              });
     }
     // Typed form: onDone (may be empty) gets the ValueOrError built by HandleUwr.
@@ -241,21 +242,24 @@ private:
     static std::function<void(const Exchange&)> Typed(DoneCallback<TOut> onDone) {
         return [onDone = std::move(onDone)](const Exchange& done) { HandleUwr<TOut>(done, onDone); };
     }
+    // Told why a request got no answer to judge.
+    using NotSentCallback = std::function<void(std::string_view error)>;
     template <typename TOut>
-    static std::function<void()> NotSent(DoneCallback<TOut> onDone) {
-        return [onDone = std::move(onDone)] {
+    static NotSentCallback NotSent(DoneCallback<TOut> onDone) {
+        return [onDone = std::move(onDone)](std::string_view error) {
             ValueOrError<TOut> result;
-            result.Error = std::string(NotInitializedError);
+            result.Error = std::string(error);
             if (onDone) onDone(result);
         };
     }
 
-    // Logs the request and, once the address is known, sends it and judges the answer;
-    // otherwise logs the warning and calls notSent.
+    // Logs the request and, once the address is known, sends it and judges the answer. When it
+    // cannot (the address is not known yet, or the handler's object is inactive and can start
+    // nothing) it calls notSent with the reason, so that no caller is left waiting for good.
     void Send(bool post, std::string_view path, const engine::Json& body, std::function<void(const Exchange&)> judge,
-              std::function<void()> notSent);
+              NotSentCallback notSent);
     engine::Routine SendRoutine(bool post, std::string path, std::string json, std::string loggedJson,
-                                std::function<void(const Exchange&)> judge, std::function<void()> notSent);
+                                std::function<void(const Exchange&)> judge, NotSentCallback notSent);
     static std::shared_ptr<Exchange> Begin(engine::HttpTransport& http, bool post, const std::string& address,
                                            const engine::HttpHeaders& headers, std::string body);
     static engine::WaitRequest Finished(std::shared_ptr<const Exchange> exchange);

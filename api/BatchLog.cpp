@@ -125,7 +125,7 @@ void BatchLog::PersistQueue() {
     engine::Debug::Log("Writing persistent log queue");
     lastPersistTime = engine::Time::time();
     // A failed write (logged by the data folder) is tried again at the next chance.
-    persistentIsOutdated = !engine::DataFolder::WriteAllText(saveFileName, engine::ToJsonText(queue));
+    persistentIsOutdated = !engine::DataFolder::WriteAllText(saveFileName, engine::ToJsonText(queue), kMaxQueueFileBytes);
 }
 
 void BatchLog::LoadPersistedQueue() {
@@ -136,6 +136,7 @@ void BatchLog::LoadPersistedQueue() {
     engine::Json json;
     if (!text || !engine::JsonText::Parse(*text, json) || !json.is_array()) {
         engine::Debug::LogWarning("Bulk log save file is not readable and will be overriden");
+        engine::DataFolder::KeepAside(saveFileName);
         return;
     }
     std::vector<LogQueueItem> loaded;
@@ -152,8 +153,10 @@ void BatchLog::LoadPersistedQueue() {
         item.state = BulkEntryState::Queued;
         loaded.push_back(std::move(item));
     }
-    if (unreadable > 0)
+    if (unreadable > 0) {
         engine::Debug::LogWarningf("{} items of the bulk log save file are not readable and are dropped", unreadable);
+        engine::DataFolder::KeepAside(saveFileName);
+    }
     // Actions queued before the file was read (the game manager's first frame comes before the
     // queue's) stay, after the file's older items.
     persistentIsOutdated = unreadable > 0 || !queue.empty();

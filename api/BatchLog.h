@@ -10,7 +10,8 @@
 // changed, never while a bulk request is under way, and always when the app quits; read back
 // before the component's first frame, InFlight items coming back as Queued (their request never
 // finished as far as this run knows, so they are sent again), ahead of any action queued earlier
-// in that first frame.
+// in that first frame. A file that does not read, or some of whose items do not, is kept aside as
+// a copy (engine::DataFolder::KeepAside) before it is written again.
 //
 // A bulk request carries as many of the oldest Queued items as fit in kMaxBulkBodyBytes, since
 // the service refuses larger bodies: a long queue drains over several sends instead of being
@@ -35,7 +36,8 @@ class BatchLog : public engine::Behaviour {
 public:
     // The service takes bodies of up to 1 MiB; this leaves room for what the estimate misses.
     static constexpr std::size_t kMaxBulkBodyBytes = 768 * 1024;
-    // The queue file is read whole; a queue of a few hundred thousand actions is well below this.
+    // The queue file is read whole and never written larger (a longer queue stays in memory and
+    // is written once it has drained below this); a few hundred thousand actions fit well within.
     static constexpr std::size_t kMaxQueueFileBytes = std::size_t{256} << 20;
 
     std::vector<LogQueueItem> queue;

@@ -8,6 +8,7 @@
 
 #include "api/GetPlayerScoreResult.h"
 #include "engine/data/Reflect.h"
+#include "engine/data/Utf8.h"
 
 namespace Api {
 
@@ -17,6 +18,19 @@ struct GetPlayerScoreResponse {
     std::vector<std::string> Errors;
     std::string Message;
     GetPlayerScoreResult Result;
+
+    // The service's texts are its own to size, and the save record keeps the answer: these keep
+    // what it may put there well within a save file.
+    static constexpr std::size_t kMaxTextBytes = 1024;
+    static constexpr std::size_t kMaxErrors = 16;
+
+    // Message and each error cut to kMaxTextBytes (at a character boundary), and no more than
+    // kMaxErrors errors.
+    void KeepWithinSaveLimits() {
+        Message = std::string(engine::Utf8::Prefix(Message, kMaxTextBytes));
+        if (Errors.size() > kMaxErrors) Errors.resize(kMaxErrors);
+        for (std::string& error : Errors) error = std::string(engine::Utf8::Prefix(error, kMaxTextBytes));
+    }
 
     bool operator==(const GetPlayerScoreResponse&) const = default;
 

@@ -346,13 +346,13 @@ std::string RoomsLoad::Format(const Settings& s, const Report& r) {
         "rooms: {} ({} clients), {:.1f} s measured, {:g} states/s and {:g} remote calls/s per client\n"
         "sent: {} states, {} remote calls ({:.0f} messages/s)\n"
         "delivered: {} messages/s ({} states, {} remote calls)\n"
-        "state loss: {:.3f}% (unreliable channel)\n"
+        "state loss: {:.3f}% ({} states shed by a server behind its traffic or lost, unreliable channel)\n"
         "reliable loss: {}\n"
         "latency ms: p50 {:.3f} p90 {:.3f} p99 {:.3f} p99.9 {:.3f} max {:.3f}\n"
         "refusals: {}, disconnects: {}\n",
         r.roomsReady, r.roomsReady * 2, r.seconds, s.statesPerSecond, s.callsPerSecond, r.statesSent, r.callsSent,
         double(r.statesSent + r.callsSent) / seconds, std::llround(double(delivered) / seconds), r.statesDelivered,
-        r.callsDelivered, stateLoss, r.reliableLost, r.p50, r.p90, r.p99, r.p999, r.max, r.refusals, r.disconnects);
+        r.callsDelivered, stateLoss, r.statesSent - std::min(r.statesSent, r.statesDelivered), r.reliableLost, r.p50, r.p90, r.p99, r.p999, r.max, r.refusals, r.disconnects);
 }
 
 }  // namespace roomsload

@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
     settings.peerTimeoutMs = options->peerTimeoutMs;
     settings.maxClients = options->maxClients;
     settings.maxPerAddress = options->maxPerAddress;
+    settings.maxStatesPerPass = options->maxStatesPerPass;
     settings.service.maxRooms = options->maxRooms;
     settings.service.helloDeadline = std::chrono::milliseconds(options->helloDeadlineMs);
     settings.service.lobbyTimeout = std::chrono::seconds(options->lobbyTimeoutSeconds);
@@ -49,8 +50,9 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     const std::chrono::microseconds coalesce(options->coalesceMicros);
     while (!stopRequested) {
-        host.Service(50);
-        if (coalesce.count() > 0) std::this_thread::sleep_for(coalesce);
+        const bool backlog = host.Service(50);
+        // A pause while traffic waits would only let the socket overflow.
+        if (!backlog && coalesce.count() > 0) std::this_thread::sleep_for(coalesce);
     }
     host.Shutdown();
     return 0;

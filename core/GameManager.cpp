@@ -79,19 +79,43 @@ QuestsManager* GameManager::GetQuestsManager() const { return questsManager_.Get
 Inventory::InventoryManager* GameManager::GetinventoryManager() const { return inventoryManager_.Get(); }
 PointsManager* GameManager::GetPointsManager() const { return pointsManager_.Get(); }
 
-bool GameManager::IsBuildMission() const { return currentQuest && currentQuest->questType == Missions::QuestType::Build; }
+const Inventory::RobotSO* GameManager::GetSelectedRobot() {
+    if (!selectedRobot)
+        if (const Inventory::RobotList* list = robots.Get()) selectedRobot = list->GetSelectedRobot();
+    return selectedRobot;
+}
 
-bool GameManager::IsDeliverMission() const {
-    return currentQuest && currentQuest->questType == Missions::QuestType::Deliver;
+void GameManager::SelectRobot(int index) {
+    const Inventory::RobotList* list = robots.Get();
+    if (!list) {
+        engine::Debug::LogError("The game manager has no robot list");
+        return;
+    }
+    selectedRobot = list->GetRobot(index);
+    if (Gameplay::PlayerManager* player = GetCurrentPlayer()) player->ChangeRobot(selectedRobot);
+}
+
+float GameManager::MaxEnergy() {
+    Gameplay::PlayerManager* player = GetCurrentPlayer();
+    Gameplay::PlayerMover* mover = player ? player->PlayerMover() : nullptr;
+    return mover ? mover->GetMaxEnergy() : 0.0f;
+}
+
+void GameManager::ResetPlayerEnergy() {
+    if (Gameplay::PlayerManager* player = currentPlayer_.Get())
+        if (Gameplay::PlayerMover* mover = player->PlayerMover()) mover->ResetEnergy();
 }
 
 void GameManager::GoToMission(const Missions::QuestSO* quest) {
     if (AudioManager::instance) AudioManager::instance->PlaySFX(SFXType::ExitDoor, false);
+    ResetPlayerEnergy();
     energyDepleted = false;
     ShowLoading();
     if (quest) {
         Api::API_Handler::LogActionObj("goToMission", *quest);
         currentQuest = quest;
+        isBuildMission_ = quest->questType == Missions::QuestType::Build;
+        isDeliverMission_ = quest->questType == Missions::QuestType::Deliver;
     }
     if (AudioManager::instance) AudioManager::instance->MusicStop();
     Helpers::OBJExt::PostDelay(*this, kSceneChangeDelay,
@@ -100,6 +124,7 @@ void GameManager::GoToMission(const Missions::QuestSO* quest) {
 
 void GameManager::ReturnToBase() {
     if (AudioManager::instance) AudioManager::instance->PlaySFX(SFXType::ExitDoor, false);
+    ResetPlayerEnergy();
     ShowLoading();
     Api::API_Handler::LogActionEmpty("ReturnToBase");
     if (AudioManager::instance) AudioManager::instance->MusicStop();

@@ -14,7 +14,8 @@
 // While a scene change waits, the loading window (a scene setting, may be absent) shows; it is
 // hidden whenever a scene has finished loading.
 //
-// Joining later: the robot list and selected robot, with the robot picker.
+// The robot the player drives is the entry of the robot list at the save record's
+// selectedRobotIndex, taken when first asked for; SelectRobot changes it and dresses the avatar.
 #include <map>
 #include <optional>
 
@@ -24,7 +25,9 @@
 #include "engine/runtime/Ref.h"
 #include "gameplay/Interactive.h"
 #include "gameplay/PlayerManager.h"
+#include "engine/data/AssetRef.h"
 #include "inventory/Item.h"
+#include "inventory/RobotList.h"
 #include "ui/Window.h"
 
 namespace Missions {
@@ -53,8 +56,13 @@ public:
     const Missions::QuestSO* currentQuest = nullptr;
     // Shown during a scene change; scene setting, may be absent.
     engine::Ref<UI::Window> loadingWindow;
+    // The robots the player can choose from (the shipped list unless the scene names another).
+    engine::AssetRef<Inventory::RobotList> robots{std::string("RobotList")};
 
-    MARVOLT_FIELDS(GameManager, loadingWindow)
+    MARVOLT_FIELDS(GameManager, loadingWindow, robots)
+
+    // The robot the player drives, or null until first asked for.
+    const Inventory::RobotSO* selectedRobot = nullptr;
 
     // The battery upgrade in force, or none (the mover's own capacity then).
     std::optional<Inventory::Item> battary;
@@ -78,8 +86,18 @@ public:
     // then the first PlayerManager of the loaded scenes is stored (possibly none).
     Gameplay::PlayerManager* GetCurrentPlayer();
 
-    bool IsBuildMission() const;
-    bool IsDeliverMission() const;
+    // The mission being played is a build or a delivery. GoToMission sets both from the
+    // mission's type; picking up a delivery sets the delivery flag and putting it down clears it.
+    bool IsBuildMission() const { return isBuildMission_; }
+    bool IsDeliverMission() const { return isDeliverMission_; }
+    void SetDeliverMission(bool on) { isDeliverMission_ = on; }
+
+    // The stored robot, or (the first time) the robot list's entry at selectedRobotIndex.
+    const Inventory::RobotSO* GetSelectedRobot();
+    // Stores the robot at the index and makes the current player wear it.
+    void SelectRobot(int index);
+    // The battery capacity of the current player's mover (0 without a player).
+    float MaxEnergy();
 
     // Leaves for the planet; a null quest keeps the current mission.
     void GoToMission(const Missions::QuestSO* quest);
@@ -87,7 +105,10 @@ public:
     void ReturnToBase();
     // Loads the lobby unless it is the active scene already.
     void EnterLobby();
-    void ResestCurrentQuest() { currentQuest = nullptr; }
+    void ResestCurrentQuest() {
+        currentQuest = nullptr;
+        isBuildMission_ = isDeliverMission_ = false;
+    }
 
     // Registers the station of a type, replacing an earlier one of that type.
     void AddStation(StationType type, Gameplay::Interactive* station);
@@ -96,6 +117,8 @@ public:
 
 private:
     void ShowLoading();
+    // A full battery for the current player, if there is one.
+    void ResetPlayerEnergy();
     void ReportPushSubscription();
 
     engine::Ref<QuestsManager> questsManager_;
@@ -103,6 +126,8 @@ private:
     engine::Ref<PointsManager> pointsManager_;
     engine::Ref<Gameplay::PlayerManager> currentPlayer_;
     std::map<StationType, engine::Ref<Gameplay::Interactive>> stations_;
+    bool isBuildMission_ = false;
+    bool isDeliverMission_ = false;
 };
 
 }  // namespace Managers

@@ -1,9 +1,8 @@
 #include "core/SaveLoad.h"
 
-#include <filesystem>
 #include <utility>
 
-#include "api/API_Handler.h"
+#include "core/SaveFile.h"
 #include "core/Utf16Text.h"
 #include "engine/data/Json.h"
 #include "engine/log/Debug.h"
@@ -19,15 +18,6 @@ namespace {
 
 // The cloud-save key of the record.
 constexpr std::string_view kCloudKey = "gameData";
-
-// True when something of any kind (a file, a folder, something unreadable) has the name.
-bool SomethingIsThere(std::string_view name) {
-    const auto path = engine::DataFolder::PathOf(name);
-    if (!path) return true;  // a refused name is logged by the data folder
-    std::error_code ec;
-    const auto status = std::filesystem::symlink_status(*path, ec);
-    return status.type() != std::filesystem::file_type::not_found;
-}
 
 }  // namespace
 
@@ -45,25 +35,17 @@ std::string SaveLoad::SerializeGameData(const GameData& data) {
 }
 
 void SaveLoad::Save(bool saveToCloud, std::function<void(bool)> onDone) {
-    const std::string text = SerializeGameData(gameData);
-    const bool written = engine::DataFolder::WriteAllText(SaveFileName, text);
-    if (saveToCloud) {
-        Api::API_Handler::SendSave(kCloudKey, text, [written, onDone = std::move(onDone)](bool sent) {
-            if (onDone) onDone(written && sent);
-        });
-        return;
-    }
-    if (onDone) onDone(written);
+    SaveFile::Save(SaveFileName, kCloudKey, SerializeGameData(gameData), saveToCloud, std::move(onDone));
 }
 
 void SaveLoad::Load() {
-    if (!SomethingIsThere(SaveFileName)) {
-        engine::Debug::Log("Game data not found!");
-        return;
-    }
-    // A folder, an unreadable or an oversized file: the data folder logs what it found.
-    const auto text = engine::DataFolder::ReadAllText(SaveFileName, kMaxSaveBytes);
-    if (text) Load(*text);
+    const bool found = SaveFile::Load(SaveFileName, [](std::string_view text) {
+        GameData data;
+        const SaveFile::Reading reading = ReadGameData(text, data);
+        if (reading != SaveFile::Reading::Unreadable) gameData = std::move(data);
+        return reading;
+    });
+    if (!found) engine::Debug::Log("Game data not found!");
 }
 
 void SaveLoad::Load(std::string_view encodedJsonData) {
@@ -71,24 +53,30 @@ void SaveLoad::Load(std::string_view encodedJsonData) {
 }
 
 std::optional<GameData> SaveLoad::DeserializeGameData(std::string_view encodedJsonData) {
+    GameData data;
+    if (ReadGameData(encodedJsonData, data) == SaveFile::Reading::Unreadable) return std::nullopt;
+    return data;
+}
+
+SaveFile::Reading SaveLoad::ReadGameData(std::string_view encodedJsonData, GameData& data) {
     std::string plain;
     if (scrambleSaves) {
         auto unscrambled = Scramble(encodedJsonData);
         if (!unscrambled) {
             engine::Debug::LogError("The saved game data is not UTF-8 text; keeping the current record");
-            return std::nullopt;
+            return SaveFile::Reading::Unreadable;
         }
         plain = std::move(*unscrambled);
         encodedJsonData = plain;
     }
-    GameData data;
     std::string error;
     if (!engine::FromJsonText(encodedJsonData, data, &error)) {
         engine::Debug::LogErrorf("The saved game data could not be read ({}); keeping the current record", error);
-        return std::nullopt;
+        return SaveFile::Reading::Unreadable;
     }
-    if (!error.empty()) engine::Debug::LogWarningf("Parts of the saved game data were skipped: {}", error);
-    return data;
+    if (error.empty()) return SaveFile::Reading::Whole;
+    engine::Debug::LogWarningf("Parts of the saved game data were skipped: {}", error);
+    return SaveFile::Reading::Partly;
 }
 
 void SaveLoad::DeleteSaveFile() {

@@ -8,8 +8,10 @@
 // may be switched at run time (tests cover both forms in one build). Each form reads the other as
 // unreadable.
 //
-// Writes are atomic (engine::DataFolder), so a save cut off half-way never replaces a good file.
-// A missing, unreadable or damaged file leaves the record in memory as it was, with one log line.
+// The file is written and read through SaveFile: writes are atomic, so a save cut off half-way
+// never replaces a good file, and a record too large to read back is never written. A missing,
+// unreadable or damaged file leaves the record in memory as it was, with one log line; a file
+// that is there but does not read whole is kept aside as a copy before the next save replaces it.
 //
 // The cloud save mirrors every local save as seven key/value entries: "gameData" (this file's
 // text), the three inventories' and the completed missions' files under their save paths
@@ -25,6 +27,7 @@
 
 #include "core/CloudSaveProgress.h"
 #include "core/GameData.h"
+#include "core/SaveFile.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Ref.h"
 
@@ -49,8 +52,6 @@ public:
     static_assert(Codeword.size() == 16);
 
     static constexpr std::string_view SaveFileName = "/gameData.json";
-    // A save record is a few kilobytes; a file far larger than any record is not read.
-    static constexpr std::size_t kMaxSaveBytes = std::size_t{4} << 20;
 
     static constexpr std::string_view BaseSceneName = "Base_New";
     static constexpr std::string_view Planet1SceneName = "Planet";
@@ -100,6 +101,10 @@ public:
     // XORs code unit i of the UTF-8 text with codeword unit i mod 16; its own inverse. None if
     // the text is not UTF-8.
     static std::optional<std::string> Scramble(std::string_view text);
+
+private:
+    // Decodes and parses the text into data; logs what it could not read.
+    static SaveFile::Reading ReadGameData(std::string_view encodedJsonData, GameData& data);
 };
 
 }  // namespace Managers

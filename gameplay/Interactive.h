@@ -17,6 +17,12 @@ public:
     MARVOLT_FIELDS(Interactive, mainDialogue)
 
     const Dialogues::Dialogue& MainDialoge() const { return mainDialogue; }
+
+    // Shows or hides the object's offer (its bubble and the interact button); the robot's
+    // re-check of what it still touches calls it. Objects with an offer override it.
+    virtual void EnableBubble(bool show) {}
+    // A rover's hint: the re-check never offers it again.
+    virtual bool IsRoverHint() const { return false; }
 };
 
 }  // namespace Gameplay

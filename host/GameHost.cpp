@@ -41,6 +41,7 @@ bool GameHost::Boot(std::string& error) {
     if (!logFile_->Ok())
         engine::Debug::LogWarningf("The data folder {} cannot be written: progress of this run will not be kept",
                                    engine::DataFolder::Path().string());
+    engine::DataFolder::RemoveAbandonedTemporaries();
 
     std::string assetsDir = ResolveAssetsDir();
     if (!fs::is_directory(fs::path(assetsDir) / "scenes", ec)) {
@@ -66,15 +67,17 @@ bool GameHost::Boot(std::string& error) {
         return false;
     }
     world_->SetSceneSource(scenes_.get());
-    // --scene opens one scene on its own (galleries, screenshots); a normal run starts at the first.
-    if (options_.scene.empty()) {
-        world_->LoadScene(0);
-    } else {
-        const auto names = scenes_->SceneNames();
-        if (std::find(names.begin(), names.end(), options_.scene) == names.end()) {
-            error = "there is no scene \"" + options_.scene + "\" in " + (fs::path(assetsDir) / "scenes" / "build.json").string();
-            return false;
-        }
+    // A run starts at the first scene. --scene (galleries, screenshots, trying a scene out) goes
+    // on to the named one after the first scene's first frame, as the game itself would reach
+    // it: the managers that the first scene makes and keeps across loads are there already.
+    const auto names = scenes_->SceneNames();
+    if (!options_.scene.empty() && std::find(names.begin(), names.end(), options_.scene) == names.end()) {
+        error = "there is no scene \"" + options_.scene + "\" in " + (fs::path(assetsDir) / "scenes" / "build.json").string();
+        return false;
+    }
+    world_->LoadScene(0);
+    if (!options_.scene.empty() && options_.scene != names.front()) {
+        Frame();
         world_->LoadScene(options_.scene);
     }
     engine::Debug::Logf("Marvolt started: data folder {}, assets {}", engine::DataFolder::Path().string(), assetsDir);

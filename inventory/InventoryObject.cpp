@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "api/API_Handler.h"
+#include "core/SaveFile.h"
 #include "engine/data/AssetRegistry.h"
 #include "engine/data/Json.h"
 #include "engine/log/Debug.h"
@@ -31,8 +32,9 @@ bool InventoryObject::AddItem(const Item& item, int amount, bool checkCount) {
         held->UpdateSlot(held->item, held->amount + amount, type);
         return true;
     }
-    InventorySlot& slot = container_.ItemSlots.emplace_back();
-    slot.UpdateSlot(item, amount, type);
+    // A copy first: the item may be one of these slots', which the new slot can move elsewhere.
+    Item added = item;
+    container_.ItemSlots.emplace_back().UpdateSlot(std::move(added), amount, type);
     return true;
 }
 
@@ -91,39 +93,34 @@ void InventoryObject::SetInventorySize(int size) {
 std::string InventoryObject::SerializeData() const { return engine::ToJsonText(container_); }
 
 void InventoryObject::SaveData(bool saveToCloud, std::function<void(bool)> onDone) {
-    const std::string json = SerializeData();
     if (const auto path = engine::DataFolder::PathOf(savePath)) engine::Debug::Log(path->string());
-    const bool written = engine::DataFolder::WriteAllText(savePath, json);
-    if (saveToCloud) {
-        Api::API_Handler::SendSave(savePath, json, [written, onDone = std::move(onDone)](bool sent) {
-            if (onDone) onDone(written && sent);
-        });
-        return;
-    }
-    if (onDone) onDone(written);
+    Managers::SaveFile::Save(savePath, savePath, SerializeData(), saveToCloud, std::move(onDone));
 }
 
 void InventoryObject::LoadData() {
     Clear();
-    if (!engine::DataFolder::Exists(savePath)) return;
-    if (const auto text = engine::DataFolder::ReadAllText(savePath, kMaxFileBytes)) LoadData(*text);
+    Managers::SaveFile::Load(savePath, [this](std::string_view json) {
+        return ReadSlots(json) ? Managers::SaveFile::Reading::Whole : Managers::SaveFile::Reading::Unreadable;
+    });
 }
 
-void InventoryObject::LoadData(std::string_view json) {
+void InventoryObject::LoadData(std::string_view json) { ReadSlots(json); }
+
+bool InventoryObject::ReadSlots(std::string_view json) {
     Clear();
-    if (json.empty()) return;
+    if (json.empty()) return true;
     TheInventory stored;
     std::string error;
     if (!engine::FromJsonText(json, stored, &error, {.strict = true})) {
         engine::Debug::LogWarning("Error parsing loaded data");
         engine::Debug::Logf("{}: {}", savePath, error);
-        return;
+        return false;
     }
     for (InventorySlot& storedSlot : stored.ItemSlots) {
         const int value = type == InterfaceType::Store ? storedSlot.price : storedSlot.amount;
-        InventorySlot& slot = container_.ItemSlots.emplace_back();
-        slot.UpdateSlot(std::move(storedSlot.item), value, type);
+        container_.ItemSlots.emplace_back().UpdateSlot(std::move(storedSlot.item), value, type);
     }
+    return true;
 }
 
 }  // namespace Inventory

@@ -10,9 +10,9 @@
 //   {"ItemSlots":[{"AllowedItems":[],"item":{"Name":"..","index":0,"Id":0,"buffs":[{"stat":2,
 //     "value":100,"min":100,"max":100}]},"amount":3,"price":0}, ...]}
 // A store container keeps each slot's price where the others keep the amount. Files are written
-// whole and atomically, so a write cut off half-way never replaces a good file. A missing file
-// leaves the container empty; a damaged one (not JSON, not this form, a value of the wrong type
-// or out of range) leaves it empty with the warning "Error parsing loaded data".
+// and read through Managers::SaveFile (atomic writes, one size limit, damaged files kept aside).
+// A missing file leaves the container empty; a damaged one (not JSON, not this form, a value of
+// the wrong type or out of range) leaves it empty with the warning "Error parsing loaded data".
 #include <functional>
 #include <string>
 #include <string_view>
@@ -28,9 +28,6 @@ namespace Inventory {
 
 class InventoryObject : public engine::Asset {
 public:
-    // A container file is a few kilobytes; a far larger file is not read.
-    static constexpr std::size_t kMaxFileBytes = std::size_t{4} << 20;
-
     InventoryObject() = default;
     InventoryObject(std::string path, InterfaceType kind) : savePath(std::move(path)), type(kind) {}
 
@@ -75,6 +72,8 @@ private:
     bool IsStackable(const Item& item) const;
     // Takes amount units of the item (by Id) from its slots, oldest first; see the .cpp.
     void RemoveUnits(int id, int amount);
+    // Replaces the slots with those of the text; false (logged, slots empty) if it is not the form.
+    bool ReadSlots(std::string_view json);
 
     TheInventory container_;
 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "api/API_Handler.h"
+#include "core/SaveFile.h"
 #include "engine/data/Json.h"
 #include "engine/log/Debug.h"
 #include "engine/storage/DataFolder.h"
@@ -35,14 +35,20 @@ void PlayerQuests::RemoveDoneQuest(const QuestSO& quest) {
 
 void PlayerQuests::LoadData() {
     Clear();
-    if (!engine::DataFolder::Exists(savePath)) return;
-    if (const auto text = engine::DataFolder::ReadAllText(savePath, kMaxFileBytes)) LoadData(*text);
+    Managers::SaveFile::Load(savePath, [this](std::string_view json) {
+        return ReadEntries(json) ? Managers::SaveFile::Reading::Whole : Managers::SaveFile::Reading::Unreadable;
+    });
 }
 
-void PlayerQuests::LoadData(std::string_view json) {
+void PlayerQuests::LoadData(std::string_view json) { ReadEntries(json); }
+
+bool PlayerQuests::ReadEntries(std::string_view json) {
     Clear();
-    if (json.empty()) return;
-    if (auto entries = DeserializeData(json)) quests = std::move(*entries);
+    if (json.empty()) return true;
+    auto entries = DeserializeData(json);
+    if (!entries) return false;
+    quests = std::move(*entries);
+    return true;
 }
 
 std::optional<std::vector<CompletedQuest>> PlayerQuests::DeserializeData(std::string_view json) {
@@ -60,15 +66,7 @@ std::string PlayerQuests::SerializeData() const { return engine::ToJsonText(ques
 
 void PlayerQuests::SaveData(bool saveToCloud, std::function<void(bool)> onDone) {
     if (const auto path = engine::DataFolder::PathOf(savePath)) engine::Debug::Log(path->string());
-    const std::string json = SerializeData();
-    const bool written = engine::DataFolder::WriteAllText(savePath, json);
-    if (saveToCloud) {
-        Api::API_Handler::SendSave(savePath, json, [written, onDone = std::move(onDone)](bool sent) {
-            if (onDone) onDone(written && sent);
-        });
-        return;
-    }
-    if (onDone) onDone(written);
+    Managers::SaveFile::Save(savePath, savePath, SerializeData(), saveToCloud, std::move(onDone));
 }
 
 }  // namespace Missions

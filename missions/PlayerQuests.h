@@ -4,10 +4,10 @@
 // same name, leading "/" included.
 //
 // File form: [{"questID":1,"level":0,"completedAt":"-8585..."}, ...]. A mission completed twice
-// has two entries. Files are written whole and atomically, so a write cut off half-way never
-// replaces a good file. A missing file leaves the record empty; a text that is not this form
-// (not JSON, another shape, a value of the wrong type or out of range) leaves it empty with the
-// warning "Error parsing loaded data".
+// has two entries. The file is written and read through Managers::SaveFile (atomic writes, one
+// size limit, damaged files kept aside). A missing file leaves the record empty; a text that is
+// not this form (not JSON, another shape, a value of the wrong type or out of range) leaves it
+// empty with the warning "Error parsing loaded data".
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,8 +23,6 @@ struct QuestSO;
 class PlayerQuests {
 public:
     static constexpr std::string_view DefaultSavePath = "/player_done_quests.save";
-    // The record is a few kilobytes; a far larger file is not read.
-    static constexpr std::size_t kMaxFileBytes = std::size_t{4} << 20;
 
     std::vector<CompletedQuest> quests;
     std::string savePath{DefaultSavePath};
@@ -46,6 +44,10 @@ public:
     void SaveData(bool saveToCloud, std::function<void(bool)> onDone = nullptr);
     // Removes all entries (memory only).
     void Clear() { quests.clear(); }
+
+private:
+    // Replaces the entries with those of the text; false (logged, record empty) if it is not the form.
+    bool ReadEntries(std::string_view json);
 };
 
 }  // namespace Missions

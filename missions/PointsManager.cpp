@@ -93,8 +93,7 @@ void PointsManager::UpdateUI() {
     marvoltites = engine::PlayerPrefs::GetInt(MarvoltitesKey);
     CanvasManager* hud = CanvasManager::instance.Get();
     if (hud == nullptr) return;
-    if (hud->pointsText) hud->pointsText->text = "خبرة: " + std::to_string(points);
-    if (hud->marvoltitesText) hud->marvoltitesText->text = std::to_string(marvoltites);
+    hud->WriteCounters(points, marvoltites);
 }
 
 void PointsManager::Clear() {

@@ -65,26 +65,26 @@ VirtualCamera* VirtualCamera::LiveOf(const World& world) {
     return best;
 }
 
-Vector3 VirtualCamera::DesiredPosition(const Transform& target) const {
+Vector3 VirtualCamera::Bound(const Transform& target, Vector3 offset) const {
     switch (binding) {
-        case CameraBinding::WorldSpace: return target.position() + followOffset;
-        case CameraBinding::LockToTargetWithWorldUp: return target.position() + YawOf(target.rotation()) * followOffset;
-        case CameraBinding::LockToTarget: return target.position() + target.rotation() * followOffset;
+        case CameraBinding::WorldSpace: return offset;
+        case CameraBinding::LockToTargetWithWorldUp: return YawOf(target.rotation()) * offset;
+        case CameraBinding::LockToTarget: return target.rotation() * offset;
     }
-    return target.position() + followOffset;
+    return offset;
 }
 
 void VirtualCamera::UpdatePose(float deltaTime) {
     Transform& self = transform();
     if (const Transform* target = Follow()) {
-        const Vector3 desired = DesiredPosition(*target);
+        const Vector3 desired = target->position() + Bound(*target, followOffset);
         if (!placed_ || damping <= 0)
             self.SetPosition(desired);
         else
             self.SetPosition(Vector3::LerpUnclamped(self.position(), desired, 1 - std::exp(-deltaTime / damping)));
     }
     if (const Transform* aim = LookAt()) {
-        const Vector3 towards = aim->position() - self.position();
+        const Vector3 towards = aim->position() + Bound(*aim, lookAtOffset) - self.position();
         if (towards.SqrMagnitude() > 1e-10f) self.SetRotation(Quaternion::LookRotation(towards));
     }
     placed_ = true;

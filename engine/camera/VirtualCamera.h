@@ -28,10 +28,13 @@ public:
     Ref<GameObject> follow;
     Ref<GameObject> lookAt;
     Vector3 followOffset;
+    // Where it aims, from the look-at target, turned with the target as the follow offset is:
+    // a point above the target keeps the target low in the frame and the way ahead in view.
+    Vector3 lookAtOffset;
     CameraBinding binding = CameraBinding::WorldSpace;
     float damping = 0;
     float fieldOfView = 60;
-    MARVOLT_FIELDS(VirtualCamera, priority, follow, lookAt, followOffset, binding, damping, fieldOfView)
+    MARVOLT_FIELDS(VirtualCamera, priority, follow, lookAt, followOffset, lookAtOffset, binding, damping, fieldOfView)
 
     void SetFollow(Transform* target);
     void SetLookAt(Transform* target);
@@ -53,7 +56,8 @@ public:
     void OnDisable() override;
 
 private:
-    Vector3 DesiredPosition(const Transform& target) const;
+    // The offset turned with the target as the binding says.
+    Vector3 Bound(const Transform& target, Vector3 offset) const;
 
     uint64_t activationSerial_ = 0;
     bool placed_ = false;

@@ -23,4 +23,10 @@ struct Asset {
     MARVOLT_FIELDS(Asset, id)
 };
 
+// Names an asset type by the address of its instance of this variable: an asset reference
+// (AssetRef.h) can say what type it wants where the type is only declared, and the type's
+// registration (AssetRegistry.h), where it is complete, says how to recognise one.
+template <typename T>
+inline constexpr char kAssetTypeKey = 0;
+
 }  // namespace engine

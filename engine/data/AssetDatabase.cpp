@@ -6,12 +6,17 @@
 #include "engine/data/AssetRef.h"
 #include "engine/data/AssetRegistry.h"
 #include "engine/data/JsonFile.h"
-#include "engine/log/Debug.h"
 
 namespace engine {
 namespace {
 
 AssetDatabase* g_current = nullptr;
+
+// The stand-in that Current() gives while no database is set.
+AssetDatabase& Empty() {
+    static AssetDatabase empty;
+    return empty;
+}
 
 std::vector<std::filesystem::path> JsonFilesUnder(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> files;
@@ -59,16 +64,17 @@ AssetDatabase::~AssetDatabase() {
     if (g_current == this) g_current = nullptr;
 }
 
-AssetDatabase* AssetDatabase::Current() {
-    static AssetDatabase empty;
-    return g_current ? g_current : &empty;
-}
+AssetDatabase* AssetDatabase::Current() { return g_current ? g_current : &Empty(); }
 
-void AssetDatabase::SetCurrent(AssetDatabase* database) { g_current = database; }
+// Setting the stand-in is setting none, so that SetCurrent(Current()) puts back what was.
+void AssetDatabase::SetCurrent(AssetDatabase* database) { g_current = database == &Empty() ? nullptr : database; }
+
+bool AssetDatabase::HasCurrent() { return g_current != nullptr; }
 
 void AssetDatabase::Clear() {
     byId_.clear();
     assets_.clear();
+    problems_.Clear();
 }
 
 bool AssetDatabase::Load(const std::filesystem::path& assetsRoot) {
@@ -76,75 +82,90 @@ bool AssetDatabase::Load(const std::filesystem::path& assetsRoot) {
     const std::filesystem::path folder = assetsRoot / "data";
     std::error_code code;
     if (!std::filesystem::is_directory(folder, code)) {
-        Debug::LogError("Asset folder '" + folder.generic_string() + "' does not exist: no assets loaded");
+        problems_.Error("Asset folder '" + folder.generic_string() + "' does not exist: no assets loaded");
         return false;
     }
-    bool clean = true;
+    std::vector<EntryReferences> references;
     for (const auto& file : JsonFilesUnder(folder)) {
         const std::string name = "Asset file '" + file.generic_string() + "'";
         Json entries;
         std::string error;
         if (!JsonFile::Load(file, entries, &error)) {
-            Debug::LogError(name + " could not be read: " + error);
-            clean = false;
+            problems_.Error(name + " could not be read: " + error);
             continue;
         }
-        clean = LoadEntries(entries, name) && clean;
+        ReadEntries(entries, name, references);
     }
-    return clean;
+    CheckReferences(references);
+    return problems_.Empty();
 }
 
 bool AssetDatabase::LoadEntries(const Json& entries, std::string_view source) {
-    if (!entries.is_array()) return LoadEntry(entries, std::string(source));
-    bool clean = true;
-    for (size_t i = 0; i < entries.size(); ++i)
-        clean = LoadEntry(entries[i], std::string(source) + ", entry " + std::to_string(i)) && clean;
-    return clean;
+    const size_t before = problems_.Count();
+    std::vector<EntryReferences> references;
+    ReadEntries(entries, source, references);
+    CheckReferences(references);
+    return problems_.Count() == before;
 }
 
-bool AssetDatabase::LoadEntry(const Json& entry, const std::string& where) {
+void AssetDatabase::ReadEntries(const Json& entries, std::string_view source, std::vector<EntryReferences>& references) {
+    if (!entries.is_array()) return ReadEntry(entries, std::string(source), references);
+    for (size_t i = 0; i < entries.size(); ++i)
+        ReadEntry(entries[i], std::string(source) + ", entry " + std::to_string(i), references);
+}
+
+void AssetDatabase::ReadEntry(const Json& entry, const std::string& where, std::vector<EntryReferences>& references) {
     if (!entry.is_object()) {
-        Debug::LogError(where + ": expected an asset {\"type\":\"TypeName\",\"id\":\"...\"}");
-        return false;
+        problems_.Error(where + ": expected an asset {\"type\":\"TypeName\",\"id\":\"...\"}");
+        return;
     }
     const char* typeKey = TypeKeyOf(entry);
     const Json* type = Member(entry, typeKey);
     const Json* id = Member(entry, "id");
     if (!type || !type->is_string() || !id || !id->is_string() || id->get_ref<const std::string&>().empty()) {
-        Debug::LogError(where + ": an asset needs a \"type\" and a non-empty \"id\" text");
-        return false;
+        problems_.Error(where + ": an asset needs a \"type\" and a non-empty \"id\" text");
+        return;
     }
     const std::string& typeName = type->get_ref<const std::string&>();
     const std::string& idText = id->get_ref<const std::string&>();
     const std::string label = where + " ('" + idText + "')";
     const AssetRegistry::AssetType* assetType = AssetRegistry::Find(typeName);
     if (!assetType) {
-        Debug::LogError(label + ": unknown asset type '" + typeName + "'");
-        return false;
+        problems_.Error(label + ": unknown asset type '" + typeName + "'");
+        return;
     }
     std::unique_ptr<Asset> asset = assetType->create();
     Json fields = entry;
     fields.erase(typeKey);
-    ReadContext ctx;
+    ReadContext ctx({.authored = true});
     assetType->read(fields, *asset, ctx);
-    for (const std::string& error : ctx.Errors()) Debug::LogError(label + ": " + error);
+    problems_.AddFrom(ctx, label);
     asset->id = idText;
-    if (!Insert(std::move(asset), label)) return false;
-    return ctx.ErrorCount() == 0;
+    if (Insert(std::move(asset), label) && !ctx.AssetReferences().empty()) references.push_back({label, ctx.AssetReferences()});
+}
+
+void AssetDatabase::CheckReferences(const std::vector<EntryReferences>& references) {
+    for (const EntryReferences& entry : references) problems_.CheckAssets(entry.references, *this, entry.where);
+}
+
+bool AssetDatabase::Contains(std::string_view id, bool (*matches)(const Asset&)) const {
+    auto it = byId_.find(id);
+    if (it == byId_.end()) return false;
+    return !matches || std::any_of(it->second.begin(), it->second.end(), [&](const Asset* asset) { return matches(*asset); });
 }
 
 Asset* AssetDatabase::Add(std::unique_ptr<Asset> asset) { return Insert(std::move(asset), "Asset"); }
 
 Asset* AssetDatabase::Insert(std::unique_ptr<Asset> asset, const std::string& where) {
     if (!asset || asset->id.empty()) {
-        Debug::LogError(where + ": an asset without an id cannot be added");
+        problems_.Error(where + ": an asset without an id cannot be added");
         return nullptr;
     }
     auto& sameId = byId_[asset->id];
     const Asset& added = *asset;
     auto clash = std::find_if(sameId.begin(), sameId.end(), [&](const Asset* a) { return typeid(*a) == typeid(added); });
     if (clash != sameId.end()) {
-        Debug::LogError(where + ": '" + asset->id + "' is already defined; the first definition is kept");
+        problems_.Error(where + ": '" + asset->id + "' is already defined; the first definition is kept");
         return nullptr;
     }
     sameId.push_back(asset.get());

@@ -1,7 +1,8 @@
 #pragma once
 // A reference from a record to an authored asset, by id. Written {"asset":"PlantFlag"}, or
 // null when unset. Get() looks the id up in the current AssetDatabase each time, so a record
-// read before the database was loaded still resolves.
+// read before the database was loaded still resolves. In authored data an id that names no
+// asset of the type is reported once the assets are loaded (DataProblems.h).
 //
 //   struct QuestList : engine::Asset {
 //       std::vector<engine::AssetRef<QuestSO>> quests;
@@ -42,7 +43,9 @@ template <typename T>
 struct JsonCodec<AssetRef<T>> {
     static Json Write(const AssetRef<T>& ref, const WriteContext&) { return json_detail::WriteAssetReference(ref.id); }
     static bool Read(const Json& json, AssetRef<T>& out, ReadContext& ctx) {
-        return json_detail::ReadAssetReference(json, out.id, ctx);
+        if (!json_detail::ReadAssetReference(json, out.id, ctx)) return false;
+        ctx.ReferToAsset(out.id, &kAssetTypeKey<T>);
+        return true;
     }
 };
 

@@ -22,4 +22,10 @@ const AssetRegistry::AssetType* AssetRegistry::Find(std::string_view name) {
     return it == Types().end() ? nullptr : &it->second;
 }
 
+const AssetRegistry::AssetType* AssetRegistry::FindByKey(const void* key) {
+    for (const auto& [name, type] : Types())
+        if (type.key == key) return &type;
+    return nullptr;
+}
+
 }  // namespace engine

@@ -19,11 +19,14 @@ class AssetRegistry {
 public:
     using Create = std::unique_ptr<Asset> (*)();
     using ReadFields = bool (*)(const Json&, Asset&, ReadContext&);
+    using Matches = bool (*)(const Asset&);
 
     struct AssetType {
         std::string name;
         Create create = nullptr;
         ReadFields read = nullptr;  // the fields present in an object, over the asset's
+        const void* key = nullptr;  // &kAssetTypeKey<T>
+        Matches matches = nullptr;  // whether an asset is a T (or derives from it)
     };
 
     template <typename T>
@@ -35,10 +38,14 @@ public:
         type.read = [](const Json& json, Asset& asset, ReadContext& ctx) {
             return JsonCodec<T>::Read(json, static_cast<T&>(asset), ctx);
         };
+        type.key = &kAssetTypeKey<T>;
+        type.matches = [](const Asset& asset) { return dynamic_cast<const T*>(&asset) != nullptr; };
         return Add(std::move(type));
     }
 
     static const AssetType* Find(std::string_view name);
+    // The registration whose key is `key`; null for a type that is not registered itself.
+    static const AssetType* FindByKey(const void* key);
 
 private:
     static bool Add(AssetType type);

@@ -57,10 +57,13 @@ public:
         type.create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
         type.ticks = GameObject::TicksOf<T>();
         type.read = [](const Json& json, Component& c, ReadContext& ctx) {
-            if constexpr (Reflected<T>)
+            if constexpr (Reflected<T>) {
                 return JsonCodec<T>::Read(json, static_cast<T&>(c), ctx);
-            else
-                return json.is_object() || ctx.Fail("an object", json);
+            } else {
+                if (!json.is_object()) return ctx.Fail("an object", json);
+                ctx.WarnUnknownKeys(json, [](auto&&) {});  // a type without fields knows no key
+                return true;
+            }
         };
         type.write = [](const Component& c, const WriteContext& ctx) {
             if constexpr (Reflected<T>)

@@ -14,6 +14,9 @@ const ObjectScope& ScopeOf(const ObjectScope* scope) {
 
 bool ReadFloats(const Json& json, std::initializer_list<std::pair<const char*, float*>> members, ReadContext& ctx) {
     if (!json.is_object()) return ctx.Fail("an object", json);
+    ctx.WarnUnknownKeys(json, [&](auto&& visit) {
+        for (const auto& member : members) visit(member.first, *member.second);
+    });
     std::array<float, 4> read{};
     size_t i = 0;
     for (const auto& [key, target] : members) {

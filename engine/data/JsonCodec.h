@@ -21,8 +21,10 @@
 //   Json                      itself
 //
 // Reading: Read(json, out, ctx) returns false when json is not the type's form; out is then
-// unchanged. A record's missing keys keep the values already in it, unknown keys are ignored,
-// and a field whose value is wrong keeps its value (the read fails only when ctx is strict).
+// unchanged. A record's missing keys keep the values already in it, unknown keys are ignored
+// (reported as warnings when ctx reads authored data), and a field whose value is wrong keeps
+// its value (the read fails only when ctx is strict). A list entry with a wrong value anywhere
+// in it is left out, the other entries read (strictly, the list fails).
 //
 // A codec's parts:
 // - WriteTo(value, out, ctx) writes the form as events to a JsonTreeBuilder (ToJson) or a
@@ -240,6 +242,7 @@ bool ReadMembers(JsonEvents& in, VisitFields&& visitFields, ReadContext& ctx) {
         const KeyMatch match = MatchKey(in.TextOf(in.Next()), visitFields, ctx.options().caseInsensitiveKeys);
         if (match.ambiguous) return false;
         if (match.field == KeyMatch::kNone) {
+            if (ctx.options().authored) return false;  // the tree's Read reports the key
             in.SkipValue();
             continue;
         }
@@ -359,8 +362,14 @@ struct JsonCodec<std::vector<T, Allocator>> : json_detail::TreeFromEvents<std::v
         items.reserve(json.size());
         for (size_t i = 0; i < json.size(); ++i) {
             T item{};
-            if (!ctx.At(i, [&] { return JsonCodec<T>::Read(json[i], item, ctx); })) return false;
-            items.push_back(std::move(item));
+            const int errorsBefore = ctx.ErrorCount();
+            const bool read = ctx.At(i, [&] { return JsonCodec<T>::Read(json[i], item, ctx); });
+            // Not read whole: strictly the list fails; leniently only this entry is left out, so
+            // that neither a defaulted entry nor the loss of its neighbours is written back.
+            if (read && ctx.ErrorCount() == errorsBefore)
+                items.push_back(std::move(item));
+            else if (ctx.options().strict)
+                return false;
         }
         out = std::move(items);
         return true;
@@ -470,6 +479,7 @@ struct JsonCodec<T> : json_detail::TreeFromEvents<T> {
     }
     static bool Read(const Json& json, T& record, ReadContext& ctx) {
         if (!json.is_object()) return ctx.Fail("an object", json);
+        ctx.WarnUnknownKeys(json, [&](auto&& visit) { ReflectAccess::Visit(record, visit); });
         bool everyField = true;
         ReflectAccess::Visit(record, [&](const char* name, auto& field) {
             const Json* value = ctx.Member(json, name);

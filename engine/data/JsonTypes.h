@@ -13,6 +13,10 @@ struct ReadOptions {
     // A field whose value has the wrong type makes the whole read fail. Without it the field
     // keeps the value it had (its default) and the other fields are read; the read succeeds.
     bool strict = false;
+    // Authored data (scene, prefab and asset files) rather than a save or a service answer: a
+    // key that names no field is reported, and so is an asset reference (AssetRef.h), which the
+    // loader then looks up once every asset is known. Wrong values are reported either way.
+    bool authored = false;
 };
 
 }  // namespace engine

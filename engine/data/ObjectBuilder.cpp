@@ -1,10 +1,10 @@
 #include "engine/data/ObjectBuilder.h"
 
+#include "engine/data/AssetDatabase.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/Json.h"
 #include "engine/data/ObjectRecord.h"
 #include "engine/data/Prefabs.h"
-#include "engine/log/Debug.h"
 #include "engine/runtime/World.h"
 
 namespace engine {
@@ -25,6 +25,16 @@ std::string NameIn(const Json& entry) {
 // "$type" names the type when present (a type with a field called type needs it), else "type".
 const char* TypeKeyOf(const Json& entry) { return entry.contains("$type") ? "$type" : "type"; }
 
+// The keys of an entry that are the object's own record (ObjectRecord.h), without its parts
+// that the builder reads itself.
+Json RecordPart(const Json& entry) {
+    Json record = Json::object();
+    for (const auto& member : entry.get_ref<const Json::object_t&>())
+        if (member.first != "components" && member.first != "children" && member.first != "prefab")
+            json_detail::AppendMember(record, member.first, member.second);
+    return record;
+}
+
 bool HasRotation(const Json& entry) {
     const Json* transform = Member(entry, "transform");
     return transform && transform->is_object() && transform->contains("rotation");
@@ -32,8 +42,20 @@ bool HasRotation(const Json& entry) {
 
 }  // namespace
 
-ObjectBuilder::ObjectBuilder(std::string source, std::vector<Ref<Object>>* outside, int prefabDepth)
-    : source_(std::move(source)), outside_(outside), scope_(std::vector<GameObject*>{}, outside), prefabDepth_(prefabDepth) {
+ObjectBuilder::ObjectBuilder(std::string source, DataProblems* problems)
+    : ObjectBuilder(std::move(source), problems, nullptr, 0, true) {}
+
+ObjectBuilder::ObjectBuilder(std::string source, std::vector<Ref<Object>>& outside)
+    : ObjectBuilder(std::move(source), nullptr, &outside, 0, false) {}
+
+ObjectBuilder::ObjectBuilder(std::string source, DataProblems* problems, std::vector<Ref<Object>>* outside, int prefabDepth,
+                             bool authored)
+    : source_(std::move(source)),
+      problems_(problems ? problems : &ownProblems_),
+      outside_(outside),
+      scope_(std::vector<GameObject*>{}, outside),
+      prefabDepth_(prefabDepth),
+      authored_(authored) {
     World::Current().BeginBatch();
 }
 
@@ -51,10 +73,11 @@ void ObjectBuilder::ResolveFields() {
     for (PendingFields& p : pending) {
         Component* component = p.component.Get();
         if (!component) continue;
-        ReadContext ctx({}, &scope_);
+        ReadContext ctx({.authored = authored_}, &scope_);
         p.read(p.fields, *component, ctx);
-        for (const std::string& error : ctx.Errors()) Error(p.where, error);
-        for (const std::string& warning : ctx.Warnings()) Warning(p.where, warning);
+        const std::string where = source_ + ": " + p.where;
+        problems_->AddFrom(ctx, where);
+        if (AssetDatabase::HasCurrent()) problems_->CheckAssets(ctx.AssetReferences(), *AssetDatabase::Current(), where);
     }
 }
 
@@ -100,7 +123,7 @@ GameObject* ObjectBuilder::BuildPrefabInstance(const Json& json, Transform* pare
         return nullptr;
     }
     // The prefab is a file of its own: its references resolve among its objects, now.
-    ObjectBuilder inner("Prefab '" + prefabId + "'", nullptr, prefabDepth_ + 1);
+    ObjectBuilder inner("Prefab '" + prefabId + "'", problems_, nullptr, prefabDepth_ + 1, true);
     GameObject* root = inner.Build(*prefab, parent);
     inner.Finish();  // nothing wakes: this builder's batch is still open
     return root;
@@ -108,9 +131,9 @@ GameObject* ObjectBuilder::BuildPrefabInstance(const Json& json, Transform* pare
 
 bool ObjectBuilder::ReadRecord(const Json& json, GameObject& object, bool overPrefab, const std::string& where) {
     ObjectRecord record = overPrefab ? ObjectRecord::Of(object) : ObjectRecord{};
-    ReadContext ctx;
-    FromJson(json, record, ctx);
-    for (const std::string& error : ctx.Errors()) Error(where, error);
+    ReadContext ctx({.authored = authored_});
+    FromJson(RecordPart(json), record, ctx);
+    problems_->AddFrom(ctx, source_ + ": " + where);
     record.ApplyTo(object, !overPrefab || HasRotation(json));
     return ctx.ErrorCount() == 0;
 }
@@ -161,11 +184,7 @@ void ObjectBuilder::AddChildren(const Json& json, GameObject& object, const std:
 }
 
 void ObjectBuilder::Error(const std::string& where, const std::string& problem) const {
-    Debug::LogError(source_ + ": " + where + ": " + problem);
-}
-
-void ObjectBuilder::Warning(const std::string& where, const std::string& problem) const {
-    Debug::LogWarning(source_ + ": " + where + ": " + problem);
+    problems_->Error(source_ + ": " + where + ": " + problem);
 }
 
 }  // namespace engine

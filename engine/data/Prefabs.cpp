@@ -52,7 +52,7 @@ GameObject* Copy(const GameObject& original, Transform* parent, std::optional<Pl
     std::vector<Ref<Object>> outside;
     const ObjectScope scope({const_cast<GameObject*>(&original)}, &outside);
     const Json form = SerializeObject(original, WriteContext{&scope});
-    ObjectBuilder builder("Copy of '" + original.name + "'", &outside);
+    ObjectBuilder builder("Copy of '" + original.name + "'", outside);
     GameObject* copy = builder.Build(form, parent);
     builder.ResolveFields();  // paths name the original's root: resolve before renaming
     if (copy) {

@@ -52,6 +52,20 @@ void ReadContext::Warn(std::string_view message) {
     if (warnings_.size() < kMaxKept) warnings_.push_back(Located(message));
 }
 
+bool ReadContext::KeyMatches(std::string_view key, std::string_view field) const {
+    return key == field || (options_.caseInsensitiveKeys && EqualsIgnoringCase(key, field));
+}
+
+void ReadContext::WarnUnknownKey(std::string_view key) { Warn("unknown field '" + std::string(key) + "'"); }
+
+void ReadContext::ReferToAsset(std::string_view id, const void* type) {
+    if (options_.authored && !id.empty()) assetReferences_.push_back({path_, std::string(id), type});
+}
+
+std::string ReadContext::MissingAsset(const AssetReference& reference) {
+    return Located(reference.location, "no asset '" + reference.id + "' of the field's type");
+}
+
 std::string ReadContext::Describe() const {
     if (errors_.empty()) return {};
     std::string text = errors_.front();
@@ -72,9 +86,11 @@ size_t ReadContext::Enter(size_t index) {
     return mark;
 }
 
-std::string ReadContext::Located(std::string_view message) const {
-    if (path_.empty()) return std::string(message);
-    return "'" + path_ + "': " + std::string(message);
+std::string ReadContext::Located(std::string_view message) const { return Located(path_, message); }
+
+std::string ReadContext::Located(const std::string& location, std::string_view message) {
+    if (location.empty()) return std::string(message);
+    return "'" + location + "': " + std::string(message);
 }
 
 }  // namespace engine

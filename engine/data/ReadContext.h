@@ -31,6 +31,29 @@ public:
     bool Fail(std::string_view expected, const Json& got);
     // Records a problem that is not a wrong value (a reference to an object that is not there).
     void Warn(std::string_view message);
+    // Reports the keys of an object that name none of the fields that visitFields(visit) names,
+    // when reading authored data ("unknown field 'volme'").
+    template <typename VisitFields>
+    void WarnUnknownKeys(const Json& object, VisitFields&& visitFields) {
+        if (!options_.authored || !object.is_object()) return;
+        for (const auto& member : object.get_ref<const Json::object_t&>()) {
+            bool known = false;
+            visitFields([&](const char* name, auto&) { known = known || KeyMatches(member.first, name); });
+            if (!known) WarnUnknownKey(member.first);
+        }
+    }
+
+    // An asset id that authored data names, to be looked up once every asset is loaded.
+    struct AssetReference {
+        std::string location;  // as Location() was where it was read
+        std::string id;
+        const void* type;  // &kAssetTypeKey<T> of the type it wants (Asset.h)
+    };
+    // Records one when reading authored data; does nothing otherwise.
+    void ReferToAsset(std::string_view id, const void* type);
+    const std::vector<AssetReference>& AssetReferences() const { return assetReferences_; }
+    // The warning text for a reference whose asset is missing: "'quest': no asset 'X' of the field's type".
+    static std::string MissingAsset(const AssetReference& reference);
 
     // Runs read() with the location extended by a key or an index; returns what it returns.
     template <typename Read> bool At(std::string_view key, Read&& read) {
@@ -58,6 +81,9 @@ private:
     size_t Enter(std::string_view key);
     size_t Enter(size_t index);
     std::string Located(std::string_view message) const;
+    static std::string Located(const std::string& location, std::string_view message);
+    bool KeyMatches(std::string_view key, std::string_view field) const;
+    void WarnUnknownKey(std::string_view key);
 
     // Kept texts are capped: a damaged 10 MB array must not make a million messages.
     static constexpr size_t kMaxKept = 64;
@@ -67,6 +93,7 @@ private:
     std::string path_;
     std::vector<std::string> errors_;
     std::vector<std::string> warnings_;
+    std::vector<AssetReference> assetReferences_;
     int errorCount_ = 0;
 };
 

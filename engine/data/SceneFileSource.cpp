@@ -21,21 +21,28 @@ SceneFileSource::SceneFileSource(std::filesystem::path assetsRoot) : scenes_(std
 }
 
 bool SceneFileSource::BuildScene(const std::string& name) {
+    DataProblems problems;
+    return BuildScene(name, problems);
+}
+
+bool SceneFileSource::BuildScene(const std::string& name, DataProblems& problems) {
     if (std::find(names_.begin(), names_.end(), name) == names_.end()) return false;
     const std::filesystem::path path = scenes_ / (name + ".json");
     const std::string file = "Scene file '" + path.generic_string() + "'";
     Json scene;
     std::string error;
     if (!JsonFile::Load(path, scene, &error)) {
-        Debug::LogError(file + " could not be read: " + error);
+        problems.Error(file + " could not be read: " + error);
         return true;
     }
     auto objects = scene.is_object() ? scene.find("objects") : scene.end();
     if (objects == scene.end() || !objects->is_array()) {
-        Debug::LogError(file + " must be an object with an \"objects\" array");
+        problems.Error(file + " must be an object with an \"objects\" array");
         return true;
     }
-    ObjectBuilder builder(file);
+    for (const auto& member : scene.items())
+        if (member.key() != "objects") problems.Warning(file + ": unknown field '" + member.key() + "'");
+    ObjectBuilder builder(file, &problems);
     for (const Json& object : *objects) builder.Build(object, nullptr);
     builder.Finish();
     return true;

@@ -8,12 +8,14 @@
 // OnEnable then run in file order.
 //
 // A missing or damaged file gives one error line naming it; the scene is then built from what
-// could be read (or empty), and the game goes on.
+// could be read (or empty), and the game goes on. Scene files are authored data, read strictly
+// (ObjectBuilder.h): every problem in one is a line of the log.
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/data/Assets.h"
+#include "engine/data/DataProblems.h"
 #include "engine/runtime/Scene.h"
 
 namespace engine {
@@ -26,6 +28,8 @@ public:
     std::vector<std::string> SceneNames() const override { return names_; }
     // False only for a name that is not in the build list.
     bool BuildScene(const std::string& name) override;
+    // The same, adding what was wrong in the scene's file and its prefabs to `problems`.
+    bool BuildScene(const std::string& name, DataProblems& problems);
 
 private:
     std::filesystem::path scenes_;

@@ -103,4 +103,11 @@ size_t Utf8::LastCodePointLength(std::string_view text) {
     return length;
 }
 
+std::string_view Utf8::Prefix(std::string_view text, size_t maxBytes) {
+    if (text.size() <= maxBytes) return text;
+    size_t cut = maxBytes;
+    while (cut > 0 && IsContinuation(static_cast<unsigned char>(text[cut]))) --cut;
+    return text.substr(0, cut);
+}
+
 }  // namespace engine

@@ -20,6 +20,8 @@ public:
     static bool IsWellFormed(std::string_view text);
     // The byte length of the last code point of well-formed text (0 for empty text).
     static size_t LastCodePointLength(std::string_view text);
+    // The longest start of the text of at most maxBytes that cuts no character in two.
+    static std::string_view Prefix(std::string_view text, size_t maxBytes);
 
 private:
     struct Sequence {

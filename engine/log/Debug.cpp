@@ -42,5 +42,6 @@ void Debug::RemoveSink(LogSink* sink) {
     sinks.erase(std::remove(sinks.begin(), sinks.end(), sink), sinks.end());
 }
 void Debug::SetEchoToStderr(bool on) { EchoToStderr() = on; }
+bool Debug::EchoesToStderr() { return EchoToStderr(); }
 
 }  // namespace engine

@@ -37,6 +37,7 @@ public:
     static void RemoveSink(LogSink* sink);
     // Whether lines also go to stderr (on by default; tests turn it off to keep output short).
     static void SetEchoToStderr(bool on);
+    static bool EchoesToStderr();
 };
 
 const char* LogLevelName(LogLevel level);

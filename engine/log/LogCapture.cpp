@@ -22,4 +22,9 @@ int LogCapture::Count(std::string_view text) const {
     return int(std::count_if(lines_.begin(), lines_.end(), [&](const Line& l) { return l.text == text; }));
 }
 
+int LogCapture::CountContaining(std::string_view fragment) const {
+    return int(std::count_if(lines_.begin(), lines_.end(),
+                             [&](const Line& l) { return l.text.find(fragment) != std::string::npos; }));
+}
+
 }  // namespace engine

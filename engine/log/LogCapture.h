@@ -26,6 +26,8 @@ public:
     // True if a line contains the fragment.
     bool Contains(std::string_view fragment) const;
     int Count(std::string_view text) const;
+    // How many lines contain the fragment.
+    int CountContaining(std::string_view fragment) const;
     void Clear() { lines_.clear(); }
 
 private:

@@ -31,6 +31,7 @@ const char* RoomDisconnectCauseName(RoomDisconnectCause cause) {
         case RoomDisconnectCause::ProtocolViolation: return "ProtocolViolation";
         case RoomDisconnectCause::Idle: return "Idle";
         case RoomDisconnectCause::TooManyConnections: return "TooManyConnections";
+        case RoomDisconnectCause::ServerFull: return "ServerFull";
     }
     return "Unknown";
 }
@@ -44,6 +45,7 @@ RoomDisconnectCause CauseOf(std::uint32_t word, RoomDisconnectCause silent) {
         case RoomDisconnectCode::ProtocolViolation: return RoomDisconnectCause::ProtocolViolation;
         case RoomDisconnectCode::Idle: return RoomDisconnectCause::Idle;
         case RoomDisconnectCode::TooManyConnections: return RoomDisconnectCause::TooManyConnections;
+        case RoomDisconnectCode::ServerFull: return RoomDisconnectCause::ServerFull;
         case RoomDisconnectCode::None: break;
     }
     return silent;

@@ -11,6 +11,7 @@ enum class RoomDisconnectCause {
     ProtocolViolation,  // the server removed the client for malformed, hostile or flooding traffic
     Idle,               // the server closed a connection that stayed outside a room too long
     TooManyConnections, // the server holds its most connections from this address
+    ServerFull,         // the server holds its most connections in all
 };
 
 const char* RoomDisconnectCauseName(RoomDisconnectCause cause);

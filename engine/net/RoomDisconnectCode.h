@@ -15,6 +15,8 @@ enum class RoomDisconnectCode : std::uint32_t {
     Idle = 4,
     // The address already holds the server's most connections for one address.
     TooManyConnections = 5,
+    // The server holds its most connections (--max-clients).
+    ServerFull = 6,
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 //
 // Ticking is opt-in: a behaviour joins the Update, FixedUpdate or LateUpdate list only if its
 // class overrides that method, so a behaviour without Update costs nothing per frame.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -73,6 +74,7 @@ private:
     bool wantsFixedUpdate_ = false;
     bool wantsLateUpdate_ = false;
     bool inStartQueue_ = false;
+    uint8_t loggedThrows_ = 0;  // the lifecycle calls whose throw has been logged (World.cpp)
 };
 
 // Whether T's class overrides the frame methods (decided at compile time where the component is added).

@@ -8,6 +8,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "engine/log/Assert.h"
 #include "engine/runtime/Object.h"
 
 namespace engine {
@@ -26,8 +27,9 @@ public:
     }
 
     T* Get() const { return token_ && *token_ ? static_cast<T*>(*token_) : nullptr; }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    // Dereferencing a null handle is a fault of the calling code (check it first): an assertion.
+    T* operator->() const { return Checked(); }
+    T& operator*() const { return *Checked(); }
     explicit operator bool() const { return Get() != nullptr; }
 
     // Set to an object at some point, whether or not that object still lives.
@@ -43,6 +45,12 @@ public:
     const std::shared_ptr<Object*>& RawToken() const { return token_; }
 
 private:
+    T* Checked() const {
+        T* object = Get();
+        MARVOLT_ASSERT(object, "a Ref is dereferenced while it is null or its object is destroyed");
+        return object;
+    }
+
     std::shared_ptr<Object*> token_;
 };
 

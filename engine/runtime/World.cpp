@@ -1,20 +1,42 @@
 #include "engine/runtime/World.h"
 
 #include <algorithm>
-#include <cassert>
 #include <chrono>
+#include <optional>
+#include <string>
 
+#include "engine/log/Assert.h"
 #include "engine/log/Debug.h"
 
 namespace engine {
 namespace {
 World* g_current = nullptr;
 
+// What a call threw, or nothing when it returned. No exception crosses the frame loop.
+template <typename Call>
+std::optional<std::string> Caught(Call&& call) {
+    try {
+        call();
+        return std::nullopt;
+    } catch (const std::exception& e) {
+        return std::string(e.what());
+    } catch (...) {
+        return std::string("an exception that is not a std::exception");
+    }
+}
+
+constexpr uint8_t kInvokeBit = 16;  // in Behaviour::loggedThrows_, beside the lifecycle calls' bits
+
 double SteadySeconds() {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 }  // namespace
+
+const World::LifecycleCall World::kStart{&Behaviour::Start, "Start", 1};
+const World::LifecycleCall World::kFixedUpdate{&Behaviour::FixedUpdate, "FixedUpdate", 2};
+const World::LifecycleCall World::kUpdate{&Behaviour::Update, "Update", 4};
+const World::LifecycleCall World::kLateUpdate{&Behaviour::LateUpdate, "LateUpdate", 8};
 
 World::World()
     : persistentScene_(std::make_unique<Scene>("DontDestroyOnLoad", -1)),
@@ -35,7 +57,7 @@ World::~World() {
 }
 
 World& World::Current() {
-    assert(g_current && "no world exists: create an engine::World first");
+    MARVOLT_ASSERT(g_current, "no world exists: create an engine::World first");
     return *g_current;
 }
 
@@ -51,8 +73,18 @@ void World::SetClock(Clock clock) {
 // --- the frame -----------------------------------------------------------------------------
 
 void World::Tick(float dt) {
-    if (shutDown_) return;
-    World* outer = g_current;
+    MARVOLT_ASSERT(!ticking_, "Tick called from inside a frame of the same world");
+    if (shutDown_ || ticking_) return;
+    // Whatever leaves the frame, the next one may run and the outer world is current again.
+    struct FrameScope {
+        World& world;
+        World* outer = g_current;
+        ~FrameScope() {
+            world.ticking_ = false;
+            g_current = outer;
+        }
+    } frame{*this};
+    ticking_ = true;
     g_current = this;
     unscaledDeltaTime_ = dt < 0 ? 0 : dt;
     deltaTime_ = unscaledDeltaTime_ * timeScale_;
@@ -65,10 +97,10 @@ void World::Tick(float dt) {
     for (size_t i = 0; i < pumps_.size(); ++i) pumps_[i]();          // 3
     ForEachModule([&](WorldModule& m) { m.Poll(*this); });
     FixedSteps();                                                     // 4
-    RunUpdates(updaters_, &Behaviour::Update);                        // 5
+    RunUpdates(updaters_, kUpdate);                                   // 5
     routines_.Resume(RoutineScheduler::Phase::Update);
     FireInvocations();
-    RunUpdates(lateUpdaters_, &Behaviour::LateUpdate);                // 6
+    RunUpdates(lateUpdaters_, kLateUpdate);                           // 6
     ForEachModule([&](WorldModule& m) { m.Render(*this); });          // 7
     routines_.Resume(RoutineScheduler::Phase::EndOfFrame);            // 8
     FlushDestroyed();                                                 // 9
@@ -78,7 +110,6 @@ void World::Tick(float dt) {
         Compact(lateUpdaters_);
         listsDirty_ = false;
     }
-    g_current = outer;
 }
 
 void World::RunStarts() {
@@ -91,7 +122,7 @@ void World::RunStarts() {
         b->inStartQueue_ = false;
         if (b->started_ || !b->activeAndEnabled_) continue;
         b->started_ = true;
-        b->Start();
+        Run(*b, kStart);
     }
 }
 
@@ -103,19 +134,32 @@ void World::FixedSteps() {
     while (fixedAccumulator_ + 1e-7 >= step) {
         fixedAccumulator_ -= step;
         fixedTime_ += step;
-        RunUpdates(fixedUpdaters_, &Behaviour::FixedUpdate);
+        RunUpdates(fixedUpdaters_, kFixedUpdate);
         ForEachModule([&](WorldModule& m) { m.PhysicsStep(*this, fixedDeltaTime_); });
         routines_.Resume(RoutineScheduler::Phase::FixedStep);
     }
 }
 
-void World::RunUpdates(std::vector<Behaviour*>& list, void (Behaviour::*method)()) {
+void World::RunUpdates(std::vector<Behaviour*>& list, const LifecycleCall& call) {
     // Index loop: behaviours added during the pass are appended and wait for their Start.
     const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
         Behaviour* b = list[i];
-        if (b && b->activeAndEnabled_ && b->started_) (b->*method)();
+        if (b && b->activeAndEnabled_ && b->started_) Run(*b, call);
     }
+}
+
+void World::Run(Behaviour& b, const LifecycleCall& call) {
+    if (auto what = Caught([&] { (b.*call.method)(); })) ReportThrow(b, call.bit, call.name, *what);
+}
+
+void World::ReportThrow(Behaviour& b, uint8_t bit, std::string_view call, const std::string& what) {
+    // A call that throws every frame is logged once: one line per frame would bury the log.
+    if (b.loggedThrows_ & bit) return;
+    b.loggedThrows_ |= bit;
+    const std::string type = b.TypeName().empty() ? "" : " (" + b.TypeName() + ")";
+    Debug::LogErrorf("{} of '{}'{} threw: {}; the frame goes on, and later throws of it are not logged", call,
+                     b.gameObject().name, type, what);
 }
 
 void World::FireInvocations() {
@@ -128,11 +172,12 @@ void World::FireInvocations() {
         }
         if (time_ + 1e-9 < invocations_[i].at) continue;
         auto call = invocations_[i].call;  // the call may add invocations (the vector may grow)
+        Behaviour& owner = *invocations_[i].owner;  // destruction waits for the end of the frame
         if (invocations_[i].repeat > 0)
             invocations_[i].at += invocations_[i].repeat;
         else
             invocations_[i].cancelled = true;
-        call();
+        if (auto what = Caught(call)) ReportThrow(owner, kInvokeBit, "Invoke '" + invocations_[i].name + "'", *what);
     }
     invocations_.erase(std::remove_if(invocations_.begin(), invocations_.end(), [](const Invocation& v) { return v.cancelled; }),
                        invocations_.end());
@@ -307,6 +352,7 @@ GameObject* World::Find(std::string_view name) const {
 }
 
 void World::EndBatch() {
+    MARVOLT_ASSERT(batchDepth_ > 0, "EndBatch without a BeginBatch");
     if (batchDepth_ == 0 || --batchDepth_ > 0) return;
     auto pending = std::move(toWake_);
     toWake_.clear();

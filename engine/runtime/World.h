@@ -16,6 +16,10 @@
 //   7. modules render;
 //   8. routines waiting for the end of the frame;
 //   9. objects destroyed during the frame are removed (OnDisable, OnDestroy), children first.
+// A Start, FixedUpdate, Update, LateUpdate or timed invocation that throws is one error line
+// naming the object, the first time for each behaviour and kind of call; the other behaviours
+// and the next frames go on. World invariants (a world exists when one is used, batches are
+// balanced, a frame does not run inside a frame of the same world) are assertions.
 #include <functional>
 #include <memory>
 #include <string>
@@ -164,7 +168,16 @@ private:
     void ForEachActiveBehaviour(const std::function<void(Behaviour&)>& call);
     void RunStarts();
     void FixedSteps();
-    void RunUpdates(std::vector<Behaviour*>& list, void (Behaviour::*method)());
+    // A frame method of behaviours, named for the line that logs its throw.
+    struct LifecycleCall {
+        void (Behaviour::*method)();
+        const char* name;
+        uint8_t bit;  // in Behaviour::loggedThrows_
+    };
+    static const LifecycleCall kStart, kFixedUpdate, kUpdate, kLateUpdate;
+    void RunUpdates(std::vector<Behaviour*>& list, const LifecycleCall& call);
+    static void Run(Behaviour& b, const LifecycleCall& call);
+    static void ReportThrow(Behaviour& b, uint8_t bit, std::string_view call, const std::string& what);
     void FireInvocations();
     void FlushDestroyed();
     void DestroyNow(GameObject& object);
@@ -204,6 +217,7 @@ private:
     uint64_t frameCount_ = 0;
     Clock clock_;
     double clockStart_ = 0;
+    bool ticking_ = false;
     bool quitRequested_ = false;
     bool shutDown_ = false;
     bool shuttingDown_ = false;

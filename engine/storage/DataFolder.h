@@ -19,8 +19,14 @@ namespace engine {
 
 class DataFolder {
 public:
+    // How many copies KeepAside keeps of one file.
+    static constexpr int kKeptCopies = 3;
+
     // Sets the folder for the rest of the run; an empty path goes back to the default.
     static void Set(const std::filesystem::path& folder);
+    // Removes the temporary files that writes cut off by an earlier crash or kill left in the
+    // folder (TextFile::RemoveAbandonedTemporaries); the game does so when it opens the folder.
+    static int RemoveAbandonedTemporaries();
     static std::filesystem::path Path();
 
     // Full path of a file in the folder, or none (logged) for a name that would leave it.
@@ -32,7 +38,14 @@ public:
     static std::optional<std::string> ReadAllText(std::string_view name,
                                                   std::size_t maxBytes = TextFile::kDefaultMaxBytes);
     // Replaces the file atomically; false (logged) if it could not, and the old file is intact.
-    static bool WriteAllText(std::string_view name, std::string_view text);
+    // A text over maxBytes (the limit the file is read with) is refused the same way.
+    static bool WriteAllText(std::string_view name, std::string_view text,
+                             std::size_t maxBytes = TextFile::kDefaultMaxBytes);
+    // Keeps a copy of a file that could not be read, or not whole, before anything writes over
+    // it: "NAME.unreadable-<UTC time>" beside it, of which the newest kKeptCopies stay. Logs once
+    // where the copy is. Gives the copy's path; none if there is no regular file of that name or
+    // no copy could be made (logged).
+    static std::optional<std::filesystem::path> KeepAside(std::string_view name);
     // Removes the file; true if it is gone afterwards (also when it never existed).
     static bool Delete(std::string_view name);
 };

@@ -35,9 +35,11 @@ bool IsInt32(const Json& value) {
 
 bool IsStorable(const Json& value) { return IsInt32(value) || value.is_number_float() || value.is_string(); }
 
-Json Parse(const std::string& text, const std::filesystem::path& path) {
+// The stored values; whole is false when the text or some of its entries could not be read.
+Json Parse(const std::string& text, const std::filesystem::path& path, bool& whole) {
     Json parsed = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (!parsed.is_object()) {
+    whole = parsed.is_object();
+    if (!whole) {
         Debug::LogErrorf("The preferences file {} is damaged; starting with no preferences", path.string());
         return Json::object();
     }
@@ -51,6 +53,7 @@ Json Parse(const std::string& text, const std::filesystem::path& path) {
         }
     }
     if (dropped > 0) Debug::LogErrorf("Ignored {} unreadable entries of the preferences file {}", dropped, path.string());
+    whole = dropped == 0;
     return parsed;
 }
 
@@ -59,7 +62,11 @@ Json& Values() {
     const std::filesystem::path path = DataFolder::Path() / PlayerPrefs::kFileName;
     if (store.loadedFrom != path) {
         const auto text = DataFolder::ReadAllText(PlayerPrefs::kFileName);
-        store.values = text ? Parse(*text, path) : Json::object();
+        bool whole = true;
+        store.values = text ? Parse(*text, path, whole) : Json::object();
+        // The next change writes the file again: what could not be read is kept aside first
+        // (nothing is kept when there is no file).
+        if (!text || !whole) DataFolder::KeepAside(PlayerPrefs::kFileName);
         store.loadedFrom = path;
     }
     return store.values;

@@ -1,11 +1,14 @@
 #include "engine/storage/TextFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 
@@ -74,6 +77,28 @@ void SyncFolder(const std::filesystem::path& folder) {
     if (dir.Get() >= 0) ::fsync(dir.Get());
 }
 
+// Between creating its temporary file and locking it a write holds no lock; a file this young
+// may be in that moment.
+constexpr auto kYoungestAbandoned = std::chrono::seconds(2);
+
+constexpr std::string_view kTemporaryMark = ".tmp-";
+
+// ".NAME.tmp-XXXXXX", as mkstemp completes the pattern WriteAtomic gives it.
+bool IsTemporaryName(std::string_view name) {
+    const std::size_t mark = name.rfind(kTemporaryMark);
+    if (name.size() < 2 || name.front() != '.' || mark == std::string_view::npos || mark < 2) return false;
+    const std::string_view suffix = name.substr(mark + kTemporaryMark.size());
+    return suffix.size() == 6 &&
+           std::all_of(suffix.begin(), suffix.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
+bool OldEnough(int fd) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return false;
+    const auto modified = std::chrono::system_clock::time_point(std::chrono::seconds(info.st_mtim.tv_sec));
+    return std::chrono::system_clock::now() - modified >= kYoungestAbandoned;
+}
+
 bool WriteFailed(const std::filesystem::path& path, const char* step, int error, const std::string& tempPath) {
     if (!tempPath.empty()) ::unlink(tempPath.c_str());
     Debug::LogErrorf("Could not write {}: {} failed ({}); the previous file is kept", path.string(), step,
@@ -130,21 +155,47 @@ std::optional<std::string> TextFile::Read(const std::filesystem::path& path, std
     return text;
 }
 
-bool TextFile::WriteAtomic(const std::filesystem::path& path, std::string_view text) {
+bool TextFile::WriteAtomic(const std::filesystem::path& path, std::string_view text, std::size_t maxBytes) {
+    if (text.size() > maxBytes) {
+        Debug::LogErrorf("Refused to write {}: {} bytes is more than the limit of {} bytes it is read with; the "
+                         "previous file is kept",
+                         path.string(), text.size(), maxBytes);
+        return false;
+    }
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec) return WriteFailed(path, "creating its folder", ec.value(), {});
 
-    std::string tempPath = (folder / fmt::format(".{}.tmp-XXXXXX", path.filename().string())).string();
+    std::string tempPath = (folder / fmt::format(".{}{}XXXXXX", path.filename().string(), kTemporaryMark)).string();
     FileDescriptor temp(::mkstemp(tempPath.data()));
     if (temp.Get() < 0) return WriteFailed(path, "creating a temporary file", errno, {});
+    // Held until the temporary file is renamed: it tells a cleaner that this write is alive.
+    ::flock(temp.Get(), LOCK_EX);
     if (!WriteAll(temp.Get(), text)) return WriteFailed(path, "writing", errno, tempPath);
     if (::fsync(temp.Get()) != 0) return WriteFailed(path, "flushing to disk", errno, tempPath);
-    if (!temp.Close()) return WriteFailed(path, "closing", errno, tempPath);
+    // Renamed while still open and locked, so that no cleaner takes it for abandoned; once
+    // flushed, closing cannot lose it.
     if (::rename(tempPath.c_str(), path.c_str()) != 0) return WriteFailed(path, "replacing the file", errno, tempPath);
+    temp.Close();
     SyncFolder(folder);
     return true;
+}
+
+int TextFile::RemoveAbandonedTemporaries(const std::filesystem::path& folder) {
+    int removed = 0;
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(folder, ec); !ec && it != std::filesystem::directory_iterator();
+         it.increment(ec)) {
+        if (!IsTemporaryName(it->path().filename().string()) || !it->is_regular_file(ec)) continue;
+        FileDescriptor file(::open(it->path().c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+        // A writer that is alive holds the lock; one that was killed has let go of it.
+        if (file.Get() < 0 || ::flock(file.Get(), LOCK_EX | LOCK_NB) != 0 || !OldEnough(file.Get())) continue;
+        if (::unlink(it->path().c_str()) == 0) ++removed;
+    }
+    if (removed > 0)
+        Debug::Logf("Removed {} temporary files left in {} by writes that were cut off", removed, folder.string());
+    return removed;
 }
 
 }  // namespace engine

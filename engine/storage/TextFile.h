@@ -3,7 +3,8 @@
 //
 // WriteAtomic never leaves a half-written file: it writes a temporary file beside the target,
 // flushes it to the disk and renames it over the target, so after a crash, a kill or a full disk
-// the target holds either the old text or the new one. Read refuses directories, special files
+// the target holds either the old text or the new one. A kill can leave the temporary file
+// behind; RemoveAbandonedTemporaries clears those. Read refuses directories, special files
 // and files over a size cap instead of blocking or filling memory. Neither throws; failures are
 // one log line and a false or empty result.
 #include <cstddef>
@@ -20,8 +21,15 @@ public:
 
     // The file's bytes; none if it does not exist (not logged) or cannot be read (logged).
     static std::optional<std::string> Read(const std::filesystem::path& path, std::size_t maxBytes = kDefaultMaxBytes);
-    // Replaces the file's content with text, creating missing parent folders.
-    static bool WriteAtomic(const std::filesystem::path& path, std::string_view text);
+    // Replaces the file's content with text, creating missing parent folders. A text longer than
+    // maxBytes is refused (logged, the old file kept): give the limit the file is read with, so
+    // that nothing is written that would not be read back.
+    static bool WriteAtomic(const std::filesystem::path& path, std::string_view text,
+                            std::size_t maxBytes = kDefaultMaxBytes);
+    // Removes the temporary files that writes in the folder cut off by a crash or a kill left
+    // behind (".NAME.tmp-XXXXXX"). A write still under way holds a lock on its temporary file and
+    // is left alone. Gives how many were removed.
+    static int RemoveAbandonedTemporaries(const std::filesystem::path& folder);
 
     // Fault injection for tests: the next WriteAtomic fails as if the disk filled up once it
     // has written this many bytes of its temporary file (a shorter text still fits).

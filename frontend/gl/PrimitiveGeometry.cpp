@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/math/Mathf.h"
+#include "frontend/gl/ProceduralGeometry.h"
 
 namespace frontend {
 namespace {
@@ -16,7 +17,7 @@ void PrimitiveGeometry::AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t 
     indices.insert(indices.end(), {a, b, c, a, c, d});
 }
 
-PrimitiveGeometry PrimitiveGeometry::Build(engine::PrimitiveKind kind, float capsuleHeight, int segments) {
+PrimitiveGeometry PrimitiveGeometry::Build(engine::PrimitiveKind kind, float capsuleHeight, int segments, int seed) {
     segments = std::clamp(segments / 4 * 4, kFewestSegments, kMostSegments);
     switch (kind) {
         case engine::PrimitiveKind::Box: return Box();
@@ -24,6 +25,11 @@ PrimitiveGeometry PrimitiveGeometry::Build(engine::PrimitiveKind kind, float cap
         case engine::PrimitiveKind::Cylinder: return Cylinder(segments);
         case engine::PrimitiveKind::Capsule: return Capsule(capsuleHeight, segments);
         case engine::PrimitiveKind::Plane: return Plane();
+        case engine::PrimitiveKind::Terrain: return ProceduralGeometry::Terrain(seed);
+        case engine::PrimitiveKind::Dome: return ProceduralGeometry::Dome(segments);
+        case engine::PrimitiveKind::Rock: return ProceduralGeometry::Rock(seed);
+        case engine::PrimitiveKind::Cone: return ProceduralGeometry::Cone(segments);
+        case engine::PrimitiveKind::Disc: return ProceduralGeometry::Disc(segments);
     }
     return Box();
 }

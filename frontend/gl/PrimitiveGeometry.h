@@ -2,7 +2,8 @@
 // Vertex data of the primitive shapes, built on the CPU (and so testable without a GPU).
 // Every shape fits the unit box -0.5..0.5 centred on the origin, standing along y, with
 // outward normals and counter-clockwise front faces seen from outside in a left-handed
-// world viewed through Matrix4's projection. The plane lies on y = 0 facing up.
+// world viewed through Matrix4's projection. The plane lies on y = 0 facing up. The kinds
+// beyond the plane are ProceduralGeometry's.
 #include <cstdint>
 #include <vector>
 
@@ -23,8 +24,9 @@ struct PrimitiveGeometry {
     static constexpr int kMostSegments = 16;
     static constexpr int kFewestSegments = 8;
 
-    // `capsuleHeight` is the capsule's height in diameters (at least 1, a sphere).
-    static PrimitiveGeometry Build(engine::PrimitiveKind kind, float capsuleHeight = 2.0f, int segments = kMostSegments);
+    // `capsuleHeight` is the capsule's height in diameters (at least 1, a sphere); `seed`
+    // picks the rock or the terrain (ProceduralGeometry).
+    static PrimitiveGeometry Build(engine::PrimitiveKind kind, float capsuleHeight = 2.0f, int segments = kMostSegments, int seed = 0);
 
 private:
     static PrimitiveGeometry Box();

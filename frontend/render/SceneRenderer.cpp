@@ -6,11 +6,16 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/graphics/Atmosphere.h"
 #include "engine/graphics/Renderable.h"
 
 namespace frontend {
 namespace {
 
+// Everything is worked out per vertex: llvmpipe's cost is in the pixels, and the low-poly
+// shapes' facets are flat anyway. uStyle: 0 plain; 1 terrain, its hills shading from the colour
+// given towards a deeper rust; 2 disc, see-through at its rim. uDoubleSided: the shape is seen
+// from inside or below too, and a side turned from the eye is lit as the side facing it.
 const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -18,25 +23,49 @@ layout(location = 2) in mat4 aModel;
 layout(location = 6) in mat3 aNormalMatrix;
 layout(location = 9) in vec4 aColor;
 uniform mat4 uViewProjection;
-out vec3 vNormal;
+uniform vec3 uToLight, uSunColor, uSkyLight, uGroundLight;
+uniform vec3 uEye, uFogColor;
+uniform vec2 uFog;
+uniform int uStyle;
+uniform bool uDoubleSided;
 out vec4 vColor;
 void main() {
-    vNormal = aNormalMatrix * aNormal;
-    vColor = aColor;
-    gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0));
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    vec3 n = normalize(aNormalMatrix * aNormal);
+    if (uDoubleSided && dot(n, uEye - world.xyz) < 0.0) n = -n;
+    float diffuse = max(dot(n, uToLight), 0.0);
+    vec3 ambient = mix(uGroundLight, uSkyLight, n.y * 0.5 + 0.5);
+    vec3 base = aColor.rgb;
+    float alpha = aColor.a;
+    if (uStyle == 1) base = mix(base, base * vec3(0.80, 0.58, 0.50), smoothstep(0.02, 0.6, aPosition.y));
+    if (uStyle == 2) alpha *= 1.0 - smoothstep(0.2, 0.5, length(aPosition.xz));
+    vec3 lit = base * (ambient + 0.75 * diffuse * uSunColor);
+    float fog = uFog.y > uFog.x ? clamp((distance(world.xyz, uEye) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0) : 0.0;
+    vColor = vec4(mix(lit, uFogColor, fog), alpha);
+    gl_Position = uViewProjection * world;
 })";
 
 const char* kFragmentShader = R"(#version 330 core
-in vec3 vNormal;
 in vec4 vColor;
-uniform vec3 uToLight;
 out vec4 fragColor;
-void main() {
-    vec3 n = normalize(vNormal);
-    float diffuse = max(dot(n, uToLight), 0.0);
-    vec3 ambient = mix(vec3(0.28, 0.26, 0.24), vec3(0.42, 0.46, 0.55), n.y * 0.5 + 0.5);
-    fragColor = vec4(vColor.rgb * (ambient + 0.75 * diffuse), vColor.a);
-})";
+void main() { fragColor = vColor; })";
+
+engine::Vector3 Rgb(engine::Color c) { return {c.r, c.g, c.b}; }
+
+// Shapes seen from inside or from below as well as from above: the flat ones, the dome (a
+// room under it) and the terrain.
+bool DoubleSided(engine::PrimitiveKind kind) {
+    using K = engine::PrimitiveKind;
+    return kind == K::Plane || kind == K::Disc || kind == K::Dome || kind == K::Terrain;
+}
+
+bool LiesFlat(engine::PrimitiveKind kind) { return kind == engine::PrimitiveKind::Plane || kind == engine::PrimitiveKind::Disc; }
+
+int StyleOf(engine::PrimitiveKind kind) {
+    if (kind == engine::PrimitiveKind::Terrain) return 1;
+    if (kind == engine::PrimitiveKind::Disc) return 2;
+    return 0;
+}
 
 // The inverse transpose of rotation x scale is rotation x inverse scale.
 void NormalMatrix(engine::Quaternion rotation, engine::Vector3 scale, float out[9]) {
@@ -52,7 +81,7 @@ void NormalMatrix(engine::Quaternion rotation, engine::Vector3 scale, float out[
 
 }  // namespace
 
-SceneRenderer::SceneRenderer() : shader_("lit primitives", kVertexShader, kFragmentShader) {
+SceneRenderer::SceneRenderer() : shader_("lit shapes", kVertexShader, kFragmentShader) {
     glGenBuffers(1, &instanceBuffer_);
 }
 
@@ -83,16 +112,43 @@ void SceneRenderer::Draw(engine::World& world, engine::Camera& camera, int width
     }
     drawnObjects_ = 0;
     if (!shader_.valid()) return;
+    const engine::Atmosphere* atmosphere = engine::Atmosphere::Of(world);
+    const engine::Vector3 toLight = atmosphere ? -(atmosphere->transform().rotation() * engine::Vector3::forward).Normalized()
+                                               : engine::Vector3(-0.35f, 0.85f, -0.4f).Normalized();
     const engine::Transform& eye = camera.transform();
     shader_.Use();
     const Matrix4 projection = ProjectionOf(camera);
     const Matrix4 viewProjection = projection * Matrix4::View(eye.position(), eye.rotation());
     shader_.Set("uViewProjection", viewProjection);
-    const engine::Vector3 toLight = engine::Vector3(-0.35f, 0.85f, -0.4f).Normalized();
-    shader_.Set("uToLight", toLight.x, toLight.y, toLight.z);
+    SetLight(atmosphere, toLight, eye.position());
     Gather(world, viewProjection, projection.at(1, 1) * float(height) * 0.5f);
     Upload();
-    DrawGathered();
+    DrawGathered(false);
+    if (atmosphere && clearColour) {
+        sky_.Draw(camera, *atmosphere, toLight);
+        shader_.Use();
+    }
+    DrawGathered(true);
+    glBindVertexArray(0);
+}
+
+void SceneRenderer::SetLight(const engine::Atmosphere* atmosphere, engine::Vector3 toLight, engine::Vector3 eye) {
+    const auto set = [this](const char* name, engine::Vector3 v) { shader_.Set(name, v.x, v.y, v.z); };
+    set("uToLight", toLight);
+    set("uEye", eye);
+    if (!atmosphere) {
+        set("uSunColor", engine::Vector3::one);
+        set("uSkyLight", {0.42f, 0.46f, 0.55f});
+        set("uGroundLight", {0.28f, 0.26f, 0.24f});
+        glUniform2f(shader_.Location("uFog"), 0, 0);
+        return;
+    }
+    set("uSunColor", Rgb(atmosphere->sunColor));
+    // The light from the sky is the sky's own colour, dimmer than the sun.
+    set("uSkyLight", (Rgb(atmosphere->zenithColor) + Rgb(atmosphere->horizonColor)) * 0.36f);
+    set("uGroundLight", Rgb(atmosphere->groundColor));
+    set("uFogColor", Rgb(atmosphere->horizonColor));
+    glUniform2f(shader_.Location("uFog"), atmosphere->fogStart, atmosphere->fogEnd);
 }
 
 int SceneRenderer::SegmentsFor(float pixelRadius) {
@@ -124,7 +180,7 @@ void SceneRenderer::Gather(const engine::World& world, const Matrix4& viewProjec
         if (&object.world() != &world || !object.activeInHierarchy()) continue;
         const engine::Transform& t = r->transform();
         engine::Vector3 size = engine::Vector3::Scale(t.lossyScale(), r->size);
-        const bool plane = r->kind == engine::PrimitiveKind::Plane;
+        const bool plane = LiesFlat(r->kind);
         const engine::Vector3 centre = t.TransformPoint(r->center);
         const engine::Vector3 extent{size.x, plane ? 0 : size.y, size.z};
         if (!InView(viewProjection, centre, extent.Magnitude() * 0.5f)) continue;
@@ -136,7 +192,7 @@ void SceneRenderer::Gather(const engine::World& world, const Matrix4& viewProjec
         };
         const float w = row(3);
         const float pixelRadius = w > 1e-3f ? std::max(std::fabs(size.x), std::fabs(size.z)) * 0.5f * pixelsPerUnit / w : 1e9f;
-        const int key = MeshLibrary::KeyOf(r->kind, size.x != 0 ? size.y / size.x : 2.0f, SegmentsFor(pixelRadius));
+        const int key = MeshLibrary::KeyOf(r->kind, size.x != 0 ? size.y / size.x : 2.0f, SegmentsFor(pixelRadius), r->seed);
         if (plane) size.y = 1;
         const engine::Quaternion rotation = t.rotation();
         MeshInstance instance{};
@@ -147,12 +203,16 @@ void SceneRenderer::Gather(const engine::World& world, const Matrix4& viewProjec
         instance.color[1] = r->color.g;
         instance.color[2] = r->color.b;
         instance.color[3] = r->color.a;
-        gathered_.push_back({key, row(2), std::uint32_t(unsorted_.size())});
+        const bool seeThrough = r->color.a < 1 || r->kind == engine::PrimitiveKind::Disc;
+        gathered_.push_back({key, row(2), std::uint32_t(unsorted_.size()), seeThrough});
         unsorted_.push_back(instance);
     }
-    // The slot breaks ties, so the order is the same every frame (std::sort never allocates,
-    // where std::stable_sort takes a buffer).
+    // Solid shapes first, by mesh and nearest first; then the see-through ones farthest first,
+    // so that each blends over what lies behind it. The slot breaks ties, so the order is the
+    // same every frame (std::sort never allocates, where std::stable_sort takes a buffer).
     std::sort(gathered_.begin(), gathered_.end(), [](const Gathered& a, const Gathered& b) {
+        if (a.seeThrough != b.seeThrough) return b.seeThrough;
+        if (a.seeThrough && a.depth != b.depth) return a.depth > b.depth;
         if (a.key != b.key) return a.key < b.key;
         if (a.depth != b.depth) return a.depth < b.depth;
         return a.slot < b.slot;
@@ -171,25 +231,39 @@ void SceneRenderer::Upload() {
     std::swap(instances_, uploaded_);  // instances_ is filled afresh next frame
 }
 
-void SceneRenderer::DrawGathered() {
+void SceneRenderer::DrawGathered(bool seeThrough) {
     drawnObjects_ = int(gathered_.size());
-    if (gathered_.empty()) return;
+    // The solid shapes come first in gathered_, then the see-through ones.
+    const auto firstSeeThrough = std::find_if(gathered_.begin(), gathered_.end(), [](const Gathered& g) { return g.seeThrough; });
+    const size_t from = seeThrough ? size_t(firstSeeThrough - gathered_.begin()) : 0;
+    const size_t to = seeThrough ? gathered_.size() : size_t(firstSeeThrough - gathered_.begin());
+    if (from == to) return;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glFrontFace(GL_CCW);
     glCullFace(GL_BACK);
-    glDisable(GL_BLEND);
-    for (size_t first = 0; first < gathered_.size();) {
+    if (seeThrough) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);  // what lies behind a see-through shape still shows
+    } else {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+    }
+    for (size_t first = from; first < to;) {
         const int key = gathered_[first].key;
         size_t end = first;
-        while (end < gathered_.size() && gathered_[end].key == key) ++end;
-        // A flat plane is seen from below too (a floor under a camera that dips beneath it).
-        if (MeshLibrary::KindOf(key) == engine::PrimitiveKind::Plane) glDisable(GL_CULL_FACE);
+        while (end < to && gathered_[end].key == key) ++end;
+        const engine::PrimitiveKind kind = MeshLibrary::KindOf(key);
+        if (DoubleSided(kind)) glDisable(GL_CULL_FACE);
         else glEnable(GL_CULL_FACE);
+        shader_.Set("uStyle", StyleOf(kind));
+        shader_.Set("uDoubleSided", DoubleSided(kind) ? 1 : 0);
         meshes_.Get(key).DrawInstances(instanceBuffer_, first, end - first);
         first = end;
     }
-    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
 }
 
 }  // namespace frontend

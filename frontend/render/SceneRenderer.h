@@ -1,7 +1,8 @@
 #pragma once
-// Draws the 3D view: every active Renderable of the world as its primitive shape in its flat
-// colour, lit by one directional light (from above, in front and to the left) with a sky and
-// ground ambient, seen from one camera. Round shapes seen small on screen are drawn with fewer
+// Draws the 3D view: the sky of the world's Atmosphere, then every active Renderable as its
+// shape in its flat colour, lit by the Atmosphere's sun with a sky and ground ambient and faded
+// into the haze with distance, seen from one camera. See-through shapes (an alpha below 1,
+// and discs) are drawn after the solid ones, farthest first. Round shapes seen small on screen are drawn with fewer
 // facets; each mesh's copies are drawn nearest first, so that the depth test spares the
 // rasteriser the hidden ones; a frame whose instances are the same as the last one's draws
 // from the buffer already uploaded.
@@ -10,9 +11,11 @@
 #include <vector>
 
 #include "engine/camera/Camera.h"
+#include "engine/graphics/Atmosphere.h"
 #include "engine/runtime/World.h"
 #include "frontend/gl/MeshLibrary.h"
 #include "frontend/gl/ShaderProgram.h"
+#include "frontend/render/SkyRenderer.h"
 
 namespace frontend {
 
@@ -40,18 +43,23 @@ private:
         int key;
         float depth;
         std::uint32_t slot;
+        bool seeThrough;
     };
 
     Matrix4 ProjectionOf(const engine::Camera& camera) const;
+    // The sun, the ambient light and the haze (a plain light and no haze without an atmosphere).
+    void SetLight(const engine::Atmosphere* atmosphere, engine::Vector3 toLight, engine::Vector3 eye);
     // `pixelsPerUnit`: screen pixels per world unit at view depth 1 (in depth units for an
     // orthographic view, whose depth is always 1).
     void Gather(const engine::World& world, const Matrix4& viewProjection, float pixelsPerUnit);
     // Whether a sphere can be seen: the view's six planes, taken from the projection.
     static bool InView(const Matrix4& viewProjection, engine::Vector3 centre, float radius);
     void Upload();
-    void DrawGathered();
+    // The solid shapes, or the see-through ones.
+    void DrawGathered(bool seeThrough);
 
     ShaderProgram shader_;
+    SkyRenderer sky_;
     MeshLibrary meshes_;
     GLuint instanceBuffer_ = 0;
     // All reused from frame to frame, so that drawing allocates nothing once they have grown.

@@ -38,7 +38,7 @@ public:
     using Clock = ClientConduct::Clock;
 
     struct Settings {
-        std::size_t maxRooms = 1000;
+        std::size_t maxRooms = 2000;
         ClientConduct::Limits conduct;
         std::chrono::milliseconds helloDeadline{5000};
         std::chrono::seconds lobbyTimeout{600};

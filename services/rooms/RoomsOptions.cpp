@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "engine/cli/CommandLine.h"
+#include "services/rooms/RoomsHost.h"
 
 namespace rooms {
 namespace {
@@ -36,13 +37,13 @@ const std::vector<NumberOption>& NumberOptions() {
     static const std::vector<NumberOption> options = {
         {"--port", 0, 65535, Into(&RoomsOptions::port)},
         {"--max-rooms", 1, 1'000'000, Into(&RoomsOptions::maxRooms)},
-        // ENet numbers its peers in 12 bits.
-        {"--max-clients", 1, 4095, Into(&RoomsOptions::maxClients)},
+        {"--max-clients", 1, RoomsHost::kMaxClients, Into(&RoomsOptions::maxClients)},
         {"--peer-timeout-ms", 500, 60000, Into(&RoomsOptions::peerTimeoutMs)},
         {"--coalesce-us", 0, 5000, Into(&RoomsOptions::coalesceMicros)},
         {"--max-per-address", 1, 4095, Into(&RoomsOptions::maxPerAddress)},
         {"--hello-deadline-ms", 100, 60000, Into(&RoomsOptions::helloDeadlineMs)},
         {"--lobby-timeout-s", 1, 86400, Into(&RoomsOptions::lobbyTimeoutSeconds)},
+        {"--max-states-per-pass", 1, 1'000'000, Into(&RoomsOptions::maxStatesPerPass)},
     };
     return options;
 }
@@ -52,11 +53,12 @@ const std::vector<NumberOption>& NumberOptions() {
 const char* RoomsOptions::Usage() {
     return "usage: marvolt-rooms --port P [--host 127.0.0.1] [--max-rooms N] [--max-clients N] [--peer-timeout-ms MS]\n"
            "                     [--coalesce-us US] [--max-per-address N] [--hello-deadline-ms MS]\n"
-           "                     [--lobby-timeout-s S]\n"
+           "                     [--lobby-timeout-s S] [--max-states-per-pass N]\n"
            "  --port P              UDP port to listen on; 0 picks a free one\n"
            "  --host ADDR           address to bind (default 127.0.0.1)\n"
-           "  --max-rooms N         most rooms open at once (default 1000)\n"
-           "  --max-clients N       most connections at once (default 1024, at most 4095)\n"
+           "  --max-rooms N         most rooms open at once (default 2000)\n"
+           "  --max-clients N       most connections at once (default 4000, at most 4079); one more\n"
+           "                        is refused with the reason ServerFull\n"
            "  --peer-timeout-ms MS  drop a client silent for this long (default 10000, 500 to 60000)\n"
            "  --max-per-address N   most connections from one address (default 16, 1 to 4095)\n"
            "  --hello-deadline-ms MS close a connection that sent no Hello this long after connecting\n"
@@ -64,7 +66,11 @@ const char* RoomsOptions::Usage() {
            "  --lobby-timeout-s S   close a connection that has been in no room this long\n"
            "                        (default 600, 1 to 86400)\n"
            "  --coalesce-us US      pause after each pass over the network, trading up to this much\n"
-           "                        latency for less processor time under load (default 250, 0 to 5000)\n"
+           "                        latency for less processor time under load (default 250, 0 to 5000);\n"
+           "                        there is no pause while traffic is still waiting\n"
+           "  --max-states-per-pass N  state updates handled in one pass at most; a server that\n"
+           "                        falls behind drops the oldest beyond, never a remote call or\n"
+           "                        a request (default 1024)\n"
            "  --help                this text\n"
            "  --version             the version\n"
            "Every option may also be written --option=value.\n"

@@ -8,7 +8,7 @@
 #include "services/web/JsonText.h"
 #include "services/web/LoginName.h"
 #include "services/web/ScoreRule.h"
-#include "services/web/SignInThrottle.h"
+#include "services/web/PasswordSignIn.h"
 #include "services/web/Storage.h"
 
 namespace web {
@@ -88,33 +88,18 @@ bool CheckNewAccount(const std::string& name, const std::string& email, const st
 
 }  // namespace
 
-ApiEndpoints::ApiEndpoints(Storage& storage, const PasswordHasher& hasher, SignInThrottle& throttle)
-    : storage_(storage), hasher_(hasher), throttle_(throttle), dummyHash_(hasher.Hash("no account has this").value_or("")) {}
-
-std::optional<Account> ApiEndpoints::VerifiedAccount(const std::optional<std::string>& login,
-                                                     const std::string& password) {
-    auto account = login ? storage_.FindAccount(*login) : std::nullopt;
-    // An unknown account is checked against the dummy hash, so that it answers as slowly as a
-    // wrong password and the timing does not tell which accounts exist.
-    const bool matches = hasher_.Verify(account ? account->passwordHash : dummyHash_, password);
-    return matches ? account : std::nullopt;
-}
+ApiEndpoints::ApiEndpoints(Storage& storage, const PasswordHasher& hasher, PasswordSignIn& signIn)
+    : storage_(storage), hasher_(hasher), signIn_(signIn) {}
 
 WebResponse ApiEndpoints::Login(const Caller& caller, const std::string& body) {
     std::string error, email, password;
     auto json = JsonBody::Parse(body, error);
     if (!json || !json->RequiredString("email", email, error) || !json->RequiredString("password", password, error))
         return BadRequest(error);
-    auto login = LoginName::Normalize(email);
-    // Texts that are no login at all share one counter; they can open no account anyway.
-    const std::string subject = login.value_or("");
-    if (auto wait = throttle_.RetryAfter(subject, caller.address)) return TooManyFailures(*wait);
-    auto account = VerifiedAccount(login, password);
-    if (!account) {
-        throttle_.Failed(subject, caller.address);
-        return ApiEnvelope::Refused(401, "Sign-in refused", kWrongCredentials);
-    }
-    throttle_.Succeeded(subject);
+    auto outcome = signIn_.Try(email, password, caller.address);
+    if (outcome.retryAfterSeconds) return TooManyFailures(*outcome.retryAfterSeconds);
+    const auto& account = outcome.account;
+    if (!account) return ApiEnvelope::Refused(401, "Sign-in refused", kWrongCredentials);
     storage_.BindDevice(caller.device, account->id, SessionStart(caller));
     Json result;
     result["user_id"] = account->id;

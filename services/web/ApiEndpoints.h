@@ -13,7 +13,7 @@
 namespace web {
 
 class Storage;
-class SignInThrottle;
+class PasswordSignIn;
 
 // Who sends a request.
 struct Caller {
@@ -25,8 +25,7 @@ struct Caller {
 
 class ApiEndpoints {
 public:
-    // Hashes a dummy password once, so that a sign-in to an unknown account costs a hash too.
-    ApiEndpoints(Storage& storage, const PasswordHasher& hasher, SignInThrottle& throttle);
+    ApiEndpoints(Storage& storage, const PasswordHasher& hasher, PasswordSignIn& signIn);
 
     // "home/login": {"email", "password"} -> {"user_id", "name"}; binds the device to the account.
     // 429 while the throttle holds the login name or the address back.
@@ -42,15 +41,12 @@ public:
     WebResponse GetSave(const std::string& device);
 
 private:
-    // The account of the login name when the password is its own.
-    std::optional<Account> VerifiedAccount(const std::optional<std::string>& login, const std::string& password);
     // The account the device is signed in to; otherwise none and refusal holds the 403 answer.
     std::optional<std::int64_t> SignedInAccount(const std::string& device, WebResponse& refusal);
 
     Storage& storage_;
     const PasswordHasher& hasher_;
-    SignInThrottle& throttle_;
-    std::string dummyHash_;
+    PasswordSignIn& signIn_;
 };
 
 }  // namespace web

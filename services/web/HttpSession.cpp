@@ -115,6 +115,7 @@ void HttpSession::Answer(WebResponse response, bool keepAlive) {
     response_.set(http::field::server, "marvolt-service");
     response_.set(http::field::content_type, response.contentType);
     if (response.retryAfterSeconds > 0) response_.set(http::field::retry_after, std::to_string(response.retryAfterSeconds));
+    for (const auto& [name, value] : response.headers) response_.insert(name, value);
     response_.keep_alive(keepAlive);
     response_.body() = std::move(response.body);
     response_.prepare_payload();

@@ -14,6 +14,42 @@ struct Migration {
     const char* postgres;
 };
 
+// The parents' portal: its sessions, and the index of its list of an account's newest actions.
+constexpr char kPortalStep[] = R"(
+-- Signed-in visits of the parents' portal, by the hash of their cookie's value.
+CREATE TABLE portal_sessions (
+  token_hash TEXT PRIMARY KEY,
+  account_id BIGINT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+  form_token TEXT NOT NULL,
+  created_at BIGINT NOT NULL,
+  expires_at BIGINT NOT NULL
+);
+CREATE INDEX portal_sessions_account ON portal_sessions(account_id);
+CREATE INDEX portal_sessions_expiry ON portal_sessions(expires_at);
+CREATE INDEX action_logs_account_id ON action_logs(account_id, id);
+)";
+
+// Running totals of the logs (ActionSummaries), filled from the logs already stored. Days and
+// minutes are the logs' own times in 100 ns ticks: 864000000000 a day, 600000000 a minute. The
+// type is kept as action_logs keeps it (TEXT in SQLite, BYTEA in PostgreSQL).
+#define ACTION_COUNTS_STEP(TYPE_COLUMN) \
+    "CREATE TABLE action_counts (" \
+    "  account_id BIGINT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE," \
+    "  type " TYPE_COLUMN " NOT NULL," \
+    "  day BIGINT NOT NULL," \
+    "  actions BIGINT NOT NULL," \
+    "  PRIMARY KEY (account_id, type, day));" \
+    "INSERT INTO action_counts (account_id, type, day, actions)" \
+    "  SELECT account_id, type, COALESCE(action_time / 864000000000, -1), COUNT(*) FROM action_logs" \
+    "  WHERE account_id IS NOT NULL GROUP BY account_id, type, COALESCE(action_time / 864000000000, -1);" \
+    "CREATE TABLE active_minutes (" \
+    "  account_id BIGINT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE," \
+    "  minute BIGINT NOT NULL," \
+    "  PRIMARY KEY (account_id, minute));" \
+    "INSERT INTO active_minutes (account_id, minute)" \
+    "  SELECT DISTINCT account_id, action_time / 600000000 FROM action_logs" \
+    "  WHERE account_id IS NOT NULL AND action_time IS NOT NULL;"
+
 // Both dialects hold the same tables, columns and constraints; only the spelling of an
 // auto-numbered key differs. Times are Unix seconds written by the service, so no SQL clock
 // function is needed.
@@ -141,7 +177,10 @@ CREATE TABLE device_sessions (
 CREATE INDEX device_sessions_device ON device_sessions(device, since);
 INSERT INTO device_sessions (device, account_id, since) SELECT device, account_id, 0 FROM devices;
 )"},
+    {5, kPortalStep, kPortalStep},
+    {6, ACTION_COUNTS_STEP("TEXT"), ACTION_COUNTS_STEP("BYTEA")},
 };
+#undef ACTION_COUNTS_STEP
 
 constexpr char kVersionTable[] =
     "CREATE TABLE IF NOT EXISTS schema_version (version INTEGER PRIMARY KEY, applied_at BIGINT NOT NULL)";

@@ -11,6 +11,7 @@
 #include "services/web/ActionLogWriter.h"
 #include "services/web/ApiEndpoints.h"
 #include "services/web/ApiEnvelope.h"
+#include "services/web/portal/PortalRouter.h"
 
 namespace web {
 namespace {
@@ -55,16 +56,9 @@ WebResponse Answer(const std::function<WebResponse()>& endpoint) {
     }
 }
 
-// The peer's address without its port ("[::1]:5" and "127.0.0.1:5" alike).
-std::string AddressOf(const std::string& remote) {
-    std::string address = remote.substr(0, remote.rfind(':'));
-    if (address.size() >= 2 && address.front() == '[' && address.back() == ']') address = address.substr(1, address.size() - 2);
-    return address;
-}
-
 Caller CallerOf(const WebRequest& request, const std::string& device) {
     const std::string* time = request.Header("time");
-    return {device, AddressOf(request.remote), time ? ActionLogReader::ParseTime(*time) : std::nullopt};
+    return {device, request.Address(), time ? ActionLogReader::ParseTime(*time) : std::nullopt};
 }
 
 WebResponse Stored(std::size_t count) {
@@ -74,19 +68,22 @@ WebResponse Stored(std::size_t count) {
 }  // namespace
 
 ServiceRouter::ServiceRouter(std::string apiKey, std::string configDocument, ApiEndpoints& endpoints,
-                             ActionLogWriter& logWriter, RunBlocking runBlocking, TryRunBlocking runHashing)
+                             ActionLogWriter& logWriter, RunBlocking runBlocking, TryRunBlocking runHashing,
+                             Handler portal)
     : apiKey_(std::move(apiKey)),
       configDocument_(std::move(configDocument)),
       endpoints_(endpoints),
       logWriter_(logWriter),
       runBlocking_(std::move(runBlocking)),
-      runHashing_(std::move(runHashing)) {}
+      runHashing_(std::move(runHashing)),
+      portal_(std::move(portal)) {}
 
 void ServiceRouter::Handle(const WebRequest& request, Respond respond) {
     if (request.path == "/marvolt.json") {
         if (request.method != "GET") return respond(ApiEnvelope::Error(405, "Use GET for /marvolt.json"));
         return respond(WebResponse{200, configDocument_});
     }
+    if (portal_ && PortalRouter::IsPortalPath(request.path)) return portal_(request, std::move(respond));
     if (request.path.rfind(kApiPrefix, 0) != 0) return respond(ApiEnvelope::Error(404, "Unknown path " + request.path));
     if (!KeyMatches(request)) return respond(ApiEnvelope::Error(401, "Missing or wrong x-api-key header"));
     HandleApi(request, request.path.substr(sizeof(kApiPrefix) - 1), std::move(respond));

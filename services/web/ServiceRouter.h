@@ -1,6 +1,7 @@
 #pragma once
-// Decides what answers a request: the configuration document at "/marvolt.json", and under
-// "/api/" the seven operations of the game's client. Checks, in this order, and answers the
+// Decides what answers a request: the configuration document at "/marvolt.json", the parents'
+// portal under "/parents" (handed to its own router), and under "/api/" the seven operations of
+// the game's client. Checks, in this order, and answers the
 // first that fails:
 //   x-api-key matches the service's key           else 401
 //   the path is one of the operations             else 404
@@ -30,9 +31,11 @@ public:
     using RunBlocking = std::function<void(std::function<void()>)>;
     // False when the job was not taken.
     using TryRunBlocking = std::function<bool(std::function<void()>)>;
+    using Handler = std::function<void(const WebRequest&, Respond)>;
 
+    // portal: answers the paths under /parents; none leaves them unknown (404).
     ServiceRouter(std::string apiKey, std::string configDocument, ApiEndpoints& endpoints, ActionLogWriter& logWriter,
-                  RunBlocking runBlocking, TryRunBlocking runHashing);
+                  RunBlocking runBlocking, TryRunBlocking runHashing, Handler portal = nullptr);
 
     void Handle(const WebRequest& request, Respond respond);
 
@@ -49,6 +52,7 @@ private:
     ActionLogWriter& logWriter_;
     RunBlocking runBlocking_;
     TryRunBlocking runHashing_;
+    Handler portal_;
 };
 
 }  // namespace web

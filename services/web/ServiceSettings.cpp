@@ -11,6 +11,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 constexpr int kMaxThreads = 64;
 constexpr int kMaxConnections = 1 << 20;
+constexpr int kMaxPortalSessionSeconds = 7 * 24 * 3600;
 
 bool ReadFile(const std::string& path, std::string& text) {
     std::ifstream in(path, std::ios::binary);
@@ -58,6 +59,9 @@ bool ApplyFile(const Json& json, ServiceSettings& settings, std::string& error) 
         else if (key == "hash_threads") ok = ReadThreads(value, key, settings.hashThreads, error);
         else if (key == "database_connections") ok = ReadThreads(value, key, settings.databaseConnections, error);
         else if (key == "max_connections") ok = ReadWholeNumber(value, key, 0, kMaxConnections, settings.maxConnections, error);
+        else if (key == "portal_session_seconds")
+            ok = ReadWholeNumber(value, key, 1, kMaxPortalSessionSeconds, settings.portalSessionSeconds, error);
+        else if (key == "assets_dir") ok = ReadText(value, key, settings.assetsDir, error);
         else {
             error = "unknown setting \"" + key + "\"";
             ok = false;

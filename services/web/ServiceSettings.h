@@ -1,7 +1,8 @@
 #pragma once
 // The settings of a running service, read from its JSON settings file:
 //   {"api_key": "...", "public_base_url": "https://example.org", "io_threads": 2, "worker_threads": 2,
-//    "hash_threads": 2, "max_connections": 0, "database_connections": 4}
+//    "hash_threads": 2, "max_connections": 0, "database_connections": 4, "portal_session_seconds": 3600,
+//    "assets_dir": "..."}
 // Every key is optional in the file, but a key must come from somewhere: the environment variable
 // MARVOLT_API_KEY overrides the file's api_key, and without either the service does not start.
 // The key is never logged.
@@ -25,6 +26,10 @@ struct ServiceSettings {
     // Connections to a PostgreSQL database, shared by the threads above and the log writer
     // (SQLite always has one).
     int databaseConnections = 4;
+    // How long a sign-in to the parents' portal lasts, in seconds.
+    int portalSessionSeconds = 3600;
+    // Folder of the game's assets (mission titles, the Arabic font); empty: found as the game finds it.
+    std::string assetsDir;
 
     // path may be empty (no file). envApiKey is MARVOLT_API_KEY's value, null when unset.
     // None with error set for an unreadable file, bad JSON, an unknown key or a wrong type.

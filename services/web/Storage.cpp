@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <ctime>
+#include <limits>
 
 #include <fmt/format.h>
 
+#include "services/web/ActionSummaries.h"
 #include "services/web/PostgresDatabase.h"
 #include "services/web/SchemaMigrations.h"
 #include "services/web/SqlTransaction.h"
@@ -20,6 +22,11 @@ std::int64_t ToInt(const std::optional<std::string>& column) { return column ? s
 std::optional<std::int64_t> ToOptionalInt(const std::optional<std::string>& column) {
     if (!column) return std::nullopt;
     return std::stoll(*column);
+}
+
+// A row of (id, login, name, password_hash).
+Account AccountFromRow(const SqlRow& row) {
+    return Account{ToInt(row[0]), row[1].value_or(""), row[2].value_or(""), row[3].value_or("")};
 }
 
 SqlValue OptionalValue(const std::optional<std::int64_t>& value) {
@@ -73,8 +80,7 @@ std::optional<Account> Storage::FindAccount(const std::string& login) {
     std::lock_guard lock(mutex_);
     auto rows = db_->Query("SELECT id, login, name, password_hash FROM accounts WHERE login = $1", {login});
     if (rows.empty()) return std::nullopt;
-    const SqlRow& row = rows[0];
-    return Account{ToInt(row[0]), row[1].value_or(""), row[2].value_or(""), row[3].value_or("")};
+    return AccountFromRow(rows[0]);
 }
 
 void Storage::BindDevice(const std::string& device, std::int64_t accountId, std::int64_t since) {
@@ -122,16 +128,19 @@ void Storage::AppendLogs(const std::vector<ActionLogRecord>& logs) {
     std::lock_guard lock(mutex_);
     SqlTransaction transaction(*db_);
     const std::int64_t now = Now();
+    std::vector<ActionSummaries::Stored> stored;
+    stored.reserve(logs.size());
     std::size_t start = 0;
     while (start < logs.size()) {
         // Rows go in groups of up to kRowsPerInsert, one statement each; a group ends at a record
         // that ends its session, so that the device is unbound after that record and before the next.
         std::size_t end = start;
         while (end < logs.size() && end - start < kRowsPerInsert && (end == start || !logs[end - 1].endsSession)) ++end;
-        InsertLogs(logs, start, end, now);
+        InsertLogs(logs, start, end, now, stored);
         if (logs[end - 1].endsSession) EndSession(logs[end - 1]);
         start = end;
     }
+    ActionSummaries::Add(*db_, stored);
     transaction.Commit();
 }
 
@@ -141,7 +150,7 @@ void Storage::EndSession(const ActionLogRecord& log) {
 }
 
 void Storage::InsertLogs(const std::vector<ActionLogRecord>& logs, std::size_t begin, std::size_t end,
-                         std::int64_t now) {
+                         std::int64_t now, std::vector<ActionSummaries::Stored>& stored) {
     std::vector<SqlValue> params;
     params.reserve((end - begin) * kParamsPerLog);
     for (std::size_t i = begin; i < end; ++i) {
@@ -149,7 +158,9 @@ void Storage::InsertLogs(const std::vector<ActionLogRecord>& logs, std::size_t b
         params.insert(params.end(), {log.device, log.type, log.data, OptionalValue(log.actionTime), log.requestTime,
                                      std::int64_t(log.bulk ? 1 : 0), now});
     }
-    db_->Execute(InsertLogsSql(end - begin), params);
+    // The account each row was credited to is decided by the statement; the totals need it.
+    for (const SqlRow& row : db_->Query(InsertLogsSql(end - begin), params))
+        stored.push_back({ToOptionalInt(row[0]), row[1].value_or(""), ToOptionalInt(row[2])});
 }
 
 const std::string& Storage::InsertLogsSql(std::size_t rows) {
@@ -166,15 +177,13 @@ const std::string& Storage::InsertLogsSql(std::size_t rows) {
         sql += (row ? ", (" : "(") + account + ", " + n(1) + ", " + n(2) + ", " + n(3) + ", " + n(4) + ", " + n(5) + ", " +
                n(6) + ", " + n(7) + ")";
     }
+    sql += " RETURNING account_id, type, action_time";
     return sql;
 }
 
 std::map<std::string, std::int64_t> Storage::ActionCounts(std::int64_t accountId) {
     std::lock_guard lock(mutex_);
-    auto rows = db_->Query("SELECT type, COUNT(*) FROM action_logs WHERE account_id = $1 GROUP BY type", {accountId});
-    std::map<std::string, std::int64_t> counts;
-    for (const SqlRow& row : rows) counts[row[0].value_or("")] = ToInt(row[1]);
-    return counts;
+    return ActionSummaries::Counts(*db_, accountId);
 }
 
 std::vector<ActionLogRecord> Storage::LogsOfDevice(const std::string& device) {
@@ -229,6 +238,107 @@ void Storage::CountSignInFailure(const std::string& subject, std::int64_t now, s
 void Storage::ClearSignInFailures(const std::string& subject) {
     std::lock_guard lock(mutex_);
     db_->Execute("DELETE FROM sign_in_failures WHERE subject = $1", {subject});
+}
+
+std::optional<Account> Storage::AccountById(std::int64_t accountId) {
+    std::lock_guard lock(mutex_);
+    auto rows = db_->Query("SELECT id, login, name, password_hash FROM accounts WHERE id = $1", {accountId});
+    if (rows.empty()) return std::nullopt;
+    return AccountFromRow(rows[0]);
+}
+
+void Storage::CreatePortalSession(const std::string& tokenHash, const PortalSession& session, std::int64_t now) {
+    std::lock_guard lock(mutex_);
+    SqlTransaction transaction(*db_);
+    db_->Execute("DELETE FROM portal_sessions WHERE expires_at <= $1", {now});
+    db_->Execute(
+        "INSERT INTO portal_sessions (token_hash, account_id, form_token, created_at, expires_at) VALUES ($1, $2, $3, $4, $5)",
+        {tokenHash, session.accountId, session.formToken, now, session.expiresAt});
+    transaction.Commit();
+}
+
+std::optional<PortalSession> Storage::FindPortalSession(const std::string& tokenHash, std::int64_t now) {
+    std::lock_guard lock(mutex_);
+    auto rows = db_->Query(
+        "SELECT account_id, form_token, expires_at FROM portal_sessions WHERE token_hash = $1 AND expires_at > $2",
+        {tokenHash, now});
+    if (rows.empty()) return std::nullopt;
+    return PortalSession{ToInt(rows[0][0]), rows[0][1].value_or(""), ToInt(rows[0][2])};
+}
+
+void Storage::DeletePortalSession(const std::string& tokenHash) {
+    std::lock_guard lock(mutex_);
+    db_->Execute("DELETE FROM portal_sessions WHERE token_hash = $1", {tokenHash});
+}
+
+std::vector<LoggedAction> Storage::QueryActions(const std::string& where, const std::vector<SqlValue>& params) {
+    auto rows = db_->Query(
+        "SELECT id, device, type, data, action_time, request_time, received_at FROM action_logs WHERE " + where, params);
+    std::vector<LoggedAction> actions;
+    actions.reserve(rows.size());
+    for (const SqlRow& row : rows)
+        actions.push_back({ToInt(row[0]), row[1].value_or(""), row[2].value_or(""), row[3].value_or(""),
+                           ToOptionalInt(row[4]), ToInt(row[5]), ToInt(row[6])});
+    return actions;
+}
+
+std::vector<LoggedAction> Storage::LatestActions(std::int64_t accountId, std::int64_t beforeId, std::size_t limit) {
+    std::lock_guard lock(mutex_);
+    if (beforeId <= 0) beforeId = std::numeric_limits<std::int64_t>::max();
+    return QueryActions("account_id = $1 AND id < $2 ORDER BY id DESC LIMIT $3",
+                        {accountId, beforeId, std::int64_t(limit)});
+}
+
+std::vector<LoggedAction> Storage::FirstActionsOfType(std::int64_t accountId, const std::string& type) {
+    std::lock_guard lock(mutex_);
+    // Grouped here, so that a mission completed a thousand times is read once.
+    auto rows = db_->Query(
+        "SELECT MIN(id), data, MIN(COALESCE(action_time, request_time)) FROM action_logs "
+        "WHERE account_id = $1 AND type = $2 GROUP BY data ORDER BY MIN(id)",
+        {accountId, type});
+    std::vector<LoggedAction> actions;
+    actions.reserve(rows.size());
+    for (const SqlRow& row : rows) {
+        LoggedAction& action = actions.emplace_back();
+        action.id = ToInt(row[0]);
+        action.type = type;
+        action.data = row[1].value_or("");
+        action.actionTime = ToOptionalInt(row[2]);
+    }
+    return actions;
+}
+
+std::vector<DayActivity> Storage::Activity(std::int64_t accountId, std::int64_t fromTicks) {
+    std::lock_guard lock(mutex_);
+    return ActionSummaries::Activity(*db_, accountId, fromTicks / ActionSummaries::kTicksPerDay);
+}
+
+std::optional<AccountData> Storage::AllDataOf(std::int64_t accountId) {
+    std::lock_guard lock(mutex_);
+    SqlTransaction transaction(*db_);
+    auto rows = db_->Query("SELECT id, login, name, created_at FROM accounts WHERE id = $1", {accountId});
+    if (rows.empty()) return std::nullopt;
+    AccountData data;
+    data.account = {ToInt(rows[0][0]), rows[0][1].value_or(""), rows[0][2].value_or(""), ""};
+    data.createdAt = ToInt(rows[0][3]);
+    for (const SqlRow& row : db_->Query("SELECT DISTINCT device FROM device_sessions WHERE account_id = $1 ORDER BY device", {accountId}))
+        data.devices.push_back(row[0].value_or(""));
+    for (const SqlRow& row : db_->Query("SELECT key, data FROM saves WHERE account_id = $1", {accountId}))
+        data.saves.push_back({row[0].value_or(""), row[1].value_or("")});
+    std::sort(data.saves.begin(), data.saves.end(), [](const SaveEntry& a, const SaveEntry& b) { return a.key < b.key; });
+    data.actions = QueryActions("account_id = $1 ORDER BY id", {accountId});
+    transaction.Commit();
+    return data;
+}
+
+void Storage::DeleteAccount(std::int64_t accountId) {
+    std::lock_guard lock(mutex_);
+    SqlTransaction transaction(*db_);
+    // The logs would outlive the account (their key is only set to NULL), so they go first.
+    db_->Execute("DELETE FROM action_logs WHERE account_id = $1", {accountId});
+    // Devices, device sessions, saves and portal sessions follow the account.
+    db_->Execute("DELETE FROM accounts WHERE id = $1", {accountId});
+    transaction.Commit();
 }
 
 int Storage::SchemaVersion() {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "services/web/ActionSummaries.h"
 #include "services/web/SqlConnectionPool.h"
 #include "services/web/SqlDatabase.h"
 #include "services/web/StorageRecords.h"
@@ -57,7 +58,7 @@ public:
     // the account the device is bound to now. Records that end a session unbind their device
     // after they are stored.
     void AppendLogs(const std::vector<ActionLogRecord>& logs);
-    // Number of stored actions of each type.
+    // Number of stored actions of each type (from the running totals of ActionSummaries).
     std::map<std::string, std::int64_t> ActionCounts(std::int64_t accountId);
     // In order of arrival.
     std::vector<ActionLogRecord> LogsOfDevice(const std::string& device);
@@ -69,6 +70,25 @@ public:
     void CountSignInFailure(const std::string& subject, std::int64_t now, std::int64_t windowSeconds);
     void ClearSignInFailures(const std::string& subject);
 
+    // The parents' portal. Sessions are found by the hash of their cookie's value only.
+    std::optional<Account> AccountById(std::int64_t accountId);
+    // Also forgets the sessions that have expired by now.
+    void CreatePortalSession(const std::string& tokenHash, const PortalSession& session, std::int64_t now);
+    // None when unknown or expired by now.
+    std::optional<PortalSession> FindPortalSession(const std::string& tokenHash, std::int64_t now);
+    void DeletePortalSession(const std::string& tokenHash);
+    // The account's actions, newest first, of those stored before beforeId (0: from the newest).
+    std::vector<LoggedAction> LatestActions(std::int64_t accountId, std::int64_t beforeId, std::size_t limit);
+    // The account's actions of one type, one for each distinct data text, in order of first
+    // arrival; each carries that text's first arrival's id and its earliest time.
+    std::vector<LoggedAction> FirstActionsOfType(std::int64_t accountId, const std::string& type);
+    // Per day, from the day of fromTicks on, the days with an action logged with its time.
+    std::vector<DayActivity> Activity(std::int64_t accountId, std::int64_t fromTicks);
+    // None when there is no such account.
+    std::optional<AccountData> AllDataOf(std::int64_t accountId);
+    // The account, its devices, sessions, saves and logs, in one transaction.
+    void DeleteAccount(std::int64_t accountId);
+
     int SchemaVersion();
 
 private:
@@ -79,8 +99,10 @@ private:
     // nobody, accountId null).
     void StartSession(const std::string& device, SqlValue accountId, std::int64_t since);
     void EndSession(const ActionLogRecord& log);
-    void InsertLogs(const std::vector<ActionLogRecord>& logs, std::size_t begin, std::size_t end, std::int64_t now);
+    void InsertLogs(const std::vector<ActionLogRecord>& logs, std::size_t begin, std::size_t end, std::int64_t now,
+                    std::vector<ActionSummaries::Stored>& stored);
     const std::string& InsertLogsSql(std::size_t rows);
+    std::vector<LoggedAction> QueryActions(const std::string& where, const std::vector<SqlValue>& params);
 
     SqlConnectionPool pool_;
     // Every operation locks mutex_ for its transaction and works on db_, the connection of the

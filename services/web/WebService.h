@@ -23,6 +23,10 @@ class ApiEndpoints;
 class ServiceRouter;
 class HttpServer;
 class SignInThrottle;
+class PasswordSignIn;
+class PortalSessions;
+class PortalEndpoints;
+class PortalRouter;
 
 class WebService {
 public:
@@ -47,6 +51,8 @@ private:
     std::string BaseUrl() const;
     // Raises the descriptor limit and returns the connections allowed under it.
     std::size_t MaxConnections() const;
+    std::string AssetsDir() const;
+    void StartPortal();
 
     ServiceOptions options_;
     ServiceSettings settings_;
@@ -55,7 +61,11 @@ private:
     std::unique_ptr<ActionLogWriter> logWriter_;
     PasswordHasher hasher_;
     std::unique_ptr<SignInThrottle> throttle_;
+    std::unique_ptr<PasswordSignIn> signIn_;
     std::unique_ptr<ApiEndpoints> endpoints_;
+    std::unique_ptr<PortalSessions> portalSessions_;
+    std::unique_ptr<PortalEndpoints> portalEndpoints_;
+    std::unique_ptr<PortalRouter> portal_;
     boost::asio::thread_pool workers_;
     BoundedThreadPool hashing_;
     std::unique_ptr<ServiceRouter> router_;

@@ -1,10 +1,13 @@
 // The cost of the game core's hot paths: one frame of the world with many ticking behaviours,
-// and writing and reading back a large save record.
+// one headless frame of the shipped planet scene, and writing and reading back a large save
+// record.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "core/SaveLoad.h"
+#include "engine/data/Assets.h"
+#include "engine/data/SceneFileSource.h"
 #include "engine/log/Debug.h"
 #include "engine/runtime/World.h"
 #include "engine/storage/DataFolder.h"
@@ -29,6 +32,21 @@ void BM_FrameWithThousandUpdatingBehaviours(benchmark::State& state) {
         benchmark::Counter(double(state.iterations()) * count, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameWithThousandUpdatingBehaviours)->Arg(1000);
+
+// One headless frame of the planet as shipped (its hundreds of shapes, colliders and the
+// player): what the world costs the game loop when nothing is drawn.
+void BM_HeadlessPlanetFrame(benchmark::State& state) {
+    engine::Assets::SetRoot(MARVOLT_SOURCE_ASSETS);
+    engine::SceneFileSource scenes(MARVOLT_SOURCE_ASSETS);
+    engine::World world;
+    world.SetSceneSource(&scenes);
+    world.LoadScene("Planet");
+    for (int i = 0; i < 3; ++i) world.Tick(1.0f / 60);
+    for (auto _ : state) world.Tick(1.0f / 60);
+    state.counters["objects"] = double(world.ActiveScene().objects().size());
+    engine::Assets::SetRoot({});
+}
+BENCHMARK(BM_HeadlessPlanetFrame)->Unit(benchmark::kMicrosecond);
 
 Managers::GameData RecordWithCollectedItems(int count) {
     Managers::GameData data;

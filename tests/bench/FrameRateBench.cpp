@@ -7,12 +7,17 @@
 // turns and every label changes colour each frame, so no buffer is left as it was: the cost of
 // a frame whose uploads cannot be skipped); 0 is the camera alone, the cost of clearing and
 // showing a frame.
+//
+// BM_PlanetFrame draws the shipped planet scene (terrain, sky, haze, landmarks, the robot) from
+// its camera at 1280 x 720: the frame a player sees most.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/camera/Camera.h"
+#include "engine/data/Assets.h"
+#include "engine/data/SceneFileSource.h"
 #include "engine/graphics/Renderable.h"
 #include "engine/input/InputSystem.h"
 #include "engine/runtime/World.h"
@@ -122,5 +127,41 @@ void BM_BusySceneFrame(benchmark::State& state) {
     engine::InputSystem::Of(world).SetProvider(nullptr);
 }
 BENCHMARK(BM_BusySceneFrame)->Arg(3)->Arg(7)->Arg(1)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+
+void BM_PlanetFrame(benchmark::State& state) {
+    if (!frontend_test::VirtualDisplay::Get().Available()) {
+        state.SkipWithError("no X display and no Xvfb");
+        return;
+    }
+    frontend::GameWindow window;
+    std::string error;
+    if (!window.Open("bench", 1280, 720, false, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    engine::Assets::SetRoot(MARVOLT_SOURCE_ASSETS);
+    engine::SceneFileSource scenes(MARVOLT_SOURCE_ASSETS);
+    engine::World world;
+    world.SetSceneSource(&scenes);
+    frontend::FrameRenderer renderer(MARVOLT_SOURCE_ASSETS);
+    int w = 0, h = 0;
+    window.DrawableSize(w, h);
+    renderer.SetSize(w, h);
+    world.AddModule(&renderer);
+    world.LoadScene("Planet");
+    for (int i = 0; i < 3; ++i) {  // the scene is in and every mesh is on the GPU
+        world.Tick(1.0f / 60);
+        window.Present();
+    }
+    for (auto _ : state) {
+        world.Tick(1.0f / 60);
+        window.Present();
+    }
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["objects"] = renderer.drawnObjects();
+    world.RemoveModule(&renderer);
+    engine::Assets::SetRoot({});
+}
+BENCHMARK(BM_PlanetFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
 }  // namespace

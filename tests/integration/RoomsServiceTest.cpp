@@ -292,8 +292,9 @@ namespace {
 bool WaitFor(const std::function<bool()>& done) { return PumpUntil({}, done); }
 }  // namespace
 
-// A crowd of connections that never say Hello fills every slot of the server; each is closed
-// after the Hello deadline, and an honest pair waiting behind them gets in and plays.
+// A crowd of connections that never say Hello fills every slot of the server. A player who
+// comes meanwhile is refused at once with the reason, not left to time out; the crowd is closed
+// after the Hello deadline, and then the players get in and play.
 TEST(RoomsSlots, ConnectionsThatNeverSayHelloMakeWayForPlayers) {
     testing_support::RoomsProcess server({"--max-clients", "6", "--hello-deadline-ms", "1000"});
     ASSERT_TRUE(server.Started()) << server.Error();
@@ -303,13 +304,20 @@ TEST(RoomsSlots, ConnectionsThatNeverSayHelloMakeWayForPlayers) {
 
     RoomsPeer host{"Robo"}, guest{"نور"};
     ASSERT_TRUE(host.client.Connect(server.ClientSettings()));
+    ASSERT_TRUE(PumpUntil({&host}, [&] { return !host.events.disconnects.empty(); })) << server.Output();
+    EXPECT_EQ(host.events.disconnects[0], RoomDisconnectCause::ServerFull);
+    EXPECT_EQ(host.events.connected, 0);
+    EXPECT_NE(server.Output().find("refused a connection from 127.0.0.1: the server holds its most connections (6)"),
+              std::string::npos)
+        << server.Output();
+
+    ASSERT_TRUE(WaitFor([&] { return crowd.closedIdle == 6; })) << server.Output();
+    EXPECT_EQ(crowd.closedOtherwise, 0);
+    EXPECT_NE(server.Output().find("no Hello within 1000 ms, connection closed"), std::string::npos);
+    ASSERT_TRUE(host.client.Connect(server.ClientSettings()));
     ASSERT_TRUE(guest.client.Connect(server.ClientSettings()));
     ASSERT_TRUE(PumpUntil({&host, &guest}, [&] { return host.events.connected == 1 && guest.events.connected == 1; }))
         << server.Output();
-    EXPECT_EQ(crowd.closedIdle, 6);
-    EXPECT_EQ(crowd.closedOtherwise, 0);
-    EXPECT_NE(server.Output().find("no Hello within 1000 ms, connection closed"), std::string::npos);
-
     ASSERT_TRUE(host.client.CreateRoom("1712345678", RoomOptions{}));
     ASSERT_TRUE(PumpUntil({&host}, [&] { return host.client.InRoom(); }));
     ASSERT_TRUE(guest.client.JoinRoom("1712345678"));
@@ -358,4 +366,27 @@ TEST(RoomsSlots, APlayerInNoRoomIsClosedAfterTheLobbyTimeout) {
     EXPECT_EQ(idle.events.disconnects[0], RoomDisconnectCause::Idle);
     EXPECT_TRUE(playing.client.InRoom());
     EXPECT_TRUE(playing.events.disconnects.empty());
+}
+
+// A server far behind its traffic (here: one that handles only two state updates a pass) sheds
+// state updates and says so, while every remote call of a load run still arrives, once and in
+// order, and no client is dropped.
+TEST(RoomsOverload, StatesAreShedAndEveryRemoteCallAndClientKept) {
+    testing_support::RoomsProcess server({"--max-states-per-pass", "2", "--coalesce-us", "2000", "--max-per-address", "80"});
+    ASSERT_TRUE(server.Started()) << server.Error();
+    testing_support::ServiceProcess::Options load;
+    load.executable = std::string(MARVOLT_BIN_DIR) + "/marvolt-rooms-load";
+    load.args = {"--port", std::to_string(server.Port()), "--rooms", "40", "--seconds", "2",
+                 "--states-per-second", "60", "--calls-per-second", "20"};
+    load.readyText = "refusals: ";
+    load.knownPort = server.Port();
+    load.startTimeoutSeconds = 120;
+    testing_support::ServiceProcess run(load);
+    ASSERT_TRUE(run.Started()) << run.Error();
+    const std::string report = run.Output();
+    EXPECT_NE(report.find("rooms: 40 (80 clients)"), std::string::npos) << report;
+    EXPECT_NE(report.find("reliable loss: 0\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("disconnects: 0"), std::string::npos) << report;
+    EXPECT_EQ(report.find("state loss: 0.000%"), std::string::npos) << "the overload sheds states\n" << report;
+    EXPECT_NE(server.Output().find("behind the traffic: shed"), std::string::npos) << server.Output();
 }

@@ -70,4 +70,12 @@ void ProcessRig::UseResourcesFolder(const std::filesystem::path& folder) {
     engine::Resources::SetRoot(folder);
 }
 
+void ProcessRig::UseShippedAssets(const std::filesystem::path& folder) {
+    UseAssetsFolder(folder);
+    UseResourcesFolder(folder);
+    shipped_ = std::make_unique<engine::AssetDatabase>();
+    shipped_->Load(folder);  // a problem in a file is logged, and fails a test that checks the log
+    UseAssets(*shipped_);
+}
+
 }  // namespace testing_support

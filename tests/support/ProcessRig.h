@@ -9,16 +9,14 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/data/AssetDatabase.h"
 #include "support/TempFolder.h"
-
-namespace engine {
-class AssetDatabase;
-}
 
 namespace testing_support {
 
@@ -66,10 +64,14 @@ public:
     void UseAssetsFolder(const std::filesystem::path& folder);
     // The folder text resources (the text tables) load from.
     void UseResourcesFolder(const std::filesystem::path& folder);
+    // As the game host reads a shipped assets folder: its prefabs and scenes, its authored
+    // assets (items, missions, sounds, music) as the current database, and its text tables.
+    void UseShippedAssets(const std::filesystem::path& folder);
 
 private:
     TempFolder data_;
     bool dataFolderChanged_ = false;
+    std::unique_ptr<engine::AssetDatabase> shipped_;
     std::vector<std::function<void()>> undo_;
 };
 

@@ -18,6 +18,7 @@ WebServiceProcess::WebServiceProcess(Options options) : options_(std::move(optio
     db_ = options_.db.empty() ? (folder_ / "service.sqlite3").string() : options_.db;
     nlohmann::ordered_json settings = nlohmann::ordered_json::object();
     if (!options_.keyFromEnvironment) settings["api_key"] = options_.apiKey;
+    if (!options_.extraSettings.empty()) settings.update(nlohmann::ordered_json::parse(options_.extraSettings));
     std::filesystem::path settingsPath = folder_ / "settings.json";
     std::ofstream(settingsPath) << settings.dump();
 

@@ -31,6 +31,8 @@ public:
         std::vector<std::pair<std::string, std::string>> env;
         // Above 0: the service runs with this soft and hard limit of open descriptors.
         int descriptorLimit = 0;
+        // A JSON object whose members are added to the settings file ({"portal_session_seconds": 1}).
+        std::string extraSettings;
     };
 
     WebServiceProcess();

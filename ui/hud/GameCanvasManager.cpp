@@ -1,6 +1,7 @@
 #include "ui/hud/GameCanvasManager.h"
 
 #include "api/API_Handler.h"
+#include "audio/AudioManager.h"
 #include "core/GameManager.h"
 #include "core/OBJExt.h"
 #include "core/SaveLoad.h"
@@ -11,8 +12,14 @@
 #include "engine/runtime/SceneManager.h"
 #include "engine/runtime/Time.h"
 #include "engine/runtime/World.h"
+#include "gameplay/PlayerMover.h"
+#include "missions/QuestSO.h"
+#include "missions/QuestsManager.h"
+#include "multiplayer/MultiPlayerManager.h"
+#include "ui/hud/PlanetSetup.h"
 
 MARVOLT_COMPONENT(Managers::GameCanvasManager)
+MARVOLT_METHODS(Managers::GameCanvasManager, ReturnToBase)
 
 namespace Managers {
 
@@ -26,6 +33,75 @@ void GameCanvasManager::AfterAwake() {
     CanvasManager::AfterAwake();
     if (engine::Transform* alert = transform().Find("BatteryAlert")) batteryAlert = &alert->gameObject();
     GameManager::instance->inBase = false;
+}
+
+void GameCanvasManager::AfterStart() {
+    if (!GameManager::instance) return;
+    if (AudioManager::instance) AudioManager::instance->MusicPlay();
+    StartRoutine(LowBatteryAlert());
+    const bool online = engine::SceneManager::GetActiveScene().name() == SaveLoad::MultiPlayerSceneName;
+    LogStartPlaying(online);
+    if (online) return;
+    GameManager& game = *GameManager::instance;
+    if (game.IsBuildMission() || game.IsDeliverMission())
+        ShowInteractButton(
+            true, [this] { CancelBuildMission(); }, ActionType::Busy);
+    QuestsManager* quests = game.GetQuestsManager();
+    if (!quests) return;
+    auto done = [quests](Missions::QuestID id) {
+        const Missions::QuestSO* quest = quests->GetQuest(id);
+        return quest && quests->playerQuests.IsDone(*quest);
+    };
+    if (done(Missions::QuestID::LockedBox)) SwitchToScoreButton();
+    if (done(Missions::QuestID::DeliverAirToBase) && !done(Missions::QuestID::DeliverAirToGreenhouse)) TriggerEmergency(true);
+    PlanetSetup(*this, *quests).Run();
+}
+
+void GameCanvasManager::LogStartPlaying(bool online) {
+    std::vector<std::pair<std::string, std::string>> data{{"Type", online ? "Online" : "Offline"}};
+    if (online) {
+        const MultiPlayerManager* rooms = MultiPlayerManager::instance.Get();
+        data.emplace_back("RoomID", rooms ? rooms->CurrentRoomIdentifier() : std::string());
+        data.emplace_back("Level", std::to_string(rooms ? rooms->RoomLevel() : 0));
+    }
+    Api::API_Handler::LogActionDictionary("startPlaying", data);
+}
+
+engine::Routine GameCanvasManager::LowBatteryAlert() {
+    for (;;) {
+        co_await engine::Wait(1.0);
+        if (!batteryAlert) continue;
+        if (isLowBattery) {
+            if (!batteryAlert->activeSelf()) batteryAlert->SetActive(true);
+        } else if (batteryAlert->activeSelf() && !emergency) {
+            batteryAlert->SetActive(false);
+        }
+    }
+}
+
+void GameCanvasManager::ShowMissions(bool show) {
+    if (show) {
+        if (missionWindow) {
+            if (emergency) missionWindow->Show(int(Missions::QuestID::DeliverAirToGreenhouse));
+            else missionWindow->Show();
+        }
+        AudioManager::PlayCue(SFXType::Show);
+        ToggleHUD(false);
+        return;
+    }
+    if (missionWindow) missionWindow->Hide();
+    AudioManager::PlayCue(SFXType::Hide);
+    if (!emergency) {
+        ToggleHUD(true);
+        return;
+    }
+    // In the emergency the player walks with only the side buttons.
+    if (sideButtons()) sideButtons()->SetActive(true);
+    if (Gameplay::PlayerMover* mover = Mover()) mover->paused = false;
+}
+
+void GameCanvasManager::ReturnToBase() {
+    if (GameManager::instance) GameManager::instance->ReturnToBase();
 }
 
 void GameCanvasManager::AddToInstantiatedQuests(Missions::QuestID id, engine::GameObject* object) {
@@ -54,13 +130,43 @@ void GameCanvasManager::DestroyInstantiatedQuestObject(Missions::QuestID id) {
 }
 
 void GameCanvasManager::TriggerEmergency(bool on) {
-    emergency = on;
+    Gameplay::PlayerMover* mover = Mover();
     if (on) {
         if (hud) hud->SetActive(false);
+        if (mover) {
+            mover->freeMoving = true;
+            mover->speed = kEmergencySpeed;
+        }
+        emergency = true;
         if (batteryAlert) batteryAlert->SetActive(true);
+        if (missionWindow) missionWindow->Show(int(Missions::QuestID::DeliverAirToGreenhouse));
         return;
     }
+    emergency = false;
+    if (mover) {
+        mover->speed = kAfterEmergencySpeed;
+        mover->freeMoving = false;
+    }
     Api::API_Handler::LogActionEmpty("Finish_EmergencyMission");
+}
+
+engine::Routine GameCanvasManager::CameraFlash(float waitBefore) {
+    ShowInteractButton(false, nullptr, ActionType::Collect);
+    co_await engine::Wait(waitBefore);
+    if (!flash) co_return;
+    flash->color = {1, 1, 1, 0};
+    flash->gameObject().SetActive(true);
+    AudioManager::PlayCue(SFXType::SearchComplete);
+    for (float t = 0; t < 1; t += 10 * engine::Time::deltaTime()) {
+        flash->color.a = t;
+        co_await engine::NextFrame();
+    }
+    co_await engine::Wait(0.1);
+    for (float t = 1; t > 0; t -= 2.5f * engine::Time::deltaTime()) {
+        flash->color.a = t;
+        co_await engine::NextFrame();
+    }
+    flash->gameObject().SetActive(false);
 }
 
 void GameCanvasManager::ShowFeelingWindow(bool show) {

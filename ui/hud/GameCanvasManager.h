@@ -3,9 +3,12 @@
 // objects it placed (at most one per mission identifier) so that later steps can remove them,
 // and runs the air-delivery emergency and the reflection (feeling) window.
 //
-// This version holds the registry, the emergency flag with its HUD and alert changes and its
-// log, and the feeling window; the planet set-up, the low-battery alert, the camera flash and
-// the question and analysis windows join with the planet HUD.
+// At start it logs the start of play, rebuilds the planet from the finished missions
+// (PlanetSetup), offers the Busy button of a running build or delivery, and starts the
+// air-delivery emergency when the air reached the base but not yet the greenhouse: the HUD
+// root hides, the robot moves at speed 6 without using energy, the battery alert shows, and
+// closing the missions window brings back only the side buttons. The low-battery alert is
+// checked every second. In the "Multiplayer" scene only the music, the alert and the log run.
 #include <map>
 
 #include "engine/data/Reflect.h"
@@ -20,8 +23,10 @@ namespace Managers {
 class GameCanvasManager : public CanvasManager {
 public:
     engine::Ref<UI::Window> feelingWindow;
+    // The full-screen image of the camera flash.
+    engine::Ref<engine::Image> flash;
 
-    MARVOLT_FIELDS_WITH_BASE(GameCanvasManager, CanvasManager, feelingWindow)
+    MARVOLT_FIELDS_WITH_BASE(GameCanvasManager, CanvasManager, feelingWindow, flash)
 
     // The air-delivery emergency is in force.
     bool emergency = false;
@@ -34,14 +39,29 @@ public:
     void DestroyInstantiatedQuestObject(Missions::QuestID id);
     engine::GameObject* InstantiatedQuest(Missions::QuestID id) const;
 
-    // On: the HUD root hides, the alert shows. Off: logs "Finish_EmergencyMission".
+    // Speeds of the robot during the emergency and after it.
+    static constexpr float kEmergencySpeed = 6;
+    static constexpr float kAfterEmergencySpeed = 4.5f;
+
+    // On: the HUD root hides, the robot runs free at speed 6, the alert and the air delivery
+    // show. Off: speed 4.5, energy used again, "Finish_EmergencyMission" logged.
     void TriggerEmergency(bool on);
+    void ShowMissions(bool show) override;
     void ShowFeelingWindow(bool show);
+    // The snapshot's flash after a wait: white fading in over about 0.1 s, held 0.1 s, fading
+    // out over about 0.4 s, with the SearchComplete cue.
+    engine::Routine CameraFlash(float waitBefore);
+    void StartCameraFlash(float waitBefore) { StartRoutine(CameraFlash(waitBefore)); }
+    void ReturnToBase();
 
 protected:
     void AfterAwake() override;
+    void AfterStart() override;
 
 private:
+    engine::Routine LowBatteryAlert();
+    void LogStartPlaying(bool online);
+
     std::map<Missions::QuestID, engine::Ref<engine::GameObject>> instantiatedQuests_;
 };
 

@@ -7,6 +7,7 @@
 
 #include "ApiFixture.h"
 #include "api/AnalyticsManager.h"
+#include "core/SaveFile.h"
 #include "core/SaveLoad.h"
 #include "engine/services/LocalAnalytics.h"
 
@@ -58,6 +59,17 @@ TEST_F(AccountTest, SignInKeepsTheTypedAddressAndTheAccountOfTheAnswer) {
     EXPECT_TRUE(log.Has("Login Successful! UserID: 42"));
     EXPECT_TRUE(std::filesystem::exists(folder / "gameData.json")) << "saved locally";
     EXPECT_TRUE(SentTo("home/saveJson").empty()) << "and not to the cloud";
+}
+
+TEST_F(AccountTest, TheNameASignInAnswerGivesIsCutToWhatASaveHolds) {
+    std::string name;
+    while (name.size() < (std::size_t{1} << 20)) name += "مريم";
+    API_Handler::Login("ada@example.org", "secret1", answer.Callback());
+    http->AnswerNext(Ok(R"({"Status":true,"Result":{"user_id":42,"name":")" + name + R"("}})"));
+    Frames();
+    EXPECT_EQ(answer.ok, true);
+    EXPECT_EQ(SaveLoad::gameData.player.id, 42);
+    EXPECT_EQ(SaveLoad::gameData.player.name, name.substr(0, Managers::HPlayer::kMaxNameBytes));
 }
 
 TEST_F(AccountTest, SignInRefusalsAndFailuresLeaveTheRecordAlone) {
@@ -149,6 +161,46 @@ TEST_F(AccountTest, ScoreAsksWithAnEmptyObjectAndKeepsTheWholeAnswer) {
     EXPECT_EQ(SaveLoad::gameData.myScore.Result.critical_thinking, 3) << "kept";
 }
 
+TEST_F(AccountTest, AScoreAnswerPutsNoMoreIntoTheRecordThanASaveFileHolds) {
+    const std::string arabic = "نص";  // two letters of two bytes each
+    std::string message;
+    while (message.size() < (std::size_t{5} << 20)) message += arabic;
+    std::string errors;
+    for (int i = 0; i < 100; ++i) errors += (i ? ",\"" : "\"") + std::string(2000, 'e') + "\"";
+    API_Handler::GetPlayerScore(nullptr);
+    http->AnswerNext(Ok(R"({"Status":true,"code":200,"Errors":[)" + errors + R"(],"Message":")" + message +
+                        R"(","Result":{"critical_thinking":3}})"));
+    Frames();
+    const Api::GetPlayerScoreResponse& kept = SaveLoad::gameData.myScore;
+    EXPECT_EQ(kept.Result.critical_thinking, 3);
+    EXPECT_EQ(kept.Message, message.substr(0, Api::GetPlayerScoreResponse::kMaxTextBytes));  // whole letters
+    ASSERT_EQ(kept.Errors.size(), Api::GetPlayerScoreResponse::kMaxErrors);
+    EXPECT_EQ(kept.Errors[0], std::string(Api::GetPlayerScoreResponse::kMaxTextBytes, 'e'));
+    // The record was saved, and reads back as it is.
+    SaveLoad::InitializeSaveFile();
+    SaveLoad::Load();
+    EXPECT_EQ(SaveLoad::gameData.myScore, kept);
+
+    const std::string odd(Api::GetPlayerScoreResponse::kMaxTextBytes - 1, 'a');
+    Api::GetPlayerScoreResponse cut;
+    cut.Message = odd + arabic;  // the limit falls inside a letter
+    cut.KeepWithinSaveLimits();
+    EXPECT_EQ(cut.Message, odd);
+}
+
+TEST_F(AccountTest, ARecordTooLargeToReadBackIsNeitherWrittenNorSent) {
+    SaveLoad::Save(false);
+    const std::string good = *engine::DataFolder::ReadAllText(SaveLoad::SaveFileName);
+    const std::size_t sentBefore = http->requests.size();
+    SaveLoad::gameData.selectedRobotPrimaryColor = std::string(Managers::SaveFile::kMaxBytes, 'x');
+    std::optional<bool> ok;
+    SaveLoad::Save(true, [&](bool success) { ok = success; });
+    EXPECT_EQ(ok, false);
+    EXPECT_EQ(http->requests.size(), sentBefore);
+    EXPECT_EQ(*engine::DataFolder::ReadAllText(SaveLoad::SaveFileName), good);
+    EXPECT_TRUE(log.Contains("bytes it is read with; the previous file is kept"));
+}
+
 TEST_F(AccountTest, NoticesSendEmptyDataAndAreNeverQueued) {
     API_Handler::SignOut();
     API_Handler::DeletedData();
@@ -209,6 +261,19 @@ TEST_F(AccountTest, SavesOfOneKeyGoOneAtATimeAndTheNewestValueIsSentLast) {
     EXPECT_EQ(http->InFlight(), 0u);
     API_Handler::SendSave("PlayerPoints", "40");
     EXPECT_EQ(http->Last().body, R"({"key":"PlayerPoints","data":"40"})") << "a key answered is free again";
+}
+
+TEST_F(AccountTest, ASaveThatCannotStartFailsAtOnceAndLeavesItsKeyFree) {
+    const std::size_t sentBefore = http->requests.size();
+    api->gameObject().SetActive(false);  // an inactive handler can start no request
+    std::optional<bool> ok;
+    API_Handler::SendSave("PlayerPoints", "10", [&](bool success) { ok = success; });
+    EXPECT_EQ(ok, false);
+    EXPECT_EQ(http->requests.size(), sentBefore);
+    api->gameObject().SetActive(true);
+    API_Handler::SendSave("PlayerPoints", "20");
+    ASSERT_EQ(http->requests.size(), sentBefore + 1);
+    EXPECT_EQ(http->Last().body, R"({"key":"PlayerPoints","data":"20"})");
 }
 
 TEST_F(AccountTest, GetSaveHandsOnTheEntriesOrTheFailureWithItsTime) {

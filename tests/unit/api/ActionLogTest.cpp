@@ -175,6 +175,20 @@ TEST_F(ActionLogTest, AFailedBulkRequeuesItsItemsAndTriesAMinuteAfterItStarted) 
     EXPECT_EQ(CountTo("action/logBulk"), 2u);
 }
 
+TEST_F(ActionLogTest, ABulkThatCannotStartRequeuesItsItemsAndTheNextOneGoes) {
+    KnowService();
+    API_Handler::LogActionEmpty("A");
+    http->AnswerNext(Refused());
+    Frames();
+    api->gameObject().SetActive(false);  // an inactive handler can start no request
+    Queue().SendBulk();
+    EXPECT_FALSE(Queue().isSending);
+    EXPECT_EQ(States(), std::vector{BulkEntryState::Queued});
+    api->gameObject().SetActive(true);
+    Until(60.05);
+    EXPECT_EQ(CountTo("action/logBulk"), 1u);
+}
+
 TEST_F(ActionLogTest, AnActionFailingDuringABulkWaitsForTheNextAndIsNotLost) {
     KnowService();
     API_Handler::LogActionEmpty("Old");

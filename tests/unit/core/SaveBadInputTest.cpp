@@ -27,6 +27,8 @@ struct BadInput {
     // What the one line logged while the game starts says.
     const char* scrambledLine;
     const char* plainLine;
+    // A file that is there but does not read is kept aside, with a second line saying where.
+    bool keptAside = true;
 };
 
 fs::path SaveWith(const fs::path& temp, std::string_view bytes) {
@@ -65,13 +67,13 @@ const BadInput kCases[] = {
          fs::create_directory(t / "gameData.json");
          return t;
      },
-     "it is a folder, not a file", "it is a folder, not a file"},
+     "it is a folder, not a file", "it is a folder, not a file", false},
     {"unwritable data folder",
      [](const fs::path& t) {
          core_tests::WriteText(t / "occupied", "a file where the data folder should be");
          return t / "occupied" / "data";
      },
-     "Game data not found!", "Game data not found!"},
+     "Game data not found!", "Game data not found!", false},
 };
 
 engine::GameObject* MakeRoot(engine::World& world) {
@@ -104,8 +106,12 @@ TEST_F(SaveBadInputTest, GameStartsWithTheDefaultRecordAndOneClearLine) {
                 world.CreateGameObject("API")->AddComponent<Api::API_Handler>();
                 log.Clear();
                 MakeRoot(world);
-                ASSERT_EQ(log.Lines().size(), 1u) << (log.Lines().empty() ? "" : log.Lines()[0].text);
-                EXPECT_TRUE(log.Contains(scrambled ? c.scrambledLine : c.plainLine)) << log.Lines()[0].text;
+                ASSERT_EQ(log.Lines().size(), c.keptAside ? 2u : 1u) << (log.Lines().empty() ? "" : log.Lines()[0].text);
+                EXPECT_NE(log.Lines()[0].text.find(scrambled ? c.scrambledLine : c.plainLine), std::string::npos)
+                    << log.Lines()[0].text;
+                if (c.keptAside) {
+                    EXPECT_TRUE(log.Contains("a copy of it is kept as gameData.json.unreadable-"));
+                }
                 EXPECT_EQ(SaveLoad::gameData, GameData());
                 testing_support::StepFrames(world, 3);
                 world.Shutdown();  // writes the record on the way out, or logs why it cannot

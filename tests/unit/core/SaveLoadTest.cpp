@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 #include <iconv.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "CoreFixture.h"
+#include "core/SaveFile.h"
 #include "core/SaveLoad.h"
 #include "engine/data/Json.h"
 #include "engine/storage/TextFile.h"
@@ -260,4 +262,80 @@ TEST_F(SaveLoadTest, DeleteAllFilesRemovesEverySaveFile) {
     SaveLoad::DeleteAllFiles();
     for (const char* name : names) EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
     EXPECT_TRUE(std::filesystem::exists(folder / "keep.txt"));
+}
+
+namespace {
+
+// The copies kept beside the save, by name.
+std::vector<std::filesystem::path> KeptCopies(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> copies;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().filename().string().starts_with("gameData.json.unreadable-")) copies.push_back(entry.path());
+    return copies;
+}
+
+}  // namespace
+
+TEST_F(SaveLoadTest, ASaveTheGameCannotReadIsKeptAsideBeforeTheNextSaveReplacesIt) {
+    SaveLoad::gameData = ARecordWithEverything();
+    SaveLoad::scrambleSaves = true;
+    const std::string scrambled = SaveLoad::SerializeGameData(SaveLoad::gameData);
+    SaveLoad::scrambleSaves = false;
+    const std::string plain = SaveLoad::SerializeGameData(SaveLoad::gameData);
+    const struct {
+        const char* what;
+        bool scrambledBuild;
+        std::string bytes;
+    } cases[] = {
+        {"truncated, scrambled", true, scrambled.substr(0, scrambled.size() / 2)},
+        {"truncated, plain", false, plain.substr(0, plain.size() / 2)},
+        {"of the released build, read by a development build", false, scrambled},
+        {"of a development build, read by the released build", true, plain},
+        {"larger than any save", true, std::string(Managers::SaveFile::kMaxBytes + 1, '{')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& copy : KeptCopies(folder.Path())) std::filesystem::remove(copy);
+        SaveLoad::scrambleSaves = c.scrambledBuild;
+        WriteText(SaveFile(), c.bytes);
+        SaveLoad::InitializeSaveFile();
+        log.Clear();
+        SaveLoad::Load();
+        EXPECT_EQ(SaveLoad::gameData, GameData());
+        SaveLoad::Save(false);  // as the game does when it stops
+        const auto copies = KeptCopies(folder.Path());
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_TRUE(ReadText(copies[0]) == c.bytes) << "the copy holds the file as it was";
+        EXPECT_EQ(log.CountContaining("a copy of it is kept as " + copies[0].filename().string()), 1);
+    }
+}
+
+TEST_F(SaveLoadTest, ADamagedListEntryIsLeftOutAloneAndTheFileKeptAside) {
+    SaveLoad::scrambleSaves = false;
+    const std::string text =
+        R"({"welcomed":true,"onlineDoneLevels":[1,2,"3"],)"
+        R"("collectedItems":[{"collectableID":"x","completedAt":"1"},{"collectableID":4,"completedAt":"2"}]})";
+    WriteText(SaveFile(), text);
+    SaveLoad::Load();
+    EXPECT_TRUE(SaveLoad::gameData.welcomed);
+    EXPECT_EQ(SaveLoad::gameData.onlineDoneLevels, (std::vector<int>{1, 2}));
+    ASSERT_EQ(SaveLoad::gameData.collectedItems.size(), 1u);
+    EXPECT_EQ(SaveLoad::gameData.collectedItems[0].collectableID, 4);
+    EXPECT_TRUE(log.Contains("Parts of the saved game data were skipped"));
+    SaveLoad::Save(false);
+    EXPECT_NE(ReadText(SaveFile()).find(R"("onlineDoneLevels":[1,2])"), std::string::npos);
+    const auto copies = KeptCopies(folder.Path());
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(ReadText(copies[0]), text);
+}
+
+TEST_F(SaveLoadTest, ARecordTooLargeToReadBackIsNotWrittenAndTheOldFileStays) {
+    SaveLoad::Save(false);
+    const std::string good = ReadText(SaveFile());
+    SaveLoad::gameData.selectedRobotSecondaryColor = std::string(Managers::SaveFile::kMaxBytes, 'x');
+    std::optional<bool> ok;
+    SaveLoad::Save(false, [&](bool success) { ok = success; });
+    EXPECT_EQ(ok, false);
+    EXPECT_EQ(ReadText(SaveFile()), good);
+    EXPECT_TRUE(log.Contains("more than the limit of 4194304 bytes it is read with"));
 }

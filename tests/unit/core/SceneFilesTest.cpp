@@ -23,7 +23,7 @@ class SceneFilesTest : public core_tests::CoreFixture {};
 TEST_F(SceneFilesTest, FirstSceneMakesTheRootAndTheSharedObjectsAndEverySceneLoads) {
     engine::SceneFileSource scenes(MARVOLT_SOURCE_ASSETS);
     ASSERT_EQ(scenes.SceneNames(), (std::vector<std::string>{"Splash", "Base_New", "Planet", "Lobby", "Multiplayer"}));
-    rig.UseResourcesFolder(MARVOLT_SOURCE_ASSETS);  // as the game host does: the text table is a resource
+    rig.UseShippedAssets(MARVOLT_SOURCE_ASSETS);  // as the game host reads them
     engine::World world;
     world.SetSceneSource(&scenes);
     world.LoadScene(0);

@@ -102,6 +102,20 @@ TEST_F(Rig, AnOffsetLockedToTheTargetTurnsWithItsHeadingOnly) {
     EXPECT_EQ(camera->transform().position(), Vector3(-4, 2, 0));  // behind it, at the same height
 }
 
+TEST_F(Rig, ALookAtOffsetAimsAboveTheTargetAndTurnsWithItsHeading) {
+    VirtualCamera* follow = MakeVirtual("vCam-Player", 10);
+    follow->SetFollow(&player->transform());
+    follow->SetLookAt(&player->transform());
+    follow->followOffset = {0, 4, -6};
+    follow->lookAtOffset = {0, 2, 3};
+    follow->binding = CameraBinding::LockToTargetWithWorldUp;
+    player->transform().SetRotation(Quaternion::Euler(0, 90, 0));  // facing +x
+    Frames(1);
+    EXPECT_EQ(camera->transform().position(), Vector3(-6, 4, 0));
+    // Aimed at 2 m above and 3 m ahead of the target: down 2 m over 9 m, along its heading.
+    EXPECT_EQ(camera->transform().forward(), Vector3(9, -2, 0).Normalized());
+}
+
 TEST_F(Rig, DampingTrailsTheTargetAndSettles) {
     VirtualCamera* follow = MakeVirtual("vCam-Player", 10);
     follow->SetFollow(&player->transform());

@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(AssetDatabaseTest, GoodFilesLoadBesideBadOnesWithOneLinePerProblem) {
-    Write("data/a_robots.json", R"([{"type":"TestRobot","id":"r1","speed":2,"title":"Scout"},
+    Write("data/a_robots.json", R"([{"type":"TestRobot","id":"r1","speed":2,"title":"Scout","colour":"red"},
                                     {"type":"TestRobot","id":"r2","speed":"fast","title":"Digger"}])");
     Write("data/b_broken.json", R"([{"type":"TestRobot","id":"r3")");
     Write("data/c/unknown.json", R"({"type":"Spaceship","id":"s1"})");
@@ -59,6 +59,10 @@ TEST_F(AssetDatabaseTest, GoodFilesLoadBesideBadOnesWithOneLinePerProblem) {
                             "Asset file '" + data + "c/unknown.json' ('s1'): unknown asset type 'Spaceship'",
                             "Asset file '" + data + "d_noid.json': an asset needs a \"type\" and a non-empty \"id\" text",
                             "Asset file '" + data + "f_again.json' ('r1'): 'r1' is already defined; the first definition is kept"));
+    EXPECT_THAT(Warnings(),
+                ElementsAre("Asset file '" + data + "a_robots.json', entry 0 ('r1'): unknown field 'colour'",
+                            "Asset file '" + data + "e_lists.json' ('all'): 'robots[1]': no asset 'missing' of the field's type"));
+    EXPECT_EQ(assets.Problems().Count(), log.Lines().size());  // the list the loader logged
 
     const TestRobot* r1 = assets.Get<TestRobot>("r1");
     ASSERT_NE(r1, nullptr);
@@ -81,11 +85,15 @@ TEST_F(AssetDatabaseTest, GoodFilesLoadBesideBadOnesWithOneLinePerProblem) {
 
 TEST_F(AssetDatabaseTest, AssetReferencesResolveThroughTheCurrentDatabase) {
     Write("data/robots.json", R"([{"type":"TestRobot","id":"r1","speed":2},
-                                  {"type":"TestRobotList","id":"all","robots":[{"asset":"r1"},{"asset":"missing"}]}])");
-    ASSERT_TRUE(assets.Load(folder.Path()));
+                                  {"type":"TestRobotList","id":"all","robots":[{"asset":"r1"},{"asset":"missing"},{"asset":"r9"}]}])");
+    Write("data/z_later.json", R"({"type":"TestRobot","id":"r9"})");  // a reference may name an asset of a later file
+    EXPECT_FALSE(assets.Load(folder.Path()));
+    EXPECT_THAT(Warnings(), ElementsAre("Asset file '" + PathOf("data/robots.json") +
+                                        "', entry 1 ('all'): 'robots[1]': no asset 'missing' of the field's type"));
+    EXPECT_TRUE(Errors().empty());
     const TestRobotList* list = assets.Get<TestRobotList>("all");
     ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->robots.size(), 2u);
+    ASSERT_EQ(list->robots.size(), 3u);
     EXPECT_EQ(list->robots[0].Get(), assets.Get<TestRobot>("r1"));
     EXPECT_EQ(list->robots[0]->speed, 2);
     EXPECT_EQ(list->robots[1].Get(), nullptr);
@@ -122,6 +130,9 @@ TEST_F(AssetDatabaseTest, TheDatabaseStopsBeingCurrentWhenItGoes) {
     }
     EXPECT_NE(engine::AssetDatabase::Current(), nullptr);
     EXPECT_EQ(engine::AssetDatabase::Current()->Count(), 0u);
+    EXPECT_FALSE(engine::AssetDatabase::HasCurrent());
+    engine::AssetDatabase::SetCurrent(engine::AssetDatabase::Current());  // putting the stand-in back sets none
+    EXPECT_FALSE(engine::AssetDatabase::HasCurrent());
 }
 
 }  // namespace

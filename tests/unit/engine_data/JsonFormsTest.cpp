@@ -151,14 +151,25 @@ TEST(JsonFormsTest, MissingKeysKeepDefaultsAndUnknownKeysAreIgnored) {
 TEST(JsonFormsTest, AWrongTypedFieldKeepsItsDefaultAndTheOthersAreRead) {
     Everything read;
     std::string error;
-    ASSERT_TRUE(FromJsonText(R"({"number":"five","flag":false,"inner":{"count":[],"label":"x"},"numbers":[1,"2"]})", read,
-                             &error));
+    ASSERT_TRUE(FromJsonText(R"({"number":"five","flag":false,"inner":{"count":[],"label":"x"},"numbers":[1,"2",3],)"
+                             R"("inners":[{"count":"x","label":"bad"},{"count":5}]})",
+                             read, &error));
     EXPECT_EQ(read.number, -42);
     EXPECT_FALSE(read.flag);
     EXPECT_EQ(read.inner.count, 1);
     EXPECT_EQ(read.inner.label, "x");
-    EXPECT_EQ(read.numbers, (std::vector<int>{1, 2, 3}));  // a list with one bad item is not half read
-    EXPECT_EQ(error, "'number': expected an integer from -2147483648 to 2147483647, got a string (and 2 more)");
+    EXPECT_EQ(read.numbers, (std::vector<int>{1, 3}));  // the bad entry alone is left out
+    ASSERT_EQ(read.inners.size(), 1u);                  // of numbers and of records alike
+    EXPECT_EQ(read.inners[0].count, 5);
+    EXPECT_EQ(error, "'number': expected an integer from -2147483648 to 2147483647, got a string (and 3 more)");
+}
+
+TEST(JsonFormsTest, StrictReadingOfAListWithOneBadEntryFailsWhole) {
+    Numbers read{{7}};
+    ReadOptions strict;
+    strict.strict = true;
+    EXPECT_FALSE(FromJsonText(R"({"values":[1,"2",3]})", read, nullptr, strict));
+    EXPECT_EQ(read.values, std::vector<int>{7});
 }
 
 TEST(JsonFormsTest, StrictReadingFailsOnAWrongTypedFieldAndChangesNothing) {

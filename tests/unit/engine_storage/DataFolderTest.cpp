@@ -1,9 +1,11 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -134,6 +136,71 @@ TEST_F(DataFolderTest, SpecialFilesAndOversizedFilesAreNotRead) {
     EXPECT_EQ(DataFolder::ReadAllText("big.txt", 99), std::nullopt);
     EXPECT_TRUE(log.Contains("100 bytes is more than the limit of 99 bytes"));
     EXPECT_EQ(DataFolder::ReadAllText("big.txt", 100)->size(), 100u);
+}
+
+TEST_F(DataFolderTest, ATextLongerThanItsReadLimitIsNeverWritten) {
+    ASSERT_TRUE(DataFolder::WriteAllText("big.txt", "old"));
+    log.Clear();
+    EXPECT_FALSE(DataFolder::WriteAllText("big.txt", std::string(100, 'x'), 99));
+    EXPECT_TRUE(log.Contains("100 bytes is more than the limit of 99 bytes it is read with; the previous file is kept"));
+    EXPECT_EQ(DataFolder::ReadAllText("big.txt"), "old");
+    EXPECT_EQ(Entries(folder.Path()), std::vector<std::string>{"big.txt"});
+    EXPECT_TRUE(DataFolder::WriteAllText("big.txt", std::string(99, 'x'), 99));
+}
+
+TEST_F(DataFolderTest, AnUnreadableFileIsKeptAsideBeforeItIsWrittenOver) {
+    ASSERT_TRUE(DataFolder::WriteAllText("/gameData.json", "{\"damaged"));
+    const auto copy = DataFolder::KeepAside("/gameData.json");
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->parent_path(), folder.Path());
+    EXPECT_TRUE(copy->filename().string().starts_with("gameData.json.unreadable-20")) << *copy;
+    EXPECT_EQ(log.CountContaining("a copy of it is kept as " + copy->filename().string()), 1);
+    ASSERT_TRUE(DataFolder::WriteAllText("/gameData.json", "{}"));
+    EXPECT_EQ(testing_support::ReadText(*copy), "{\"damaged") << "the copy keeps the old bytes";
+
+    // Only the newest few copies stay.
+    std::vector<std::filesystem::path> copies{*copy};
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(DataFolder::WriteAllText("/gameData.json", "damaged " + std::to_string(i)));
+        copies.push_back(*DataFolder::KeepAside("/gameData.json"));
+    }
+    const auto entries = Entries(folder.Path());
+    EXPECT_EQ(entries.size(), 1u + DataFolder::kKeptCopies);
+    for (std::size_t i = 0; i < copies.size(); ++i)
+        EXPECT_EQ(std::filesystem::exists(copies[i]), i >= copies.size() - DataFolder::kKeptCopies) << copies[i];
+    EXPECT_EQ(testing_support::ReadText(copies.back()), "damaged 3");
+
+    log.Clear();
+    EXPECT_EQ(DataFolder::KeepAside("/missing.save"), std::nullopt);
+    std::filesystem::create_directory(folder / "folder.save");
+    EXPECT_EQ(DataFolder::KeepAside("/folder.save"), std::nullopt);
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(DataFolderTest, TemporariesOfCutOffWritesAreRemovedAndLiveOnesLeftAlone) {
+    const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    auto make = [&](const std::string& name, bool old) {
+        std::ofstream(folder / name) << "half a save";
+        if (old) std::filesystem::last_write_time(folder / name, longAgo);
+        return folder / name;
+    };
+    make(".gameData.json.tmp-Ab12Cd", true);
+    make(".player_inventory.save.tmp-zzzzzz", true);
+    make(".gameData.json.tmp-Xy98Wv", false);  // a write may have just created it
+    const auto live = make(".prefs.json.tmp-Qr45St", true);
+    make(".notes.tmp-short", true);             // not our pattern
+    make("gameData.json.tmp-Ab12Cd", true);     // not our pattern
+    make("gameData.json", true);
+    const int writer = ::open(live.c_str(), O_RDONLY);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(::flock(writer, LOCK_EX), 0);     // as a write under way holds it
+
+    EXPECT_EQ(DataFolder::RemoveAbandonedTemporaries(), 2);
+    ::close(writer);
+    EXPECT_EQ(Entries(folder.Path()), (std::vector<std::string>{".gameData.json.tmp-Xy98Wv", ".notes.tmp-short",
+                                                                ".prefs.json.tmp-Qr45St", "gameData.json",
+                                                                "gameData.json.tmp-Ab12Cd"}));
+    EXPECT_TRUE(log.Contains("Removed 2 temporary files"));
 }
 
 TEST_F(DataFolderTest, AnUnwritableFolderKeepsTheOldFile) {

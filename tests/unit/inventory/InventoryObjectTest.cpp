@@ -94,6 +94,19 @@ TEST_F(InventoryObjectTest, RemovingFromSeveralSlotsOfOneItemTakesExactlyTheAmou
     EXPECT_EQ(container.TotalAmount(), 0);
 }
 
+TEST_F(InventoryObjectTest, AnItemAddedFromOneOfTheContainersOwnSlotsIsCopiedWhole) {
+    // The new slot makes the slot list grow into new storage, away from the item it copies.
+    Item flag = Make("Flag");
+    flag.Name = "علم طويل الاسم بما يكفي لكي لا يحفظ داخل النص نفسه";
+    flag.buffs = {ItemBuff(3, 4)};
+    container.AddItem(flag, 1, false);
+    container.GetSlots().shrink_to_fit();
+    ASSERT_EQ(container.GetSlots().size(), container.GetSlots().capacity());
+    EXPECT_TRUE(container.AddItem(container.GetSlots()[0].item, 1, false));
+    ASSERT_EQ(container.GetSlots().size(), 2u);
+    EXPECT_EQ(container.GetSlots()[1].item, flag);
+}
+
 TEST_F(InventoryObjectTest, AStoreListingKeepsPricesWhereOthersKeepAmounts) {
     const std::string text =
         R"({"ItemSlots":[{"AllowedItems":[7],"item":{"Name":"مطرقة","index":3,"Id":7,"buffs":[]},"amount":2,"price":40}]})";

@@ -162,3 +162,43 @@ TEST_F(BadInputTest, EveryDamagedFileAndCloudValueGivesItsSafeState) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BadInputTest, EveryProgressFileThatDoesNotReadWholeIsKeptAsideBeforeItIsWrittenOver) {
+    MakeRoot();
+    const struct {
+        const char* file;
+        const char* damaged;
+        std::function<void()> read;
+        std::function<void()> writeOver;
+    } cases[] = {
+        {"/player_done_quests.save", R"([{"questID":1,"level":0,"complet)",
+         [this] { quests->playerQuests.LoadData(); }, [this] { quests->playerQuests.SaveData(false); }},
+        {"/player_inventory.save", R"({"ItemSlots":[{"item":{"Id":4},"amount":"three"}]})",
+         [this] { inventory->playerInventory.LoadData(); }, [this] { inventory->playerInventory.SaveData(false); }},
+        {"/prefs.json", R"({"PlayerPoints":)", [] { engine::PlayerPrefs::Reload(); engine::PlayerPrefs::GetInt("x"); },
+         [] { engine::PlayerPrefs::SetInt("PlayerPoints", 5); }},
+        {"/prefs.json", R"({"PlayerPoints":40,"PlayerMarvoltites":[1]})",  // one entry that does not read
+         [] { engine::PlayerPrefs::Reload(); engine::PlayerPrefs::GetInt("x"); },
+         [] { engine::PlayerPrefs::SetInt("PlayerPoints", 5); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " holding " + c.damaged);
+        const std::string name = std::string(c.file).substr(1) + ".unreadable-";
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+            if (entry.path().filename().string().starts_with(name)) std::filesystem::remove(entry.path());
+        mission_tests::WriteText(File(c.file), c.damaged);
+        log.Clear();
+        c.read();
+        c.writeOver();
+        std::vector<std::string> kept;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+            if (entry.path().filename().string().starts_with(name)) kept.push_back(mission_tests::ReadText(entry.path()));
+        EXPECT_EQ(kept, std::vector<std::string>{c.damaged});
+        EXPECT_NE(mission_tests::ReadText(File(c.file)), c.damaged);
+        EXPECT_EQ(log.CountContaining("a copy of it is kept as " + name), 1);
+    }
+}
+
+}  // namespace

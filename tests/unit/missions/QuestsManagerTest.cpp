@@ -189,11 +189,15 @@ TEST_F(QuestsManagerTest, MissionsThatOpenArePreparedOnceAndNeverInTheBase) {
 TEST_F(QuestsManagerTest, CompletionEndsTheCarryingPoseOfBuildingAndDeliveryMissions) {
     engine::GameObject* avatar = world.CreateGameObject("Robot");
     auto* player = avatar->AddComponent<Gameplay::PlayerManager>();
-    player->carryPoint = world.CreateGameObject("CarryPoint", &avatar->transform());
+    player->RobotSpownPoint = world.CreateGameObject("RobotSpownPoint", &avatar->transform());
+    engine::GameObject* body = world.CreateGameObject("Body", &player->RobotSpownPoint->transform());
+    engine::GameObject* robot = world.CreateGameObject("Robot", &body->transform());
+    engine::GameObject* hand = world.CreateGameObject("CarrySpawnPoint", &robot->transform());
+    ASSERT_EQ(player->GetCarryPoint(), &hand->transform());
     Managers::GameManager::instance->SetCurrentPlayer(player);
 
     auto carry = [&] {
-        world.CreateGameObject("Box", &player->carryPoint->transform());
+        world.CreateGameObject("Box", &hand->transform());
         player->isCarrying = true;
     };
     carry();
@@ -202,7 +206,7 @@ TEST_F(QuestsManagerTest, CompletionEndsTheCarryingPoseOfBuildingAndDeliveryMiss
     quests->CompletedQuest(Quest("DeliverAirToBase"), [] {});
     EXPECT_FALSE(player->isCarrying);
     StepFrames(world, 1);
-    EXPECT_EQ(player->carryPoint->transform().childCount(), 0);
+    EXPECT_EQ(hand->transform().childCount(), 0);
 }
 
 TEST_F(QuestsManagerTest, ACompletionIsAnAnalyticsEvent) {

@@ -15,9 +15,9 @@ TEST(RoomsOptions, ReadsPortHostAndRoomLimit) {
     // The same command line written "--option value" and "--option=value".
     const std::vector<std::vector<std::string_view>> spellings = {
         {"--port", "0", "--host", "0.0.0.0", "--max-rooms", "20", "--peer-timeout-ms", "1500", "--max-clients", "2048", "--coalesce-us", "0",
-         "--max-per-address", "3", "--hello-deadline-ms", "800", "--lobby-timeout-s", "30"},
+         "--max-per-address", "3", "--hello-deadline-ms", "800", "--lobby-timeout-s", "30", "--max-states-per-pass", "64"},
         {"--port=0", "--host=0.0.0.0", "--max-rooms=20", "--peer-timeout-ms=1500", "--max-clients=2048", "--coalesce-us=0",
-         "--max-per-address=3", "--hello-deadline-ms=800", "--lobby-timeout-s=30"}};
+         "--max-per-address=3", "--hello-deadline-ms=800", "--lobby-timeout-s=30", "--max-states-per-pass=64"}};
     for (const auto& args : spellings) {
         auto options = Parse(args, error);
         ASSERT_TRUE(options) << error;
@@ -30,12 +30,15 @@ TEST(RoomsOptions, ReadsPortHostAndRoomLimit) {
         EXPECT_EQ(options->maxPerAddress, 3u);
         EXPECT_EQ(options->helloDeadlineMs, 800u);
         EXPECT_EQ(options->lobbyTimeoutSeconds, 30u);
+        EXPECT_EQ(options->maxStatesPerPass, 64u);
     }
 
     auto options = Parse({"--port", "5055"}, error);
     ASSERT_TRUE(options);
     EXPECT_EQ(options->host, "127.0.0.1") << "loopback unless told otherwise";
-    EXPECT_EQ(options->maxRooms, 1000u);
+    EXPECT_EQ(options->maxRooms, 2000u);
+    EXPECT_GE(options->maxClients, 2 * options->maxRooms) << "every room the default allows holds two players";
+    EXPECT_EQ(options->maxStatesPerPass, 1024u);
     EXPECT_EQ(options->peerTimeoutMs, 10000u);
     EXPECT_EQ(options->coalesceMicros, 250u);
     EXPECT_EQ(options->maxPerAddress, 16u);
@@ -59,7 +62,8 @@ TEST(RoomsOptions, RefusesBadCommandLines) {
         {{"--port", "1", "--max-rooms", "0"}, "from 1 to 1000000"},
         {{"--port", "1", "--verbose"}, "unknown option '--verbose'"},
         {{"--port", "1", "--peer-timeout-ms", "100"}, "from 500 to 60000, not '100'"},
-        {{"--port", "1", "--max-clients", "5000"}, "from 1 to 4095, not '5000'"},
+        {{"--port", "1", "--max-clients", "4080"}, "from 1 to 4079, not '4080'"},
+        {{"--port", "1", "--max-states-per-pass", "0"}, "from 1 to 1000000, not '0'"},
         {{"--port", "1", "--coalesce-us", "9000"}, "from 0 to 5000, not '9000'"},
         {{"--port", "1", "--max-per-address", "0"}, "from 1 to 4095, not '0'"},
         {{"--port", "1", "--hello-deadline-ms", "50"}, "from 100 to 60000, not '50'"},

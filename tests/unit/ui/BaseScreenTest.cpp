@@ -38,7 +38,8 @@ struct Base : ::testing::Test {
         hud = hudObject->AddComponent<Managers::CanvasManager>();
         engine::GameObject* button = rig.world.CreateGameObject("InteractButton", &hudObject->transform());
         hud->interactButton = button->AddComponent<engine::Button>();
-        hud->virtualJoystick = rig.world.CreateGameObject("Joystick", &hudObject->transform());
+        hud->virtualJoystick =
+            rig.world.CreateGameObject("Joystick", &hudObject->transform())->AddComponent<engine::RectTransform>();
         button->SetActive(false);
         rig.world.EndBatch();
 
@@ -96,7 +97,7 @@ TEST_F(Base, TheDoorOpensTheTripOnceAndTurnsTheCameraToIt) {
     EXPECT_TRUE(door->clicked);
     EXPECT_TRUE(mover->freeze);
     EXPECT_EQ(followCamera->follow.Get(), door->screenPoint.Get());
-    EXPECT_FALSE(hud->virtualJoystick->activeSelf());
+    EXPECT_FALSE(hud->virtualJoystick->gameObject().activeSelf());
     EXPECT_EQ(services->MainCue(), "exitDoor");
     services->audio().PlaySFX(Managers::SFXType::Click, false);
     door->OnBubbleClicked();  // once per scene

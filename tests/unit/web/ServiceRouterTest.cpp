@@ -11,6 +11,7 @@
 #include "services/web/ActionLogWriter.h"
 #include "services/web/ApiEndpoints.h"
 #include "services/web/ApiEnvelope.h"
+#include "services/web/PasswordSignIn.h"
 #include "services/web/ServiceRouter.h"
 #include "services/web/SignInThrottle.h"
 #include "services/web/Storage.h"
@@ -33,7 +34,8 @@ protected:
         storage_ = std::make_unique<web::Storage>(std::move(faulty));
         writer_ = std::make_unique<web::ActionLogWriter>(*storage_);
         throttle_ = std::make_unique<web::SignInThrottle>(*storage_, web::SignInThrottle::Limits{});
-        endpoints_ = std::make_unique<web::ApiEndpoints>(*storage_, hasher_, *throttle_);
+        signIn_ = std::make_unique<web::PasswordSignIn>(*storage_, hasher_, *throttle_);
+        endpoints_ = std::make_unique<web::ApiEndpoints>(*storage_, hasher_, *signIn_);
         router_ = std::make_unique<web::ServiceRouter>(
             kKey, kConfig, *endpoints_, *writer_, [](std::function<void()> job) { job(); },
             [this](std::function<void()> job) {
@@ -81,6 +83,7 @@ protected:
     std::unique_ptr<web::ActionLogWriter> writer_;
     web::PasswordHasher hasher_{web::PasswordHasher::Minimal()};
     std::unique_ptr<web::SignInThrottle> throttle_;
+    std::unique_ptr<web::PasswordSignIn> signIn_;
     std::unique_ptr<web::ApiEndpoints> endpoints_;
     std::unique_ptr<web::ServiceRouter> router_;
     // The password-hashing threads: busy (jobs held), or full (jobs refused).

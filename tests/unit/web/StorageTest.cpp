@@ -58,8 +58,9 @@ TEST_P(StorageTest, FreshDatabaseIsAtTheLatestSchemaAndReopeningKeepsItsData) {
 }
 
 TEST_P(StorageTest, DataOfTheFirstSchemaSurvivesTheMigrations) {
-    storage_.reset();
-    auto old = db_.Connect();
+    // A database of its own: the fixture's is already at the latest schema.
+    TestDatabase firstSchema{GetParam()};
+    auto old = firstSchema.Connect();
     web::SchemaMigrations::Apply(*old, 1);
     old->Execute("INSERT INTO accounts (login, name, password_hash, created_at) VALUES ($1, $2, $3, $4)",
                  {std::string_view("a@example.org"), std::string_view("\xd8\xb9\xd9\x84\xd9\x8a"), std::string_view("h"), std::int64_t(0)});
@@ -70,7 +71,7 @@ TEST_P(StorageTest, DataOfTheFirstSchemaSurvivesTheMigrations) {
                  {std::string_view("phone"), std::string_view("Feeling"), std::string_view("{\"Choice\":\"Happy\"}")});
     old.reset();
 
-    storage_ = db_.OpenStorage();
+    storage_ = firstSchema.OpenStorage();
     EXPECT_EQ(storage_->SchemaVersion(), web::SchemaMigrations::LatestVersion());
     EXPECT_EQ(storage_->FindAccount("a@example.org")->name, "\xd8\xb9\xd9\x84\xd9\x8a");
     ASSERT_EQ(storage_->Saves(1).size(), 1u);
@@ -79,6 +80,7 @@ TEST_P(StorageTest, DataOfTheFirstSchemaSurvivesTheMigrations) {
     std::map<std::string, std::int64_t> counts{{"Feeling", 1}};
     EXPECT_EQ(storage_->ActionCounts(1), counts);
     EXPECT_EQ(storage_->LogsOfDevice("phone").at(0).data, "{\"Choice\":\"Happy\"}");
+    storage_.reset();  // before its database goes
 }
 
 TEST_P(StorageTest, DatabaseFromANewerServiceIsRefused) {
@@ -225,6 +227,42 @@ TEST_P(StorageTest, ActionCountsAreThoseOfTheAccountOnly) {
                           Log("theirs", "Feeling")});
     std::map<std::string, std::int64_t> expected{{"Feeling", 2}, {"WrongAnswer", 1}};
     EXPECT_EQ(storage_->ActionCounts(mine), expected);
+}
+
+// The running totals agree with the logs, batch after batch, and go with the account.
+TEST_P(StorageTest, ActivityPerDayCountsActionsAndDistinctMinutes) {
+    constexpr std::int64_t kDay = 864'000'000'000, kMinute = 600'000'000;
+    const std::int64_t day = 739000;  // days since the year 1
+    std::int64_t mine = NewAccount("a@example.org"), theirs = NewAccount("b@example.org");
+    storage_->BindDevice("mine", mine, 0);
+    storage_->BindDevice("theirs", theirs, 0);
+    const std::int64_t noon = day * kDay + 720 * kMinute;
+    storage_->AppendLogs({Log("mine", "Feeling", noon), Log("mine", "Feeling", noon + 1), Log("mine", "CorrectAnswer", noon + kMinute),
+                          Log("theirs", "Feeling", noon), Log("nobody", "Feeling", noon)});
+    ActionLogRecord untimed = Log("mine", "CorrectAnswer");
+    untimed.actionTime.reset();
+    // A second batch: a minute already counted, a new one, a later day and one before the window.
+    storage_->AppendLogs({Log("mine", "WrongAnswer", noon + 30), Log("mine", "WrongAnswer", noon + 5 * kMinute),
+                          Log("mine", "Feeling", (day + 1) * kDay), Log("mine", "Feeling", (day - 1) * kDay), untimed});
+
+    auto days = storage_->Activity(mine, day * kDay + 5);
+    ASSERT_EQ(days.size(), 2u);
+    EXPECT_EQ(days[0].day, day);
+    EXPECT_EQ(days[0].actions, 5);
+    EXPECT_EQ(days[0].activeMinutes, 3) << "12:00, 12:01 and 12:05";
+    EXPECT_EQ(days[1].day, day + 1);
+    EXPECT_EQ(days[1].actions, 1);
+    EXPECT_EQ(days[1].activeMinutes, 1);
+    EXPECT_EQ(storage_->ActionCounts(mine),
+              (std::map<std::string, std::int64_t>{{"CorrectAnswer", 2}, {"Feeling", 4}, {"WrongAnswer", 2}}));
+    EXPECT_EQ(storage_->Activity(theirs, 0).at(0).actions, 1);
+
+    storage_->DeleteAccount(mine);
+    EXPECT_TRUE(storage_->ActionCounts(mine).empty());
+    EXPECT_TRUE(storage_->Activity(mine, 0).empty());
+    EXPECT_TRUE(storage_->LogsOfDevice("mine").empty());
+    EXPECT_EQ(storage_->ActionCounts(theirs), (std::map<std::string, std::int64_t>{{"Feeling", 1}}));
+    EXPECT_EQ(storage_->LogsOfDevice("nobody").size(), 1u);
 }
 
 TEST_P(StorageTest, ForeignKeysAreEnforced) {

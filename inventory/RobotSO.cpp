@@ -1,0 +1,5 @@
+#include "inventory/RobotSO.h"
+
+#include "engine/data/AssetRegistry.h"
+
+MARVOLT_ASSET(Inventory::RobotSO)
