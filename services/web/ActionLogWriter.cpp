@@ -9,8 +9,11 @@
 
 namespace web {
 
-ActionLogWriter::ActionLogWriter(Storage& storage, std::size_t maxBatchRecords)
-    : storage_(storage), maxBatchRecords_(maxBatchRecords ? maxBatchRecords : 1), thread_([this] { Run(); }) {}
+ActionLogWriter::ActionLogWriter(Storage& storage, std::size_t maxBatchRecords, RunCompletions runCompletions)
+    : storage_(storage),
+      maxBatchRecords_(maxBatchRecords ? maxBatchRecords : 1),
+      runCompletions_(std::move(runCompletions)),
+      thread_([this] { Run(); }) {}
 
 ActionLogWriter::~ActionLogWriter() {
     {
@@ -58,8 +61,11 @@ void ActionLogWriter::Write(std::vector<Pending>& batch) {
     std::vector<ActionLogRecord> records;
     for (Pending& pending : batch)
         for (ActionLogRecord& record : pending.records) records.push_back(std::move(record));
-    if (Store(records)) return Complete(batch, true);
-    if (batch.size() == 1) return Complete(batch, false);
+    const bool stored = Store(records);
+    if (stored || batch.size() == 1) {
+        for (Pending& pending : batch) pending.stored = stored;
+        return Complete(batch);
+    }
     // One request's records can break the whole transaction (a value the database refuses);
     // alone, each request gets the outcome of its own records only.
     engine::Debug::LogWarningf("Storing the {} requests of the failed batch one by one", batch.size());
@@ -68,9 +74,9 @@ void ActionLogWriter::Write(std::vector<Pending>& batch) {
         const std::size_t count = pending.records.size();  // moved-from records, still counted
         pending.records.assign(std::make_move_iterator(next), std::make_move_iterator(next + std::ptrdiff_t(count)));
         next += std::ptrdiff_t(count);
-        bool stored = Store(pending.records);
-        if (pending.done) pending.done(stored);
+        pending.stored = Store(pending.records);
     }
+    Complete(batch);
 }
 
 bool ActionLogWriter::Store(const std::vector<ActionLogRecord>& records) {
@@ -83,9 +89,16 @@ bool ActionLogWriter::Store(const std::vector<ActionLogRecord>& records) {
     }
 }
 
-void ActionLogWriter::Complete(std::vector<Pending>& batch, bool stored) {
+void ActionLogWriter::Complete(std::vector<Pending>& batch) {
+    std::vector<std::pair<Done, bool>> outcomes;
+    outcomes.reserve(batch.size());
     for (Pending& pending : batch)
-        if (pending.done) pending.done(stored);
+        if (pending.done) outcomes.emplace_back(std::move(pending.done), pending.stored);
+    auto completeAll = [outcomes = std::move(outcomes)] {
+        for (const auto& [done, stored] : outcomes) done(stored);
+    };
+    if (runCompletions_) runCompletions_(std::move(completeAll));
+    else completeAll();
 }
 
 }  // namespace web

@@ -23,9 +23,14 @@ class Storage;
 class ActionLogWriter {
 public:
     using Done = std::function<void(bool stored)>;
+    // Runs the completions of one batch, all in one job, on another thread, so that the writer's
+    // thread goes back to the database at once instead of answering request by request.
+    using RunCompletions = std::function<void(std::function<void()> completions)>;
     static constexpr std::size_t kDefaultBatchRecords = 4096;
 
-    explicit ActionLogWriter(Storage& storage, std::size_t maxBatchRecords = kDefaultBatchRecords);
+    // Without runCompletions the writer's own thread runs the completions.
+    explicit ActionLogWriter(Storage& storage, std::size_t maxBatchRecords = kDefaultBatchRecords,
+                             RunCompletions runCompletions = nullptr);
     // Stores what is still queued, then stops.
     ~ActionLogWriter();
     ActionLogWriter(const ActionLogWriter&) = delete;
@@ -40,15 +45,17 @@ private:
     struct Pending {
         std::vector<ActionLogRecord> records;
         Done done;
+        bool stored = false;
     };
     void Run();
     std::vector<Pending> TakeBatch(std::unique_lock<std::mutex>& lock);
     void Write(std::vector<Pending>& batch);
     bool Store(const std::vector<ActionLogRecord>& records);
-    static void Complete(std::vector<Pending>& batch, bool stored);
+    void Complete(std::vector<Pending>& batch);
 
     Storage& storage_;
     const std::size_t maxBatchRecords_;
+    const RunCompletions runCompletions_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<Pending> queue_;

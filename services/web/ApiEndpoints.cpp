@@ -5,6 +5,7 @@
 #include "services/web/ActionLogReader.h"
 #include "services/web/ApiEnvelope.h"
 #include "services/web/JsonBody.h"
+#include "services/web/JsonText.h"
 #include "services/web/LoginName.h"
 #include "services/web/ScoreRule.h"
 #include "services/web/PasswordSignIn.h"
@@ -169,9 +170,18 @@ WebResponse ApiEndpoints::GetSave(const std::string& device) {
     WebResponse refusal;
     auto account = SignedInAccount(device, refusal);
     if (!account) return refusal;
-    Json result = Json::array();
-    for (const SaveEntry& entry : storage_.Saves(*account)) result.push_back({{"key", entry.key}, {"data", entry.data}});
-    return ApiEnvelope::Ok(std::move(result), "Save entries");
+    const std::vector<SaveEntry> entries = storage_.Saves(*account);
+    return ApiEnvelope::Ok("Save entries", [&entries](std::string& body) {
+        body += '[';
+        for (const SaveEntry& entry : entries) {
+            body += &entry == entries.data() ? "{\"key\":" : ",{\"key\":";
+            JsonText::AppendString(body, entry.key);
+            body += ",\"data\":";
+            JsonText::AppendString(body, entry.data);
+            body += '}';
+        }
+        body += ']';
+    });
 }
 
 }  // namespace web

@@ -3,21 +3,39 @@
 namespace web {
 namespace {
 
-WebResponse Envelope(int httpStatus, bool status, int code, const std::string& message,
-                     const std::vector<std::string>& errors, ApiEnvelope::Json result) {
+ApiEnvelope::Json Head(bool status, int code, const std::string& message, const std::vector<std::string>& errors) {
     ApiEnvelope::Json body;
     body["Status"] = status;
     body["code"] = code;
     body["Errors"] = errors;
     body["Message"] = message;
+    return body;
+}
+
+std::string Dump(const ApiEnvelope::Json& body) {
+    return body.dump(-1, ' ', false, ApiEnvelope::Json::error_handler_t::replace);
+}
+
+WebResponse Envelope(int httpStatus, bool status, int code, const std::string& message,
+                     const std::vector<std::string>& errors, ApiEnvelope::Json result) {
+    ApiEnvelope::Json body = Head(status, code, message, errors);
     body["Result"] = std::move(result);
-    return {httpStatus, body.dump(-1, ' ', false, ApiEnvelope::Json::error_handler_t::replace)};
+    return {httpStatus, Dump(body)};
 }
 
 }  // namespace
 
 WebResponse ApiEnvelope::Ok(Json result, const std::string& message) {
     return Envelope(200, true, 200, message, {}, std::move(result));
+}
+
+WebResponse ApiEnvelope::Ok(const std::string& message, const std::function<void(std::string& body)>& writeResult) {
+    std::string body = Dump(Head(true, 200, message, {}));
+    body.pop_back();  // the closing brace: "Result" goes last
+    body += ",\"Result\":";
+    writeResult(body);
+    body += '}';
+    return {200, std::move(body)};
 }
 
 WebResponse ApiEnvelope::Refused(int code, const std::string& message, const std::string& error) {

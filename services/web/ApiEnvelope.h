@@ -5,6 +5,7 @@
 //   "Errors"  texts that say what was wrong, empty on success;
 //   "Message" a short summary;
 //   "Result"  the payload, null when there is none.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@ public:
 
     // HTTP 200, Status true.
     static WebResponse Ok(Json result, const std::string& message);
+    // HTTP 200, Status true, with "Result" written as JSON text by writeResult straight into the
+    // body: for large payloads that need no document of their own.
+    static WebResponse Ok(const std::string& message, const std::function<void(std::string& body)>& writeResult);
     // HTTP 200, Status false: a request the service understood and turned down, such as a wrong
     // password. The game reads such bodies, so they travel with a success status.
     static WebResponse Refused(int code, const std::string& message, const std::string& error);

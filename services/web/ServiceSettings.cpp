@@ -57,6 +57,7 @@ bool ApplyFile(const Json& json, ServiceSettings& settings, std::string& error) 
         else if (key == "io_threads") ok = ReadThreads(value, key, settings.ioThreads, error);
         else if (key == "worker_threads") ok = ReadThreads(value, key, settings.workerThreads, error);
         else if (key == "hash_threads") ok = ReadThreads(value, key, settings.hashThreads, error);
+        else if (key == "database_connections") ok = ReadThreads(value, key, settings.databaseConnections, error);
         else if (key == "max_connections") ok = ReadWholeNumber(value, key, 0, kMaxConnections, settings.maxConnections, error);
         else if (key == "portal_session_seconds")
             ok = ReadWholeNumber(value, key, 1, kMaxPortalSessionSeconds, settings.portalSessionSeconds, error);

@@ -1,7 +1,8 @@
 #pragma once
 // The settings of a running service, read from its JSON settings file:
 //   {"api_key": "...", "public_base_url": "https://example.org", "io_threads": 2, "worker_threads": 2,
-//    "hash_threads": 2, "max_connections": 0, "portal_session_seconds": 3600, "assets_dir": "..."}
+//    "hash_threads": 2, "max_connections": 0, "database_connections": 4, "portal_session_seconds": 3600,
+//    "assets_dir": "..."}
 // Every key is optional in the file, but a key must come from somewhere: the environment variable
 // MARVOLT_API_KEY overrides the file's api_key, and without either the service does not start.
 // The key is never logged.
@@ -22,6 +23,9 @@ struct ServiceSettings {
     int hashThreads = 2;
     // Open client connections at most; 0: as many as the descriptor limit leaves room for.
     int maxConnections = 0;
+    // Connections to a PostgreSQL database, shared by the threads above and the log writer
+    // (SQLite always has one).
+    int databaseConnections = 4;
     // How long a sign-in to the parents' portal lasts, in seconds.
     int portalSessionSeconds = 3600;
     // Folder of the game's assets (mission titles, the Arabic font); empty: found as the game finds it.

@@ -34,16 +34,34 @@ SqlValue OptionalValue(const std::optional<std::int64_t>& value) {
     return *value;
 }
 
+std::vector<std::unique_ptr<SqlDatabase>> One(std::unique_ptr<SqlDatabase> db) {
+    std::vector<std::unique_ptr<SqlDatabase>> connections;
+    connections.push_back(std::move(db));
+    return connections;
+}
+
 }  // namespace
 
-Storage::Storage(std::unique_ptr<SqlDatabase> db) : db_(std::move(db)) { SchemaMigrations::Apply(*db_); }
+Storage::Storage(std::unique_ptr<SqlDatabase> db) : Storage(One(std::move(db))) {}
+
+Storage::Storage(std::vector<std::unique_ptr<SqlDatabase>> connections) : pool_(std::move(connections)) {
+    std::lock_guard lock(mutex_);
+    SchemaMigrations::Apply(*db_);
+    // Made up front: with a pool, several threads may insert at once.
+    for (std::size_t rows = 1; rows <= kRowsPerInsert; ++rows) InsertLogsSql(rows);
+}
 
 bool Storage::IsPostgresUrl(const std::string& location) {
     return location.rfind("postgres://", 0) == 0 || location.rfind("postgresql://", 0) == 0;
 }
 
-std::unique_ptr<Storage> Storage::Open(const std::string& location) {
-    if (IsPostgresUrl(location)) return std::make_unique<Storage>(std::make_unique<PostgresDatabase>(location));
+std::unique_ptr<Storage> Storage::Open(const std::string& location, std::size_t postgresConnections) {
+    if (IsPostgresUrl(location)) {
+        std::vector<std::unique_ptr<SqlDatabase>> connections;
+        for (std::size_t i = 0; i < std::max<std::size_t>(postgresConnections, 1); ++i)
+            connections.push_back(std::make_unique<PostgresDatabase>(location));
+        return std::make_unique<Storage>(std::move(connections));
+    }
     return std::make_unique<Storage>(std::make_unique<SqliteDatabase>(location, /*backgroundCheckpoints=*/true));
 }
 

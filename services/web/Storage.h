@@ -3,19 +3,20 @@
 // entries and action logs. One interface over SQLite and PostgreSQL; both hold the same schema
 // (SchemaMigrations) and run the same statements.
 //
-// Thread-safe: calls from the request workers and the log writer are serialised on one
-// connection. Every operation is one transaction. Failures throw SqlError.
+// Thread-safe: each operation holds one connection of a pool for its transaction, so calls from
+// the request workers and the log writer run side by side up to the pool's size (SQLite: one
+// connection, which serialises them). Every operation is one transaction. Failures throw SqlError.
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "services/web/ActionSummaries.h"
+#include "services/web/SqlConnectionPool.h"
 #include "services/web/SqlDatabase.h"
 #include "services/web/StorageRecords.h"
 
@@ -23,10 +24,17 @@ namespace web {
 
 class Storage {
 public:
+    static constexpr std::size_t kDefaultPostgresConnections = 4;
+
     // Takes the connection and brings its schema up to date.
     explicit Storage(std::unique_ptr<SqlDatabase> db);
-    // location: a postgres:// or postgresql:// URL, otherwise a SQLite file path.
-    static std::unique_ptr<Storage> Open(const std::string& location);
+    // Takes connections to one database (at least one) and brings its schema up to date.
+    explicit Storage(std::vector<std::unique_ptr<SqlDatabase>> connections);
+    // location: a postgres:// or postgresql:// URL, opened with postgresConnections connections;
+    // otherwise a SQLite file path, opened with one.
+    static std::unique_ptr<Storage> Open(const std::string& location,
+                                         std::size_t postgresConnections = kDefaultPostgresConnections);
+    std::size_t Connections() const { return pool_.Size(); }
     static bool IsPostgresUrl(const std::string& location);
 
     // The new account's id, or none when the login is already taken.
@@ -96,8 +104,11 @@ private:
     const std::string& InsertLogsSql(std::size_t rows);
     std::vector<LoggedAction> QueryActions(const std::string& where, const std::vector<SqlValue>& params);
 
-    std::mutex mutex_;
-    std::unique_ptr<SqlDatabase> db_;
+    SqlConnectionPool pool_;
+    // Every operation locks mutex_ for its transaction and works on db_, the connection of the
+    // pool its thread then holds.
+    SqlConnectionPool& mutex_ = pool_;
+    SqlConnectionPool::ThreadConnection db_{pool_};
     std::array<std::string, kRowsPerInsert> insertLogsSql_;
 };
 

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include <boost/asio/post.hpp>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Debug.h"
@@ -46,8 +47,10 @@ WebService::WebService(const ServiceOptions& options, const ServiceSettings& set
     : options_(options),
       settings_(settings),
       io_(settings.ioThreads),
-      storage_(Storage::Open(options.db)),
-      logWriter_(std::make_unique<ActionLogWriter>(*storage_)),
+      storage_(Storage::Open(options.db, std::size_t(settings.databaseConnections))),
+      logWriter_(std::make_unique<ActionLogWriter>(
+          *storage_, ActionLogWriter::kDefaultBatchRecords,
+          [this](std::function<void()> completions) { boost::asio::post(workers_, std::move(completions)); })),
       hasher_(hashCost),
       throttle_(std::make_unique<SignInThrottle>(*storage_, SignInThrottle::Limits{})),
       signIn_(std::make_unique<PasswordSignIn>(*storage_, hasher_, *throttle_)),
@@ -65,7 +68,9 @@ WebService::WebService(const ServiceOptions& options, const ServiceSettings& set
         [this](std::function<void()> job) { return hashing_.TryPost(std::move(job)); },
         [this](const WebRequest& request, Respond respond) { portal_->Handle(request, std::move(respond)); });
     StartPortal();
-    engine::Debug::Logf("Storage: {}", Storage::IsPostgresUrl(options_.db) ? "PostgreSQL" : "SQLite " + options_.db);
+    engine::Debug::Logf("Storage: {}", Storage::IsPostgresUrl(options_.db)
+                                           ? fmt::format("PostgreSQL, {} connections", storage_->Connections())
+                                           : "SQLite " + options_.db);
 }
 
 std::string WebService::AssetsDir() const {

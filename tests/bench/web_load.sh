@@ -25,32 +25,9 @@ done
 work=$(mktemp -d "${TMPDIR:-/tmp}/marvolt-web-load-XXXXXX")
 service_pid=""
 nginx_pid=""
-cleanup() {
-  [ -n "$service_pid" ] && kill "$service_pid" 2>/dev/null && wait "$service_pid" 2>/dev/null || true
-  [ -n "$nginx_pid" ] && kill -QUIT "$nginx_pid" 2>/dev/null && wait "$nginx_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-free_port() {  # a loopback port that refuses connections, so nothing listens there now
-  local port
-  for _ in $(seq 1 100); do
-    port=$(( 20000 + RANDOM % 40000 ))
-    (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null || { echo "$port"; return 0; }
-  done
-  echo "web_load: no free port found" >&2
-  return 1
-}
-
-wait_for() {  # wait_for FILE TEXT
-  for _ in $(seq 1 500); do
-    grep -q "$2" "$1" 2>/dev/null && return 0
-    sleep 0.02
-  done
-  echo "web_load: gave up waiting for \"$2\" in $1" >&2
-  cat "$1" >&2
-  return 1
-}
+bench=web_load
+# shellcheck source=tests/bench/web_bench_common.sh
+source "$(dirname "$0")/web_bench_common.sh"
 
 # "Requests/sec" and the 99% line of wrk's --latency report, plus the completed and non-2xx counts.
 report() {  # report NAME WRK_OUTPUT
@@ -96,36 +73,9 @@ stored=$(sqlite3 "$work/bench.sqlite3" "SELECT COUNT(*) FROM action_logs WHERE t
 
 # --- nginx, a small static file --------------------------------------------------------------
 nginx_port=$(free_port)
-mkdir -p "$work/nginx/www" "$work/nginx/logs" "$work/nginx/tmp"
-# nginx started by root serves from unprivileged workers: they must be able to reach the file.
-chmod 755 "$work" "$work/nginx" "$work/nginx/www"
+mkdir -p "$work/nginx/www"
 printf '{"api_url":"http://127.0.0.1/api/","portal_url":"http://127.0.0.1/parents"}\n' > "$work/nginx/www/marvolt.json"
-cat > "$work/nginx/nginx.conf" <<EOF
-daemon off;
-worker_processes $nginx_workers;
-pid $work/nginx/nginx.pid;
-error_log $work/nginx/logs/error.log;
-events { worker_connections 1024; }
-http {
-  access_log $work/nginx/logs/access.log;
-  client_body_temp_path $work/nginx/tmp/body;
-  proxy_temp_path $work/nginx/tmp/proxy;
-  fastcgi_temp_path $work/nginx/tmp/fastcgi;
-  uwsgi_temp_path $work/nginx/tmp/uwsgi;
-  scgi_temp_path $work/nginx/tmp/scgi;
-  server {
-    listen 127.0.0.1:$nginx_port;
-    root $work/nginx/www;
-  }
-}
-EOF
-nginx -p "$work/nginx" -c "$work/nginx/nginx.conf" -e "$work/nginx/logs/error.log" &
-nginx_pid=$!
-for _ in $(seq 1 250); do
-  curl -sf "http://127.0.0.1:$nginx_port/marvolt.json" >/dev/null && break
-  sleep 0.02
-done
-curl -sf "http://127.0.0.1:$nginx_port/marvolt.json" >/dev/null || { echo "web_load: nginx does not serve the file" >&2; exit 1; }
+start_nginx "$nginx_workers" "$nginx_port" "$work/nginx/logs/access.log"
 wrk -t"$wrk_threads" -c"$connections" -d"$duration" --latency "http://127.0.0.1:$nginx_port/marvolt.json" \
   > "$work/wrk-nginx.txt"
 kill -QUIT "$nginx_pid"

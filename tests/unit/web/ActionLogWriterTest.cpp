@@ -95,18 +95,32 @@ TEST_F(ActionLogWriterTest, RequestThatBreaksItsBatchFailsAloneAndTheOthersAreSt
             if (auto* text = std::get_if<std::string_view>(&value); text && *text == "Hostile")
                 throw web::SqlError("invalid byte sequence");
     });
-    std::vector<int> outcomes(6, -1);
-    {
-        ActionLogWriter writer(*storage_);
-        writer.Submit(Records(1), [&](bool ok) { outcomes[0] = ok; });
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the rest queue up into one batch
-        for (int i = 1; i < 6; ++i)
-            writer.Submit(Records(2, i == 3 ? "Hostile" : "CollectItem"), [&, i](bool ok) { outcomes[i] = ok; });
-        hold = false;
+    // Completed by the writer's own thread, and handed a batch at a time to another thread.
+    for (bool handedOff : {false, true}) {
+        SCOPED_TRACE(handedOff ? "completions handed off" : "completions on the writer's thread");
+        std::vector<std::thread> completers;
+        ActionLogWriter::RunCompletions runCompletions;
+        if (handedOff) runCompletions = [&](std::function<void()> job) { completers.emplace_back(std::move(job)); };
+        std::vector<int> outcomes(6, -1), calls(6, 0);
+        hold = true;
+        {
+            ActionLogWriter writer(*storage_, ActionLogWriter::kDefaultBatchRecords, runCompletions);
+            auto done = [&](int i) { return [&, i](bool ok) { outcomes[i] = ok, ++calls[i]; }; };
+            writer.Submit(Records(1), done(0));
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the rest queue up into one batch
+            for (int i = 1; i < 6; ++i) writer.Submit(Records(2, i == 3 ? "Hostile" : "CollectItem"), done(i));
+            hold = false;
+        }
+        for (std::thread& completer : completers) completer.join();
+        EXPECT_EQ(outcomes, (std::vector<int>{1, 1, 1, 0, 1, 1}));
+        EXPECT_EQ(calls, std::vector<int>(6, 1));
+        // The first request's commit, then the batch of the other five.
+        if (handedOff) {
+            EXPECT_EQ(completers.size(), 2u);
+        }
     }
-    EXPECT_EQ(outcomes, (std::vector<int>{1, 1, 1, 0, 1, 1}));
     faulty_->SetValuesHook(nullptr);
-    EXPECT_EQ(storage_->LogCount(), 9);
+    EXPECT_EQ(storage_->LogCount(), 18);
 }
 
 TEST_F(ActionLogWriterTest, BatchLimitSplitsCommitsButNeverARequest) {

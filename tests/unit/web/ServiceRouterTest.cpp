@@ -10,6 +10,7 @@
 #include "engine/log/LogCapture.h"
 #include "services/web/ActionLogWriter.h"
 #include "services/web/ApiEndpoints.h"
+#include "services/web/ApiEnvelope.h"
 #include "services/web/PasswordSignIn.h"
 #include "services/web/ServiceRouter.h"
 #include "services/web/SignInThrottle.h"
@@ -221,6 +222,29 @@ TEST_F(ServiceRouterTest, SavesNeedASignedInDeviceAndComeBackLastWriteWins) {
     Api("home/saveJson", R"({"key":"gameData","data":"v2"})");
     Json result = Body(Api("home/getSave", ""))["Result"];
     EXPECT_EQ(result, Json::parse(R"([{"key":"PlayerPoints","data":"12"},{"key":"gameData","data":"v2"}])"));
+}
+
+TEST_F(ServiceRouterTest, SavesComeBackInTheBytesTheJsonLibraryGivesThem) {
+    using namespace std::string_literals;
+    const std::int64_t account = SignUp("ada@example.org");
+    const std::vector<std::pair<std::string, std::string>> saves = {
+        {"empty", ""},
+        {"quotes", "\"q\" back\\slash /"},
+        {"nul", "a\0b\0"s},
+        {"controls", "\b\t\n\f\r\x01\x1f\x7f"},
+        {"arabic", "مرحبا، الحفظ ٣"},
+        {"json", R"({"items":["بطارية"],"n":"\"x\""})"},
+        {"مفتاح", std::string(300, 'x')},
+    };
+    Json expected = Json::array();
+    for (const auto& [key, data] : saves)
+        EXPECT_EQ(Api("home/saveJson", Json{{"key", key}, {"data", data}}.dump()).status, 200) << key;
+    // Malformed UTF-8 never passes the edge; a damaged row still reads as the library writes it.
+    storage_->PutSave(account, "damaged", "cut \xD9 \x80");
+    auto stored = storage_->Saves(account);
+    for (const auto& entry : stored) expected.push_back({{"key", entry.key}, {"data", entry.data}});
+    ASSERT_EQ(stored.size(), saves.size() + 1);
+    EXPECT_EQ(Api("home/getSave", "").body, web::ApiEnvelope::Ok(expected, "Save entries").body);
 }
 
 TEST_F(ServiceRouterTest, LogsAreStoredWithTheirTimesAndBulkEntriesMayLackOne) {

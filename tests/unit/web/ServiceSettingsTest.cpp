@@ -56,7 +56,7 @@ TEST_F(ServiceSettingsTest, FileGivesEverySetting) {
     std::string error;
     auto settings = ServiceSettings::Load(
         Write(R"({"api_key":"k1","public_base_url":"https://example.org/","io_threads":3,"worker_threads":4,)"
-              R"("hash_threads":5,"max_connections":500})"),
+              R"("hash_threads":5,"max_connections":500,"database_connections":7})"),
         nullptr,
         error);
     ASSERT_TRUE(settings) << error;
@@ -66,6 +66,7 @@ TEST_F(ServiceSettingsTest, FileGivesEverySetting) {
     EXPECT_EQ(settings->workerThreads, 4);
     EXPECT_EQ(settings->hashThreads, 5);
     EXPECT_EQ(settings->maxConnections, 500);
+    EXPECT_EQ(settings->databaseConnections, 7);
 }
 
 TEST_F(ServiceSettingsTest, EnvironmentKeyOverridesTheFile) {
@@ -91,6 +92,7 @@ TEST_F(ServiceSettingsTest, RefusesToStartWithoutAKeyOrWithABadFile) {
         {R"({"api_key":"k","io_threads":0})", "io_threads"},
         {R"({"api_key":"k","worker_threads":"2"})", "worker_threads"},
         {R"({"api_key":"k","hash_threads":65})", "\"hash_threads\" must be a whole number from 1 to 64"},
+        {R"({"api_key":"k","database_connections":0})", "\"database_connections\" must be a whole number from 1 to 64"},
         {R"({"api_key":"k","max_connections":-1})", "\"max_connections\" must be a whole number from 0 to 1048576"},
     };
     for (const Case& c : cases) {

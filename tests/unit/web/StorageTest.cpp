@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
+#include <future>
+#include <thread>
 
 #include "FaultyDatabase.h"
 #include "services/web/SchemaMigrations.h"
@@ -314,3 +318,49 @@ INSTANTIATE_TEST_SUITE_P(Databases, StorageTest, testing::Values("sqlite", "post
                          [](const auto& info) { return info.param; });
 
 }  // namespace
+
+namespace {
+
+// How many statements of this schema's database wait for the lock on the saves table.
+std::int64_t WaitingForSaves(web::SqlDatabase& db) {
+    auto rows = db.Query("SELECT COUNT(*) FROM pg_locks WHERE relation = 'saves'::regclass AND NOT granted", {});
+    return std::stoll(rows[0][0].value_or("0"));
+}
+
+bool WaitUntil(const std::function<bool()>& condition) {
+    for (int i = 0; i < 1000 && !condition(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return condition();
+}
+
+}  // namespace
+
+TEST(StoragePoolTest, PostgresRequestsRunSideBySideUpToThePoolSize) {
+    TestDatabase db("postgres");
+    MARVOLT_REQUIRE(db.Available(), TestDatabase::SkipReason());
+    auto storage = Storage::Open(db.Location(), 2);
+    ASSERT_EQ(storage->Connections(), 2u);
+    const std::int64_t account = *storage->CreateAccount("ada@example.org", "Ada", "$argon2id$x");
+    auto blocker = db.Connect();
+    auto watcher = db.Connect();
+    blocker->ExecuteScript("BEGIN; LOCK TABLE saves IN ACCESS EXCLUSIVE MODE");
+
+    // Only expectations until the lock is released: a failed one must not leave requests stuck.
+    // One save waits for the lock on one connection; the other connection still answers.
+    auto first = std::async(std::launch::async, [&] { storage->PutSave(account, "a", "1"); });
+    EXPECT_TRUE(WaitUntil([&] { return WaitingForSaves(*watcher) == 1; }));
+    auto alongside = std::async(std::launch::async, [&] { return storage->FindAccount("ada@example.org").has_value(); });
+    EXPECT_EQ(alongside.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+
+    // With both connections held, a third request waits for one of them.
+    auto second = std::async(std::launch::async, [&] { storage->PutSave(account, "b", "2"); });
+    EXPECT_TRUE(WaitUntil([&] { return WaitingForSaves(*watcher) == 2; }));
+    auto third = std::async(std::launch::async, [&] { return storage->FindAccount("ada@example.org").has_value(); });
+    EXPECT_EQ(third.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
+
+    blocker->ExecuteScript("COMMIT");
+    first.get();
+    second.get();
+    EXPECT_TRUE(alongside.get());
+    EXPECT_TRUE(third.get());
+    EXPECT_EQ(storage->Saves(account).size(), 2u);
+}
