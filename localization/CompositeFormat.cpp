@@ -45,6 +45,9 @@ bool CompositeFormat::ReadPlaceholder(std::string_view pattern, size_t at, size_
     if (!alignText.empty()) {
         auto [alignEnd, alignError] = std::from_chars(alignText.data(), alignText.data() + alignText.size(), alignment);
         if (alignError != std::errc() || alignEnd != alignText.data() + alignText.size()) return false;
+        // A text of the table, not the code, sets the width: one that no label could show would
+        // only allocate (a width of a billion is a gigabyte of spaces).
+        if (alignment <= -kMaxAlignment || alignment >= kMaxAlignment) return false;
     }
     end = close + 1;
     return true;

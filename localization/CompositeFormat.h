@@ -3,7 +3,8 @@
 // argument, "{1,5}" the second right-aligned in five characters ("{1,-5}" left-aligned), "{0:N}"
 // the first with a format that text arguments do not use, and "{{" / "}}" are literal braces.
 // Unlike a formatter that throws, it never fails: a placeholder whose argument is missing, or a
-// brace that opens no placeholder, stays as written and is named in `problem`.
+// brace that opens no placeholder, stays as written and is named in `problem`. An alignment of a
+// million characters or more is not a placeholder either.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,8 @@ public:
         std::string text;
         std::string problem;  // empty when every placeholder was filled
     };
+
+    static constexpr int kMaxAlignment = 1'000'000;
 
     static Result Fill(std::string_view pattern, const std::vector<std::string>& args);
 
