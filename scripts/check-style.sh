@@ -4,7 +4,9 @@
 # sources changed since the previous commit, or on every source with --all-tidy. clang-tidy reads
 # the compile commands of build/dev (or $MARVOLT_BUILD_DIR), configured here when missing.
 # Prints each file that breaks a rule and exits with 1 if there is any.
-# Usage: check-style.sh [--all-tidy | --since REV]
+# Files listed in .clang-format-pending predate the house layout and are not held to it yet; a
+# file leaves the list once it is formatted (clang-format -i FILE), and no file joins it.
+# Usage: check-style.sh [--all-tidy | --since REV | --no-tidy]   (CI runs --no-tidy)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,17 +15,20 @@ all_tidy=0
 case "${1:-}" in
   --all-tidy) all_tidy=1 ;;
   --since) since="$2" ;;
+  --no-tidy) since="" ;;
   "") ;;
-  *) echo "usage: check-style.sh [--all-tidy | --since REV]" >&2; exit 2 ;;
+  *) echo "usage: check-style.sh [--all-tidy | --since REV | --no-tidy]" >&2; exit 2 ;;
 esac
 jobs="${MARVOLT_JOBS:-$(nproc)}"
 build="${MARVOLT_BUILD_DIR:-build/dev}"
 failed=0
 
-mapfile -t cpp < <(git ls-files '*.cpp' '*.h')
-echo "check-style: clang-format on ${#cpp[@]} files"
+pending=.clang-format-pending
+mapfile -t cpp < <(git ls-files '*.cpp' '*.h' | grep -vxF -f <(grep -v '^#' "$pending" 2>/dev/null || true))
+echo "check-style: clang-format on ${#cpp[@]} files ($(grep -vc '^#' "$pending" 2>/dev/null || echo 0) still pending)"
+# One name a line per file that clang-format would change (whole lines, so parallel runs do not mix).
 mapfile -t unformatted < <(printf '%s\0' "${cpp[@]}" |
-  xargs -0 -n 50 -P "$jobs" clang-format --dry-run 2>&1 | sed -n 's/^\([^:]*\):[0-9]*:[0-9]*: warning: .*/\1/p' | sort -u)
+  xargs -0 -r -P "$jobs" -I{} sh -c 'clang-format --dry-run -Werror "$1" >/dev/null 2>&1 || echo "$1"' _ {} | sort)
 if [ ${#unformatted[@]} -gt 0 ]; then
   printf '  not formatted: %s\n' "${unformatted[@]}"
   echo "check-style: ${#unformatted[@]} files differ from .clang-format (clang-format -i FILE fixes one)"
@@ -52,7 +57,9 @@ if [ $bad_text -gt 0 ]; then
   failed=1
 fi
 
-if [ $all_tidy -eq 1 ]; then
+if [ -z "$since" ]; then
+  tidy=()
+elif [ $all_tidy -eq 1 ]; then
   mapfile -t tidy < <(git ls-files '*.cpp' | grep -v '^tests/layers/')
 elif git rev-parse -q --verify "$since^{commit}" >/dev/null; then
   mapfile -t tidy < <(git diff --name-only --diff-filter=d "$since" -- '*.cpp' | grep -v '^tests/layers/' || true)

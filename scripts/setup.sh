@@ -14,6 +14,7 @@ packages=(
   xvfb xauth libgl1-mesa-dri wrk nginx-light libclang-rt-14-dev
   unicode-data
   clang-16 libclang-rt-16-dev
+  clang-format clang-tidy
   nodejs chromium chromium-driver
 )
 
