@@ -6,9 +6,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzzing::Quiet();
-    static const bool folder = (engine::DataFolder::Set(fuzzing::Folder()), true);
-    (void)folder;
-    fuzzing::WriteFile(fuzzing::Folder() / engine::PlayerPrefs::kFileName, fuzzing::Text(data, size));
+    fuzzing::WriteFile(engine::DataFolder::Path() / engine::PlayerPrefs::kFileName, fuzzing::Text(data, size));
     engine::PlayerPrefs::Reload();
     const int points = engine::PlayerPrefs::GetInt("PlayerPoints", -7);
     const std::string name = engine::PlayerPrefs::GetString("Name");

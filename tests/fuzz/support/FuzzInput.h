@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "engine/log/Debug.h"
+#include "engine/storage/DataFolder.h"
 
 namespace fuzzing {
 
@@ -18,11 +19,10 @@ inline std::string_view Text(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }
 
-// Once per process: the log goes nowhere.
-inline void Quiet() {
-    static const bool quiet = (engine::Debug::SetEchoToStderr(false), true);
-    (void)quiet;
-}
+// Once per process: the log goes nowhere, and the game's data folder is one of the target's own
+// (a world that loads the first scene makes managers that read and write their files there, never
+// in the user's real data folder).
+inline void Quiet();
 
 // A folder of this process, in shared memory where there is one, removed at exit.
 inline const std::filesystem::path& Folder() {
@@ -37,6 +37,11 @@ inline const std::filesystem::path& Folder() {
         return path;
     }();
     return folder;
+}
+
+inline void Quiet() {
+    static const bool quiet = (engine::Debug::SetEchoToStderr(false), engine::DataFolder::Set(Folder() / "data"), true);
+    (void)quiet;
 }
 
 inline void WriteFile(const std::filesystem::path& path, std::string_view text) {
