@@ -88,17 +88,23 @@ void Move(BusyScene& scene, int frame) {
     for (engine::Text* t : scene.labels) t->color = {shade, 0.2f, 0.3f, 1};
 }
 
-void BM_BusySceneFrame(benchmark::State& state) {
+// A 1280x720 window on the display (or a private Xvfb); false, with the benchmark skipped, without one.
+bool OpenBenchWindow(benchmark::State& state, frontend::GameWindow& window) {
     if (!frontend_test::VirtualDisplay::Get().Available()) {
         state.SkipWithError("no X display and no Xvfb");
-        return;
+        return false;
     }
-    frontend::GameWindow window;
     std::string error;
     if (!window.Open("bench", 1280, 720, false, error)) {
         state.SkipWithError(error.c_str());
-        return;
+        return false;
     }
+    return true;
+}
+
+void BM_BusySceneFrame(benchmark::State& state) {
+    frontend::GameWindow window;
+    if (!OpenBenchWindow(state, window)) return;
     engine::World world;
     frontend::FrameRenderer renderer(MARVOLT_SOURCE_ASSETS);
     frontend::SdlInput input(world);
@@ -129,16 +135,8 @@ void BM_BusySceneFrame(benchmark::State& state) {
 BENCHMARK(BM_BusySceneFrame)->Arg(3)->Arg(7)->Arg(1)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
 void BM_PlanetFrame(benchmark::State& state) {
-    if (!frontend_test::VirtualDisplay::Get().Available()) {
-        state.SkipWithError("no X display and no Xvfb");
-        return;
-    }
     frontend::GameWindow window;
-    std::string error;
-    if (!window.Open("bench", 1280, 720, false, error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    if (!OpenBenchWindow(state, window)) return;
     engine::Assets::SetRoot(MARVOLT_SOURCE_ASSETS);
     engine::SceneFileSource scenes(MARVOLT_SOURCE_ASSETS);
     engine::World world;
