@@ -82,11 +82,9 @@ RobotDriver::Drive RobotDriver::Towards(engine::Vector3 goal, float radius) {
         return Drive::Arrived;
     }
     const float error = HeadingError(Facing(*robot), toGoal);
-
-    Turn(*turnArea, std::clamp(error / kFullTurnDegrees, -1.0f, 1.0f));
-
     float push = std::abs(error) > kTurnOnSpotDegrees ? 0.0f : std::cos(error * engine::Mathf::Deg2Rad);
     push *= std::min(1.0f, distance / 3.0f + 0.25f);
+    Turn(*turnArea, std::clamp(error / kFullTurnDegrees, -1.0f, 1.0f));
     Hold(stick_, Centre(*stickArea), {0, push * kFullPushPixels});
     return Drive::Moving;
 }
@@ -108,6 +106,12 @@ void RobotDriver::Turn(const engine::GameObject& area, float amount) {
 }
 
 void RobotDriver::Hold(Finger& finger, engine::Vector2 pressAt, engine::Vector2 offset) {
+    if (finger.justLifted) {
+        // A finger lifted and put down before the next frame would only have moved: the screen
+        // must see it off the glass once.
+        finger.justLifted = false;
+        return;
+    }
     if (!finger.down) {
         finger.pressedAt = pressAt;
         finger.down = true;
@@ -121,6 +125,7 @@ void RobotDriver::Lift(Finger& finger) {
     if (!finger.down) return;
     touch_.Lift(finger.id);
     finger.down = false;
+    finger.justLifted = true;
 }
 
 void RobotDriver::Release() {

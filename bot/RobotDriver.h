@@ -28,6 +28,7 @@ public:
 
     RobotDriver(engine::World& world, engine::ScriptedInput& touch) : world_(world), touch_(touch) {}
 
+    // One driver for the run: it knows which fingers are on the glass.
     // One frame of driving towards the point (its height is ignored): Arrived once the robot
     // stands within the radius, with both fingers lifted.
     Drive Towards(engine::Vector3 goal, float radius);
@@ -44,6 +45,7 @@ private:
     struct Finger {
         int id = 0;
         bool down = false;
+        bool justLifted = false;
         engine::Vector2 pressedAt;
     };
 
@@ -53,8 +55,8 @@ private:
 
     engine::World& world_;
     engine::ScriptedInput& touch_;
-    Finger stick_{kStickFinger, false, {}};
-    Finger turn_{kTurnFinger, false, {}};
+    Finger stick_{kStickFinger, false, false, {}};
+    Finger turn_{kTurnFinger, false, false, {}};
     bool turnRight_ = true;
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "bot/RobotDriver.h"
 #include "PlanetRun.h"
@@ -36,18 +37,20 @@ protected:
         // A new player meets the missions window first; the robot drives once it is closed.
         ASSERT_TRUE(engine::UiQuery(*events).Click("Close"));
         Frames(30);
+        driver.emplace(game->world(), touch);
     }
 
     // Drives to the goal for at most the given game seconds; the frames it took, or -1.
     int DriveTo(Vector3 goal, float radius, double seconds) {
-        RobotDriver driver(game->world(), touch);
         const int limit = int(seconds * 60);
         for (int frame = 0; frame < limit; ++frame) {
-            if (driver.Towards(goal, radius) == RobotDriver::Drive::Arrived) return frame;
+            if (driver->Towards(goal, radius) == RobotDriver::Drive::Arrived) return frame;
             game->Frame();
         }
         return -1;
     }
+
+    std::optional<RobotDriver> driver;
 
     float DistanceTo(Vector3 goal) const {
         const Vector3 at = robot->transform().position();
