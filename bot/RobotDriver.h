@@ -14,7 +14,7 @@ namespace engine {
 class GameObject;
 class ScriptedInput;
 class World;
-}
+}  // namespace engine
 
 namespace bot {
 

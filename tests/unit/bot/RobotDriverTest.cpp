@@ -21,9 +21,9 @@ TEST(RobotDriverHeading, SignedDegreesFromFacingToGoal) {
         float degrees;
     };
     const Case cases[] = {
-        {{0, 0, 1}, {0, 0, 5}, 0},        {{0, 0, 1}, {5, 0, 0}, 90},      {{0, 0, 1}, {-5, 0, 0}, -90},
-        {{0, 0, 1}, {3, 0, 3}, 45},       {{1, 0, 0}, {0, 0, -2}, 90},     {{0, 0, -1}, {-1, 0, 0.01f}, 90.57f},
-        {{-1, 0, 0}, {0, 0, -1}, -90},    {{0, 0, 1}, {0.01f, 0, -5}, 179.89f},
+        {{0, 0, 1}, {0, 0, 5}, 0},     {{0, 0, 1}, {5, 0, 0}, 90},           {{0, 0, 1}, {-5, 0, 0}, -90},
+        {{0, 0, 1}, {3, 0, 3}, 45},    {{1, 0, 0}, {0, 0, -2}, 90},          {{0, 0, -1}, {-1, 0, 0.01f}, 90.57f},
+        {{-1, 0, 0}, {0, 0, -1}, -90}, {{0, 0, 1}, {0.01f, 0, -5}, 179.89f},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(RobotDriver::HeadingError(c.facing, c.toGoal), c.degrees, 0.01f)
@@ -56,7 +56,6 @@ protected:
         const Vector3 at = robot->transform().position();
         return std::hypot(goal.x - at.x, goal.z - at.z);
     }
-
 };
 
 TEST_F(RobotDriverOnPlanet, ReachesPointsAheadAsideAndBehind) {
@@ -64,8 +63,8 @@ TEST_F(RobotDriverOnPlanet, ReachesPointsAheadAsideAndBehind) {
     const Vector3 goals[] = {start + Vector3{0, 0, 10}, start + Vector3{9, 0, 4}, start + Vector3{-6, 0, -8}};
     for (const Vector3 goal : goals) {
         // Seven metres a second at full speed: a little more than twice the straight time is enough.
-        ASSERT_GE(DriveTo(goal, 1.0f, 8.0), 0) << "goal " << goal.x << "," << goal.z << " still "
-                                               << DistanceTo(goal) << " m away";
+        ASSERT_GE(DriveTo(goal, 1.0f, 8.0), 0)
+            << "goal " << goal.x << "," << goal.z << " still " << DistanceTo(goal) << " m away";
         EXPECT_LE(DistanceTo(goal), 1.0f);
     }
     // Once there the fingers are lifted and the robot stays.
