@@ -146,4 +146,10 @@ void Interactive::SetChildActive(std::string_view path, bool active) {
     if (engine::Transform* child = transform().Find(path)) child->gameObject().SetActive(active);
 }
 
+void Interactive::ShowMarkersAndVolume(bool show) {
+    SetChildActive("Canvas-Object", show);
+    SetChildActive("Gui-QuestIndicator", show);
+    if (auto* volume = GetComponent<engine::Collider>()) volume->enabled = show;
+}
+
 }  // namespace Gameplay

@@ -124,6 +124,9 @@ protected:
     // The child with the name (searched by path) shown or hidden, if present.
     void SetChildActive(std::string_view path, bool active);
     bool IsDone(const Missions::QuestSO& mission) const;
+    // "Canvas-Object" and "Gui-QuestIndicator" shown and the trigger volume enabled, or neither:
+    // the quest markers of a sample or a character that can (or can no longer) be touched.
+    void ShowMarkersAndVolume(bool show);
 };
 
 }  // namespace Gameplay
