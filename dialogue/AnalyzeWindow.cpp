@@ -13,6 +13,7 @@
 #include "gameplay/PlayerManager.h"
 #include "gameplay/PlayerMover.h"
 #include "localization/LocalizationManager.h"
+#include "ui/RowLayout.h"
 
 MARVOLT_COMPONENT(Dialogues::AnalyzeWindow)
 MARVOLT_METHODS(Dialogues::AnalyzeWindow, ShowAnswers, CheckObject, Analyze)
@@ -75,13 +76,15 @@ void AnalyzeWindow::MakeCells() {
     allCells.clear();
     if (!content) return;
     Helpers::GameObjExt::RemoveAllChildren(*content);
+    std::vector<engine::GameObject*> row;
     for (size_t i = 0; i < analyzeData.options.size(); ++i) {
         engine::GameObject* made = engine::Instantiate(cell, &content->transform());
         auto* option = made ? made->GetComponent<UI::SelectableBtn>() : nullptr;
         if (!option) {
             engine::Debug::LogErrorf("The analysis cell \"{}\" has no SelectableBtn", cell);
-            return;
+            break;
         }
+        row.push_back(made);
         const std::string& sprite = analyzeData.options[i];
         const std::string name = i < analyzeData.optionsNames.size() ? analyzeData.optionsNames[i] : std::string();
         option->SetID(int(i));
@@ -95,6 +98,7 @@ void AnalyzeWindow::MakeCells() {
         };
         allCells.emplace_back(option);
     }
+    UI::RowLayout::RightToLeft(row, kCellGap);
 }
 
 void AnalyzeWindow::ShowAnswers() {

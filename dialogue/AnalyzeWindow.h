@@ -24,6 +24,8 @@ class AnalyzeWindow : public UI::Window {
 public:
     // Seconds the analysis takes after submitting.
     static constexpr float kAnalysisSeconds = 2;
+    // Pixels between two option cells.
+    static constexpr float kCellGap = 30;
 
     engine::Ref<UI::Window> firstWindow;
     engine::Ref<UI::Window> answersWindow;

@@ -13,6 +13,7 @@
 #include "gameplay/PlayerMover.h"
 #include "localization/LocalizationManager.h"
 #include "missions/QuestsManager.h"
+#include "ui/RowLayout.h"
 #include "ui/hud/CanvasManager.h"
 
 MARVOLT_COMPONENT(Dialogues::QuestionWindow)
@@ -62,13 +63,15 @@ void QuestionWindow::SetQuestion(Gameplay::Interactive_Robot& robot) {
 void QuestionWindow::MakeAnswerButtons(const QuestionSO& question) {
     if (!answersListParent) return;
     Helpers::GameObjExt::RemoveAllChildren(*answersListParent);
+    std::vector<engine::GameObject*> made;
     for (size_t i = 0; i < question.answers.size(); ++i) {
         engine::GameObject* answer = engine::Instantiate(answerPrefab, &answersListParent->transform());
         auto* button = answer ? answer->GetComponentInChildren<engine::Button>(true) : nullptr;
         if (!button) {
             engine::Debug::LogErrorf("The answer prefab \"{}\" has no button", answerPrefab);
-            return;
+            break;
         }
+        made.push_back(answer);
         if (button->transform().childCount() > 0)
             if (auto* picture = button->transform().GetChild(0)->gameObject().GetComponent<engine::Image>())
                 picture->sprite = question.answers[i].sprite;
@@ -78,6 +81,7 @@ void QuestionWindow::MakeAnswerButtons(const QuestionSO& question) {
             if (self) self->ChooseAnswer(index);
         });
     }
+    UI::RowLayout::RightToLeft(made, kAnswerGap);
 }
 
 void QuestionWindow::Show() {

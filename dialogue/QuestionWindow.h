@@ -26,6 +26,8 @@ class QuestionWindow : public UI::Window {
 public:
     // Seconds the robot thinks about a confirmed answer.
     static constexpr float kThinkingSeconds = 2;
+    // Pixels between two answer buttons.
+    static constexpr float kAnswerGap = 40;
 
     engine::Ref<engine::Text> titleText;
     engine::Ref<engine::Image> displayImage;
