@@ -67,6 +67,15 @@ constexpr Icon kIcons[] = {
     {"sample_battery", 0xf244},  // an empty battery
     {"sample_light", 0xf0eb},    // a light bulb
     {"sample_gears", 0xf085},    // gears
+    // The faces of the feeling window and the information sources.
+    {"feel_smile", 0xf118},      // a smiling face
+    {"feel_meh", 0xf11a},        // a straight face
+    {"feel_frown", 0xf119},      // a frowning face
+    {"source_expert", 0xf0f0},   // a doctor: an expert
+    {"source_journal", 0xf02d},  // a book
+    {"source_social", 0xf086},   // speech bubbles
+    {"count_minus", 0xf068},     // a minus
+    {"count_plus", 0xf067},      // a plus
 };
 
 constexpr int kSize = 128;
