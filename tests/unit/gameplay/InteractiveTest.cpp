@@ -131,7 +131,7 @@ TEST_F(InteractiveTest, BothAnswersToTheDonationCompleteTheMissionAndOnlyYesPays
         const char* answer;
         int marvoltites;
         const char* logged;
-    } cases[] = {{"No", 100, R"({"DonateMarvoltite":"False"})"}, {"Yes", 20, R"({"DonateMarvoltite":"True"})"}};
+    } cases[] = {{"No", 100, R"({"DonateMarvoltite" : "False"})"}, {"Yes", 20, R"({"DonateMarvoltite" : "True"})"}};
     float x = 3;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer);

@@ -81,26 +81,29 @@ TEST_F(LearningWindowsTest, WithOneAnswerAllowedASecondPickDropsTheFirstAndSubmi
     EXPECT_FALSE(sample->GetComponent<engine::BoxCollider>()->enabled) << "the sample can no longer be touched";
 }
 
-TEST_F(LearningWindowsTest, TwoAnswersNeededKeepSubmitOffWithOneAndClosingFirstOffersTheSampleAgain) {
+TEST_F(LearningWindowsTest, ClosingTheSampleViewOffersItAgainAndTwoNeededAnswersKeepSubmitOffWithOne) {
     MakePlanet();
     Gameplay::Interactive_Analyze* sample = MakeSample(2, 2);
-    OpenAnswers();
-    std::vector<engine::GameObject*> cells = Cells();
-    Tap(*cells[1]);
-    EXPECT_FALSE(SubmitUsable());
-    Tap(*cells[0]);
-    EXPECT_TRUE(SubmitUsable());
-
-    // Back to the sample view and closed without submitting.
-    testing_support::StepSeconds(world, 0.5);
-    auto* first = HudChild("AnalyzeWindow/First")->GetComponent<UI::Window>();
-    first->EditorShow();
+    Frames(3);
+    TapHud("Controls/InteractButton");
+    testing_support::StepSeconds(world, 1);
     TapHud("AnalyzeWindow/First/Panel/Close");
     EXPECT_EQ(Logged("Check_First_PlaneAnalyze").size(), 1u);
     EXPECT_FALSE(sample->finished);
     EXPECT_FALSE(mover->IsBusy());
     testing_support::StepSeconds(world, 1);
     EXPECT_TRUE(InteractButtonShown()) << "the sample is offered again";
+
+    OpenAnswers();
+    std::vector<engine::GameObject*> cells = Cells();
+    Tap(*cells[1]);
+    EXPECT_FALSE(SubmitUsable());
+    Tap(*cells[0]);
+    EXPECT_TRUE(SubmitUsable());
+    Tap(*cells[2]);  // a third pick drops the oldest, the second option
+    EXPECT_FALSE(Checked(cells[1]));
+    EXPECT_TRUE(Checked(cells[0]) && Checked(cells[2]));
+    EXPECT_TRUE(SubmitUsable());
 }
 
 TEST_F(LearningWindowsTest, TheFeelingChoiceIsLoggedWithTheSecondsItTook) {
@@ -116,7 +119,7 @@ TEST_F(LearningWindowsTest, TheFeelingChoiceIsLoggedWithTheSecondsItTook) {
     EXPECT_TRUE(HudChild("FeelingWindow/Panel/Confirm")->GetComponent<engine::Button>()->interactable);
     TapHud("FeelingWindow/Panel/Confirm");
     ASSERT_EQ(Logged("Feeling").size(), 1u);
-    EXPECT_EQ(Logged("Feeling")[0], R"j({"Choice":"Happy","Time(seconds)":"12.5"})j");
+    EXPECT_EQ(Logged("Feeling")[0], R"j({"Choice" : "Happy","Time(seconds)" : "12.5"})j");
     EXPECT_TRUE(log.Contains("Chosen: Happy"));
 }
 
