@@ -9,6 +9,17 @@ namespace {
 using namespace std::chrono_literals;
 using InteractiveTest = InteractiveRig;
 
+// A rover that notes what its character asks of it.
+class NotingRover : public engine::Behaviour, public Gameplay::RoverGuide {
+public:
+    std::vector<engine::Vector3> waves;
+    int pointings = 0;
+    int completions = 0;
+    void Wave(engine::Vector3 position) override { waves.push_back(position); }
+    void PointAtTarget(engine::Transform*) override { ++pointings; }
+    void QuestCompleted() override { ++completions; }
+};
+
 TEST_F(InteractiveTest, APilePickedUpTwoHoursAgoWithAThreeHourRespawnComesBackAnHourLater) {
     engine::UtcClock::SetFixed(engine::UtcClock::Now());
     RecordPickUp(7, 2h);
@@ -196,6 +207,66 @@ TEST_F(InteractiveTest, AWrongAnswerAsksToTryAgainAndTheRightOneCompletesTheMiss
     EXPECT_TRUE(quests->playerQuests.IsDone(Quest("AskTool")));
     EXPECT_TRUE(robot->finished);
     EXPECT_EQ(Logged("WrongAnswer").size(), 1u);
+}
+
+// The hint of ScanWaterArea opens once DeliverSeeds is done: the rover waves at its point and the
+// markers show; pressing points at the area; completing ScanWaterArea ends the hint.
+TEST_F(InteractiveTest, ARoverCharacterWavesWhileItsHintIsOpenPointsWhenPressedAndStopsWithTheMission) {
+    AddAssets(R"({"type":"QuestSO","id":"HintScan","questID":17,"level":2,"questTitle":"quest_rover_hint1_title","questType":7,"requiredQuest":{"asset":"ScanWaterArea"}})");
+    quests->playerQuests.AddDoneQuest(Quest("DeliverSeeds"));
+    MakePlanet();
+    world.BeginBatch();
+    engine::GameObject* roverObject = world.CreateGameObject("Rover");
+    auto* rover = roverObject->AddComponent<NotingRover>();
+    engine::GameObject* wavePoint = world.CreateGameObject("WavePoint");
+    wavePoint->transform().SetPosition({6, 0, 9});
+    world.EndBatch();
+    auto* robot = MakeInteractive<Interactive_Robot>("RoverRobot");
+    robot->transform().SetParent(&roverObject->transform(), true);
+    world.BeginBatch();
+    engine::GameObject* markers = world.CreateGameObject("Canvas-Object");
+    markers->transform().SetParent(&robot->transform(), false);
+    markers->SetActive(false);
+    world.EndBatch();
+    robot->interactionType = Gameplay::InteractionType::Quest;
+    robot->quests.emplace_back(std::string("HintScan"));
+    robot->wavePoints.emplace_back(wavePoint);
+    Frames(3);
+    EXPECT_EQ(robot->quest, &Quest("HintScan"));
+    ASSERT_EQ(rover->waves.size(), 1u);
+    EXPECT_EQ(rover->waves[0], engine::Vector3(6, 0, 9));
+    EXPECT_TRUE(markers->activeSelf());
+
+    ASSERT_TRUE(InteractButtonShown());
+    TapHud("Controls/InteractButton");
+    EXPECT_EQ(rover->pointings, 1);
+    EXPECT_EQ(Logged("RoverHint").size(), 1u);
+
+    quests->CompletedQuest(Quest("ScanWaterArea"), nullptr);
+    EXPECT_EQ(rover->completions, 1);
+    EXPECT_FALSE(markers->activeSelf());
+    EXPECT_FALSE(robot->GetComponent<engine::BoxCollider>()->enabled);
+}
+
+// With the right answer first, confirming at once is right: the choice starts at the first answer.
+TEST_F(InteractiveTest, ConfirmingAtOnceIsRightWhenTheFirstAnswerIs) {
+    AddAssets(R"([{"type":"QuestionSO","id":"FirstRight","questID":20,"questionTitle":"question_choose_correct_tool2",
+      "answers":[{"sprite":"sprites/icons/tool_hammer.png","itemName":"hammer"},{"sprite":"sprites/icons/tool_magnet.png","itemName":"magnet"}],
+      "correctAnswerIndex":0,"correctDialog":{"conversations":[{"isCharacter":true,"sentance":"question_correct_answer"}]},
+      "wrongDialog":{"conversations":[{"isCharacter":true,"sentance":"question_wrong_try_again","isYNQuestion":true}]}},
+     {"type":"QuestSO","id":"AskHammer","questID":20,"level":3,"questTitle":"quest_choose_correct_tool2_title","questType":5,
+      "requiredQuest":{"asset":"SearchAir"},"question":{"asset":"FirstRight"}}])");
+    MakePlanet();
+    auto* robot = MakeInteractive<Interactive_Robot>("HelperRobot");
+    robot->interactionType = Gameplay::InteractionType::Quest;
+    robot->quests.emplace_back(std::string("AskHammer"));
+    Frames(1);
+    robot->ShowQuestion();
+    testing_support::StepSeconds(world, 1);
+    TapHud("QuestionWindow/Panel/Confirm");
+    testing_support::StepSeconds(world, 2.1);
+    EXPECT_EQ(Logged("CorrectAnswer").size(), 1u);
+    EXPECT_TRUE(Logged("WrongAnswer").empty());
 }
 
 }  // namespace
