@@ -58,6 +58,7 @@ TEST_F(HudControlsTest, TheShippedHudsLoadCleanlyWithEveryNamedPartAndIcon) {
                     h->mapWindow && h->inventoryWindow && h->stick && h->energyBar && h->energyText && h->interactButton &&
                     h->pointsText && h->marvoltitesText && h->hud && h->actionsSprites.Get())
             << prefab;
+        EXPECT_TRUE(h->sourceInfoWindow) << prefab;
         EXPECT_EQ(h->energyBar->transform().parent()->Find("Text"), &h->energyText->transform());
         for (engine::Text* text : made->GetComponentsInChildren<engine::Text>(true))
             EXPECT_GE(text->fontSize, 36) << prefab << ": " << text->gameObject().name;
@@ -68,7 +69,8 @@ TEST_F(HudControlsTest, TheShippedHudsLoadCleanlyWithEveryNamedPartAndIcon) {
             }
         if (std::string_view(prefab) == "prefabs/hud/PlanetHUD") {
             EXPECT_NE(h->transform().Find("BatteryAlert"), nullptr);
-            EXPECT_TRUE(dynamic_cast<Managers::GameCanvasManager*>(h)->flash);
+            auto* planet = dynamic_cast<Managers::GameCanvasManager*>(h);
+            EXPECT_TRUE(planet->flash && planet->questionWindow && planet->analyzeWindow && planet->feelingWindow);
         }
         engine::Destroy(made);
         Frames(1);
