@@ -16,6 +16,7 @@
 #include "engine/log/Debug.h"
 #include "engine/physics/Collider.h"
 #include "engine/runtime/Time.h"
+#include "engine/runtime/World.h"
 #include "gameplay/HeldPointer.h"
 #include "gameplay/PlayerManager.h"
 #include "gameplay/PlayerMover.h"
