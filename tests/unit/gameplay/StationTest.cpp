@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "gameplay/Interactive_Station.h"
+#include "gameplay/PlacebleObject.h"
 #include "gameplay/PlayerMover.h"
 #include "missions/QuestSO.h"
 
@@ -289,6 +290,36 @@ TEST_F(StationTest, TheSnapshotCompletesTheSearchAndTheNextMissionSpeaksByItsKey
     station->SetNewQuest(&Quest("FixWaterStation"));
     EXPECT_EQ(station->mainDialogue.conversations[0].sentance, "quest_fix_water_station_text");
     EXPECT_EQ(station->actionType, ActionType::Fix);
+}
+
+TEST_F(StationTest, TheGreenhouseSiteStartsTheDigAndCancellingOffersItAgain) {
+    mission_tests::WriteText(assetsFolder.Path() / "prefabs/test/DigGreenhouseArea.json",
+                             R"({"name":"DigGreenhouseArea","transform":{"position":{"x":0,"y":0,"z":10}},
+                                 "children":[{"name":"Bounds","transform":{"scale":{"x":10,"y":1,"z":10}}}]})");
+    Done({"SearchColony"});
+    auto* placement = world.CreateGameObject("PlacebleObject")->AddComponent<Gameplay::PlacebleObject>();
+    MakePlanet();
+    Interactive_Station* site = Station("GreenhouseSite", StationType::None, R"({"asset":"DigGreenhouse"})", {0, 0, 10});
+    site->actionType = ActionType::Dig;
+    Frames(1);
+    WalkTo(*site);
+    EXPECT_EQ(ButtonIcon(), Icon(ActionType::Dig));
+    Tap("Controls/InteractButton");
+    EXPECT_TRUE(placement->active);
+    EXPECT_EQ(placement->xEdges, engine::Vector2(-5, 5));
+    EXPECT_EQ(placement->zEdges, engine::Vector2(5, 15));
+    EXPECT_EQ(hud->ControllingObject(), Managers::ControlObject::Building);
+    EXPECT_FALSE(ButtonShown());
+    // While placing, no object offers itself.
+    site->EnableBubble(true);
+    EXPECT_FALSE(ButtonShown());
+    Tap("SideButtons/YesNoButtons/No");
+    EXPECT_FALSE(placement->active);
+    EXPECT_TRUE(ButtonShown());
+    EXPECT_EQ(ButtonIcon(), Icon(ActionType::Dig));
+    // The offer is the site's again: the dig starts once more.
+    Tap("Controls/InteractButton");
+    EXPECT_TRUE(placement->active);
 }
 
 }  // namespace
