@@ -49,7 +49,7 @@ public:
     engine::Color wireframeMaterial{0.3f, 0.95f, 0.45f, 0.55f};
     engine::Color outsideMaterial{1.0f, 0.3f, 0.25f, 0.55f};
     // Where the top camera sits above the ghost while placing (world offset).
-    engine::Vector3 topCameraOffset{0, 16, -5};
+    engine::Vector3 topCameraOffset{0, 11, -3.5f};
     // The HUD's "YesNoButtons" with "Yes" and "No"; found at the first frame when not set.
     engine::Ref<engine::GameObject> yesNoButtons;
     engine::Ref<engine::Button> yesButton;
