@@ -61,7 +61,7 @@ const Shipped kStations[] = {
      false,
      "prefabs/missions/AirTank"},
     {"prefabs/missions/LockedBoxArea", StationType::LockedBox, {"LockedBox"}, false, true, "prefabs/missions/CarriedBox"},
-    {"prefabs/planet/OldChargeStation", StationType::Charge, {"SearchCharge", "FixChargeStation"}, true, true, ""},
+    {"prefabs/planet/OldChargeStation", StationType::Charge, {"SearchCharge"}, true, true, ""},
     {"prefabs/planet/BaseStation", StationType::Base, {"DeliverAirToBase", "LockedBox"}, false, true, ""},
 };
 

@@ -7,6 +7,7 @@
 
 #include "AvatarRig.h"
 #include "dialogue/DialogueSystem.h"
+#include "engine/data/Json.h"
 #include "engine/data/Prefabs.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Button.h"
@@ -320,6 +321,77 @@ TEST_F(StationTest, TheGreenhouseSiteStartsTheDigAndCancellingOffersItAgain) {
     // The offer is the site's again: the dig starts once more.
     Tap("Controls/InteractButton");
     EXPECT_TRUE(placement->active);
+}
+
+// The old charge station of the landing zone: searched, then fixed, then charging; a repair
+// that comes back again (a repeated mission) stops it charging until it is fixed again.
+constexpr const char* kChargeMissions = R"([
+ {"type":"QuestSO","id":"SearchCharge","questID":2,"level":0,"questType":2,"requiredQuest":{"asset":"PlantFlag"}},
+ {"type":"QuestSO","id":"FixChargeStation","questID":3,"level":0,"questType":3,"requiredQuest":{"asset":"SearchCharge"},
+  "questArea":"prefabs/test/Smoke"},
+ {"type":"QuestList","id":"ChargeQuestList","quests":[{"asset":"PlantFlag"},{"asset":"SearchCharge"},{"asset":"FixChargeStation"},
+  {"asset":"SearchColony"}]},
+ {"type":"RepeatedQuestList","id":"RepeatedQuestList","repeatedQuests":[{"quest":{"asset":"FixChargeStation"},"type":1,
+  "idCondition":16}]}
+])";
+
+TEST_F(StationTest, AChargeStationChargesOnlyOnceFixedAndStopsWhenItsRepairComesBack) {
+    AddAssets(kChargeMissions);
+    quests->questList = engine::AssetRef<Missions::QuestList>(std::string("ChargeQuestList"));
+    Done({"SearchCharge"});
+    MakePlanet();
+    const std::string prefab = StationPrefab("OldCharger", StationType::Charge, R"({"asset":"SearchCharge"})", {0, 0, 10}, true);
+    // The charging child, tagged and lit, as the shipped stations have it.
+    engine::Json file = engine::Json::parse(prefab);
+    file["children"].push_back(
+        engine::Json::parse(R"({"name":"ChargeStation","tag":"ChargeStation","children":[{"name":"Indicator"}]})"));
+    mission_tests::WriteText(assetsFolder.Path() / "prefabs/test/OldCharger.json", file.dump());
+    engine::Prefabs::ClearCache();
+    auto* station = engine::Instantiate("prefabs/test/OldCharger")->GetComponent<Interactive_Station>();
+    Frames(1);
+    engine::GameObject& charger = station->transform().Find("ChargeStation")->gameObject();
+    engine::GameObject& lamp = charger.transform().Find("Indicator")->gameObject();
+    // Searched, not fixed: the repair is offered and the station does not charge.
+    EXPECT_EQ(station->quest, &Quest("FixChargeStation"));
+    EXPECT_EQ(station->actionType, ActionType::Fix);
+    EXPECT_TRUE(charger.CompareTag("Untagged"));
+    EXPECT_FALSE(lamp.activeSelf());
+    EXPECT_TRUE(station->smoke);
+
+    // The repair needs nothing here: the press asks, yes fixes, and it charges.
+    WalkTo(*station);
+    Tap("Controls/InteractButton");
+    Frames(60);
+    Tap("Dialogue/Answers/Yes");
+    testing_support::StepSeconds(world, 3.2);
+    ASSERT_TRUE(quests->playerQuests.IsDone(Quest("FixChargeStation")));
+    EXPECT_TRUE(charger.CompareTag("ChargeStation"));
+    EXPECT_TRUE(lamp.activeSelf());
+    EXPECT_FALSE(station->smoke);
+
+    // The repair comes back: no charging until it is fixed again.
+    quests->onRepeat.Invoke(Quest("FixChargeStation"));
+    EXPECT_FALSE(station->finished);
+    EXPECT_EQ(station->quest, &Quest("FixChargeStation"));
+    EXPECT_TRUE(charger.CompareTag("Untagged"));
+    EXPECT_FALSE(lamp.activeSelf());
+    EXPECT_TRUE(station->smoke);
+    EXPECT_TRUE(station->transform().Find("Canvas-Object")->gameObject().activeSelf());
+}
+
+// Fixed in an earlier outing: the station has nothing to offer and charges from the start.
+TEST_F(StationTest, AChargeStationFixedEarlierChargesFromTheStart) {
+    AddAssets(kChargeMissions);
+    quests->questList = engine::AssetRef<Missions::QuestList>(std::string("ChargeQuestList"));
+    Done({"SearchCharge", "FixChargeStation"});
+    MakePlanet();
+    Interactive_Station* station = Station("OldCharger", StationType::Charge, R"({"asset":"SearchCharge"})", {0, 0, 10});
+    Frames(1);
+    EXPECT_TRUE(station->finished);
+    EXPECT_EQ(station->quest, nullptr);
+    EXPECT_FALSE(station->smoke);
+    WalkTo(*station);
+    EXPECT_FALSE(ButtonShown());
 }
 
 }  // namespace
