@@ -8,6 +8,8 @@
 #include "core/SaveLoad.h"
 #include "engine/graphics/Renderable.h"
 #include "engine/ui/Button.h"
+#include "engine/physics/Collider.h"
+#include "gameplay/Interactive_Station.h"
 #include "gameplay/PlacebleObject.h"
 #include "missions/QuestSO.h"
 
@@ -232,6 +234,34 @@ TEST_F(PlacementTest, TouchingTheJoystickOnTheWayAbandonsTheWalkAndTheRobotDrive
     Tap("SideButtons/YesNoButtons/Yes");
     Frames(200);
     EXPECT_TRUE(quests->playerQuests.IsDone(Quest("PlantFlag")));
+}
+
+// The dug greenhouse is itself a station (the greenhouse is built on it): its ghost must not be one.
+TEST_F(PlacementTest, AGhostIsNeitherTouchableNorAStationTheObjectPlantedIs) {
+    mission_tests::WriteText(assetsFolder.Path() / "prefabs/test/DigGreenhouseObject.json",
+                             R"({"name":"DigGreenhouseObject","components":[{"type":"BoxCollider","isTrigger":true},
+            {"type":"Interactive_Station","interactionType":1,"stationType":3,"quests":[{"asset":"BuildGreenhouse"}]}],
+            "children":[{"name":"Canvas-Object","active":false}]})");
+    engine::Prefabs::ClearCache();
+    quests->playerQuests.AddDoneQuest(Quest("SearchColony"));
+    MakePlanet();
+    player->transform().SetPosition({10, 0, -1.5f});
+    placement->StartPlacing(Quest("DigGreenhouse"), nullptr);
+    Frames(2);
+    ASSERT_NE(Ghost(), nullptr);
+    EXPECT_FALSE(Ghost()->GetComponent<engine::Collider>()->enabled);
+    EXPECT_FALSE(Ghost()->GetComponent<Gameplay::Interactive_Station>()->enabled());
+    EXPECT_EQ(Managers::GameManager::instance->GetInteractive(Managers::StationType::Greenhouse), nullptr);
+    Drag({0, 108}, 10);
+    Tap("SideButtons/YesNoButtons/Yes");
+    Frames(120);
+    ASSERT_TRUE(quests->playerQuests.IsDone(Quest("DigGreenhouse")));
+    engine::GameObject* dug = world.Find("DigGreenhouseObject(Clone)");
+    ASSERT_NE(dug, nullptr);
+    EXPECT_TRUE(dug->GetComponent<engine::Collider>()->enabled);
+    EXPECT_TRUE(dug->GetComponent<Gameplay::Interactive_Station>()->enabled());
+    EXPECT_EQ(Managers::GameManager::instance->GetInteractive(Managers::StationType::Greenhouse),
+              dug->GetComponent<Gameplay::Interactive_Station>());
 }
 
 TEST_F(PlacementTest, DiggingTheGreenhouseStoresItsPlaceAndShowsItsIndicator) {

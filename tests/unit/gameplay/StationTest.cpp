@@ -26,13 +26,16 @@ using Gameplay::StationStatus;
 using Managers::ActionType;
 using Managers::StationType;
 
-// The station missions this test adds to the rig's story (not in its catalogue).
+// The station missions this test adds to the rig's story (not in its catalogue); "Seeds" is the
+// rig's DeliverSeeds with its way from the base to the greenhouse.
 constexpr const char* kStationMissions = R"([
  {"type":"QuestSO","id":"FixWaterStation","questID":22,"level":3,"questType":3,"questTextKey":"quest_fix_water_station_text",
   "requiredQuest":{"asset":"BuildAirStation"},"requiredItems":{"list":[{"key":{"asset":"Hammer"},"value":1}]},
   "questArea":"prefabs/test/Smoke"},
  {"type":"QuestSO","id":"DeliverWaterToGreenhouse","questID":14,"level":1,"questType":6,"deliveryFrom":4,"deliveryDestination":3,
   "requiredQuest":{"asset":"DeliverSeeds"}},
+ {"type":"QuestSO","id":"Seeds","questID":13,"level":1,"questType":6,"deliveryFrom":1,"deliveryDestination":3,
+  "requiredQuest":{"asset":"BuildWaterStation"}},
  {"type":"QuestSO","id":"FixGreenHouse","questID":11,"level":1,"questType":3,"requiredQuest":{"asset":"DeliverWaterToGreenhouse"},
   "questArea":"prefabs/test/Smoke"}
 ])";
@@ -197,6 +200,31 @@ TEST_F(StationTest, ADeliveryIsCarriedFromItsSourceAndPutDownAtItsDestination) {
     EXPECT_EQ(greenhouse->actionType, ActionType::Fix);
     EXPECT_TRUE(greenhouse->smoke);
     EXPECT_TRUE(Marked(*greenhouse));
+}
+
+TEST_F(StationTest, TheSeedsCarriedFromTheBaseArePlantedInTheGreenhouse) {
+    Done({"SearchColony", "DigGreenhouse", "BuildGreenhouse", "ChooseCorrectTool", "BuildChargeStation1", "SearchWater",
+          "BuildWaterStation"});
+    Managers::GameManager& game = *Managers::GameManager::instance;
+    game.GoToMission(&Quest("Seeds"));  // the missions window's "get_seeds"
+    game.StopAllRoutines();             // stay in this scene
+    MakePlanet();
+    Interactive_Station* greenhouse = Station("Greenhouse", StationType::Greenhouse,
+                                              R"({"asset":"Seeds"},{"asset":"DeliverWaterToGreenhouse"})", {0, 0, 10}, false);
+    Frames(1);
+    // The robot arrives with the seed box; the greenhouse waits for it.
+    ASSERT_TRUE(player->isCarrying);
+    EXPECT_TRUE(Marked(*greenhouse));
+    WalkTo(*greenhouse);
+    EXPECT_EQ(ButtonIcon(), Icon(ActionType::Place));
+    Tap("Controls/InteractButton");
+    EXPECT_FALSE(game.IsDeliverMission());
+    testing_support::StepSeconds(world, 1.1);
+    EXPECT_TRUE(quests->playerQuests.IsDone(Quest("Seeds")));
+    EXPECT_FALSE(player->isCarrying);
+    EXPECT_TRUE(player->GetCarryPoint()->children().empty());
+    EXPECT_FALSE(Marked(*greenhouse));
+    EXPECT_EQ(greenhouse->quest, &Quest("DeliverWaterToGreenhouse"));
 }
 
 TEST_F(StationTest, PressingAStationThatIsNotTheDeliverysEndOnlyTalks) {
