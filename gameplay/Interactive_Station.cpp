@@ -263,12 +263,17 @@ void Interactive_Station::StartDigging() {
 }
 
 void Interactive_Station::HandOverDelivery() {
-    auto* target = dynamic_cast<Interactive_Station*>(Game() ? Game()->GetInteractive(quest->deliveryDestination) : nullptr);
-    // The locked box opens with the pin puzzle first; until the planet HUD has that window the
-    // box is handed over at once.
     if (stationType == StationType::LockedBox)
         if (PlayerManager* player = Player(); player && player->PlayerMover())
             player->PlayerMover()->SetBodyDirection(transform().position());
+    // The locked box opens with the pin puzzle first (its window then calls this hand-over);
+    // until the planet HUD has that window the box is handed over at once.
+    GiveDelivery();
+}
+
+void Interactive_Station::GiveDelivery() {
+    if (!quest) return;
+    auto* target = dynamic_cast<Interactive_Station*>(Game() ? Game()->GetInteractive(quest->deliveryDestination) : nullptr);
     if (PlayerManager* player = Player()) player->Carry(deliveryObjectPrefab, quest);
     if (target) target->ShowQuestIndicator(true);
 }
