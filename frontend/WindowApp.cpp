@@ -13,7 +13,6 @@
 #include "engine/log/Debug.h"
 #include "engine/storage/Resources.h"
 #include "engine/runtime/GameObject.h"
-#include "engine/ui/EventSystem.h"
 #include "frontend/audio/SdlAudioOutput.h"
 #include "frontend/input/SdlInput.h"
 #include "frontend/render/FrameRenderer.h"
@@ -28,7 +27,6 @@ public:
     WindowLoop(host::GameHost& host, GameWindow& window)
         : host_(host), window_(window), world_(host.world()), renderer_(engine::Resources::Root()), input_(world_),
           audio_(engine::Resources::Root()), mixer_(world_, audio_) {
-        if (!engine::EventSystem::Of(world_)) events_ = std::make_unique<engine::EventSystem>(world_);
         engine::InputSystem::Of(world_).SetProvider(&input_);
         world_.AddModule(&renderer_);
     }
@@ -88,7 +86,6 @@ private:
     SdlInput input_;
     SdlAudioOutput audio_;
     engine::AudioMixer mixer_;
-    std::unique_ptr<engine::EventSystem> events_;
     FramePacer pacer_ = FramePacer::Real();
     bool quit_ = false;
 };

@@ -9,6 +9,7 @@
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/SceneFileSource.h"
 #include "engine/log/Debug.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/log/FileLogSink.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Resources.h"
@@ -58,6 +59,7 @@ bool GameHost::Boot(std::string& error) {
     Managers::RoomServiceSettings::UseSettingsFile(settingsFile);
 
     world_ = std::make_unique<engine::World>();
+    events_ = std::make_unique<engine::EventSystem>(*world_);
     assets_ = std::make_unique<engine::AssetDatabase>();
     assets_->Load(assetsDir);
     engine::AssetDatabase::SetCurrent(assets_.get());

@@ -11,6 +11,7 @@
 namespace engine {
 class FileLogSink;
 class AssetDatabase;
+class EventSystem;
 class SceneFileSource;
 }
 
@@ -45,6 +46,8 @@ private:
     GameOptions options_;
     std::unique_ptr<engine::FileLogSink> logFile_;
     std::unique_ptr<engine::World> world_;
+    // The UI's pointer routing, with or without a window: bots and players press the same controls.
+    std::unique_ptr<engine::EventSystem> events_;
     std::unique_ptr<engine::AssetDatabase> assets_;
     std::unique_ptr<engine::SceneFileSource> scenes_;
     bool shutDown_ = false;

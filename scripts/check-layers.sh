@@ -5,7 +5,9 @@
 #                    never a game folder, host/, frontend/, app/ or services/;
 #   game folders     (the GAME_SOURCES folders of CMakeLists.txt) may include engine/ and the game;
 #   host/            also the game; frontend/ also host/;
-#   services/<name>  engine/ and its own folder.
+#   services/<name>  engine/ and its own folder;
+#   bot/             engine/ and its own folder only (the bot plays through the screen and the
+#                    touch input, never through the game's code); host/ may include it.
 # app/ (the main()s) and tests/ may include anything. Prints one "file:line: ..." line per include
 # that breaks a layer and exits with 1 if there is any.
 # Usage: check-layers.sh [source root]   (default: this repository)
@@ -21,7 +23,7 @@ if [ -z "$layers" ] || [ -z "$game" ]; then
 fi
 
 dirs=()
-for d in engine host frontend services $game; do [ -d "$d" ] && dirs+=("$d"); done
+for d in engine host frontend services bot $game; do [ -d "$d" ] && dirs+=("$d"); done
 # xargs gives 123 when any run of awk found something.
 find "${dirs[@]}" -name '*.h' -o -name '*.cpp' | LC_ALL=C sort |
   xargs -r awk -v layers="$layers" -v game="$game" '
@@ -70,6 +72,12 @@ find "${dirs[@]}" -name '*.h' -o -name '*.cpp' | LC_ALL=C sort |
           fail("engine/" from[2] " does not build on engine/" to[2] " (see ENGINE_LAYERS) but includes \"" inc "\"")
       } else if (to[1] == "engine") {
         # every layer above the engine may use it
+      } else if (from[1] == "bot") {
+        if (to[1] != "bot")
+          fail("bot/ may include only engine/ and bot/, not \"" inc "\"")
+      } else if (to[1] == "bot") {
+        if (from[1] != "host")
+          fail(from[1] "/ must not include \"" inc "\" (only host/ runs the bot)")
       } else if (from[1] == "services") {
         if (to[1] != "services" || to[2] != from[2])
           fail("services/" from[2] " may include only engine/ and services/" from[2] "/, not \"" inc "\"")

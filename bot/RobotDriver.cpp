@@ -1,0 +1,136 @@
+#include "bot/RobotDriver.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/input/ScriptedInput.h"
+#include "engine/math/Mathf.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/runtime/Transform.h"
+#include "engine/runtime/World.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/RectTransform.h"
+
+namespace bot {
+namespace {
+
+// Beyond this error the robot turns on the spot before it drives.
+constexpr float kTurnOnSpotDegrees = 50;
+// The error at which the turning finger is dragged a full area width.
+constexpr float kFullTurnDegrees = 30;
+// Where the turning finger presses (a fraction of the area's width from its edge) and how far
+// it drags at most, so that it stays inside the area.
+constexpr float kEdgeMargin = 0.08f;
+constexpr float kLongestDrag = 0.8f;
+// How far the stick finger pushes: the mover takes about a hundred HUD units as full speed,
+// and a push past the rim counts as full, so the driver pushes a little past it.
+constexpr float kFullPushPixels = 140;
+
+const engine::GameObject* ActiveControl(const engine::World& world, const char* name) {
+    const engine::GameObject* control = world.Find(name);
+    return control && control->activeInHierarchy() ? control : nullptr;
+}
+
+engine::Vector2 Centre(const engine::GameObject& area) {
+    const engine::Rect r = engine::RectTransform::ScreenRectOf(area);
+    return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+// The robot's body turns under the avatar's root: the first object named "Robot" below it, in
+// whichever robot model the player chose.
+const engine::Transform* BodyOf(const engine::Transform& root) {
+    for (const engine::Transform* child : root.children()) {
+        if (child->gameObject().name == "Robot") return child;
+        if (const engine::Transform* below = BodyOf(*child)) return below;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+engine::Vector3 RobotDriver::Facing(const engine::GameObject& robot) {
+    const engine::Transform* body = BodyOf(robot.transform());
+    return (body ? *body : robot.transform()).forward();
+}
+
+float RobotDriver::HeadingError(engine::Vector3 facing, engine::Vector3 toGoal) {
+    const float facingYaw = std::atan2(facing.x, facing.z);
+    const float goalYaw = std::atan2(toGoal.x, toGoal.z);
+    float error = (goalYaw - facingYaw) * engine::Mathf::Rad2Deg;
+    while (error > 180) error -= 360;
+    while (error < -180) error += 360;
+    return error;
+}
+
+RobotDriver::Drive RobotDriver::Towards(engine::Vector3 goal, float radius) {
+    const engine::GameObject* robot = world_.FindWithTag("Player");
+    if (!robot) {
+        Release();
+        return Drive::NoRobot;
+    }
+    const engine::GameObject* stickArea = ActiveControl(world_, "JoystickArea");
+    const engine::GameObject* turnArea = ActiveControl(world_, "RotatorArea");
+    if (!stickArea || !turnArea) {
+        Release();
+        return Drive::NoControls;
+    }
+    const engine::Vector3 at = robot->transform().position();
+    engine::Vector3 toGoal{goal.x - at.x, 0, goal.z - at.z};
+    const float distance = toGoal.Magnitude();
+    if (distance <= radius) {
+        Release();
+        return Drive::Arrived;
+    }
+    const float error = HeadingError(Facing(*robot), toGoal);
+    float push = std::abs(error) > kTurnOnSpotDegrees ? 0.0f : std::cos(error * engine::Mathf::Deg2Rad);
+    push *= std::min(1.0f, distance / 3.0f + 0.25f);
+    Turn(*turnArea, std::clamp(error / kFullTurnDegrees, -1.0f, 1.0f));
+    Hold(stick_, Centre(*stickArea), {0, push * kFullPushPixels});
+    return Drive::Moving;
+}
+
+// The turning area counts the drag from where the finger pressed, and lets a finger go that
+// leaves it: the finger presses near the edge it drags away from, and presses again on the
+// other side when the robot must turn the other way.
+void RobotDriver::Turn(const engine::GameObject& area, float amount) {
+    const engine::Rect r = engine::RectTransform::ScreenRectOf(area);
+    const bool right = amount >= 0;
+    if (turn_.down && right != turnRight_) {
+        Lift(turn_);
+        return;
+    }
+    turnRight_ = right;
+    const float y = r.y + r.height / 2;
+    const engine::Vector2 pressAt{right ? r.x + kEdgeMargin * r.width : r.x + (1 - kEdgeMargin) * r.width, y};
+    Hold(turn_, pressAt, {amount * kLongestDrag * r.width, 0});
+}
+
+void RobotDriver::Hold(Finger& finger, engine::Vector2 pressAt, engine::Vector2 offset) {
+    if (finger.justLifted) {
+        // A finger lifted and put down before the next frame would only have moved: the screen
+        // must see it off the glass once.
+        finger.justLifted = false;
+        return;
+    }
+    if (!finger.down) {
+        finger.pressedAt = pressAt;
+        finger.down = true;
+        touch_.TouchAt(finger.id, finger.pressedAt);
+        return;  // the press lands this frame; the drag starts with the next
+    }
+    touch_.TouchAt(finger.id, finger.pressedAt + offset);
+}
+
+void RobotDriver::Lift(Finger& finger) {
+    if (!finger.down) return;
+    touch_.Lift(finger.id);
+    finger.down = false;
+    finger.justLifted = true;
+}
+
+void RobotDriver::Release() {
+    Lift(stick_);
+    Lift(turn_);
+}
+
+}  // namespace bot

@@ -1,0 +1,63 @@
+#pragma once
+// Drives the player's robot to a point on the ground the way a child does with two thumbs: one
+// finger holds the HUD's joystick pushed forward (or lets go near the goal), the other drags on
+// the turning area to the side the goal lies on. Nothing is moved directly: the fingers go
+// through the scripted touch screen, so the robot moves only as far as the game lets it (a
+// window open, no energy, a wall in the way).
+//
+//   RobotDriver driver(world, touch);
+//   while (driver.Towards(pad, 1.5f) == RobotDriver::Drive::Moving) host.Frame();
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+class GameObject;
+class ScriptedInput;
+class World;
+}  // namespace engine
+
+namespace bot {
+
+class RobotDriver {
+public:
+    enum class Drive { Moving, Arrived, NoRobot, NoControls };
+
+    // The fingers the driver uses on the scripted touch screen.
+    static constexpr int kStickFinger = 11;
+    static constexpr int kTurnFinger = 12;
+
+    RobotDriver(engine::World& world, engine::ScriptedInput& touch) : world_(world), touch_(touch) {}
+
+    // One driver for the run: it knows which fingers are on the glass.
+    // One frame of driving towards the point (its height is ignored): Arrived once the robot
+    // stands within the radius, with both fingers lifted.
+    Drive Towards(engine::Vector3 goal, float radius);
+    // Lifts both fingers.
+    void Release();
+
+    // The heading error in degrees from the robot's facing to the goal, in -180..180; positive
+    // when the goal lies to the robot's right (seen from above).
+    // Where the robot faces: its body turns under the avatar's root.
+    static engine::Vector3 Facing(const engine::GameObject& robot);
+    static float HeadingError(engine::Vector3 facing, engine::Vector3 toGoal);
+
+private:
+    struct Finger {
+        int id = 0;
+        bool down = false;
+        bool justLifted = false;
+        engine::Vector2 pressedAt;
+    };
+
+    void Turn(const engine::GameObject& area, float amount);
+    void Hold(Finger& finger, engine::Vector2 pressAt, engine::Vector2 offset);
+    void Lift(Finger& finger);
+
+    engine::World& world_;
+    engine::ScriptedInput& touch_;
+    Finger stick_{kStickFinger, false, false, {}};
+    Finger turn_{kTurnFinger, false, false, {}};
+    bool turnRight_ = true;
+};
+
+}  // namespace bot

@@ -1,0 +1,41 @@
+#pragma once
+// What the bot sees, and only that: the texts drawn on the screen now (active, enabled, not
+// faded out, with something written), and where the things of the world stand when they are in
+// front of the main camera. The bot decides from this as a child decides from the screen.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+
+namespace engine {
+class GameObject;
+class World;
+}  // namespace engine
+
+namespace bot {
+
+class ScreenReader {
+public:
+    explicit ScreenReader(const engine::World& world) : world_(world) {}
+
+    // Every text on the screen, in scene order.
+    std::vector<std::string> Texts() const;
+    // Whether some text on the screen reads exactly so, or (contains) holds the words.
+    bool Shows(std::string_view text) const;
+    bool ShowsSome(std::string_view words) const;
+
+    // The player's robot (tagged "Player"), or null when the scene has none.
+    const engine::GameObject* Robot() const;
+    // Where an active object of the world with that name stands, if the main camera sees it.
+    std::optional<engine::Vector3> SeenAt(std::string_view name) const;
+
+    // Whether an object is drawn at all (active, and its UI not faded out).
+    static bool Visible(const engine::GameObject& object);
+
+private:
+    const engine::World& world_;
+};
+
+}  // namespace bot

@@ -1,0 +1,76 @@
+// The bot's driving: the heading it steers by, and the robot driven through the HUD's joystick
+// and turning area in the shipped planet scene, as far as the game lets it move.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+
+#include "bot/RobotDriver.h"
+#include "PlanetRun.h"
+#include "engine/runtime/Transform.h"
+#include "engine/ui/UiQuery.h"
+
+namespace {
+
+using bot::RobotDriver;
+using engine::Vector3;
+
+TEST(RobotDriverHeading, SignedDegreesFromFacingToGoal) {
+    struct Case {
+        Vector3 facing, toGoal;
+        float degrees;
+    };
+    const Case cases[] = {
+        {{0, 0, 1}, {0, 0, 5}, 0},     {{0, 0, 1}, {5, 0, 0}, 90},           {{0, 0, 1}, {-5, 0, 0}, -90},
+        {{0, 0, 1}, {3, 0, 3}, 45},    {{1, 0, 0}, {0, 0, -2}, 90},          {{0, 0, -1}, {-1, 0, 0.01f}, 90.57f},
+        {{-1, 0, 0}, {0, 0, -1}, -90}, {{0, 0, 1}, {0.01f, 0, -5}, 179.89f},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(RobotDriver::HeadingError(c.facing, c.toGoal), c.degrees, 0.01f)
+            << "facing " << c.facing.x << "," << c.facing.z << " goal " << c.toGoal.x << "," << c.toGoal.z;
+}
+
+class RobotDriverOnPlanet : public bot_tests::PlanetRun {
+protected:
+    void SetUp() override {
+        PlanetRun::SetUp();
+        // A new player meets the missions window first; the robot drives once it is closed.
+        ASSERT_TRUE(engine::UiQuery(*events).Click("Close"));
+        Frames(30);
+        driver.emplace(game->world(), touch);
+    }
+
+    // Drives to the goal for at most the given game seconds; the frames it took, or -1.
+    int DriveTo(Vector3 goal, float radius, double seconds) {
+        const int limit = int(seconds * 60);
+        for (int frame = 0; frame < limit; ++frame) {
+            if (driver->Towards(goal, radius) == RobotDriver::Drive::Arrived) return frame;
+            game->Frame();
+        }
+        return -1;
+    }
+
+    std::optional<RobotDriver> driver;
+
+    float DistanceTo(Vector3 goal) const {
+        const Vector3 at = robot->transform().position();
+        return std::hypot(goal.x - at.x, goal.z - at.z);
+    }
+};
+
+TEST_F(RobotDriverOnPlanet, ReachesPointsAheadAsideAndBehind) {
+    const Vector3 start = robot->transform().position();
+    const Vector3 goals[] = {start + Vector3{0, 0, 10}, start + Vector3{9, 0, 4}, start + Vector3{-6, 0, -8}};
+    for (const Vector3 goal : goals) {
+        // Seven metres a second at full speed: a little more than twice the straight time is enough.
+        ASSERT_GE(DriveTo(goal, 1.0f, 8.0), 0)
+            << "goal " << goal.x << "," << goal.z << " still " << DistanceTo(goal) << " m away";
+        EXPECT_LE(DistanceTo(goal), 1.0f);
+    }
+    // Once there the fingers are lifted and the robot stays.
+    const Vector3 resting = robot->transform().position();
+    Frames(60);
+    EXPECT_LT(std::hypot(robot->transform().position().x - resting.x, robot->transform().position().z - resting.z), 0.05f);
+}
+
+}  // namespace
