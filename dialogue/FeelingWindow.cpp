@@ -17,8 +17,7 @@ std::vector<engine::Toggle*> FeelingWindow::Toggles() const {
 void FeelingWindow::Finish() {
     if (auto* planet = dynamic_cast<Managers::GameCanvasManager*>(Managers::CanvasManager::instance.Get()))
         planet->ShowFeelingWindow(false);
-    else
-        Hide();
+    else Hide();
 }
 
 }  // namespace Dialogues

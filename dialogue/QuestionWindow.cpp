@@ -106,8 +106,7 @@ void QuestionWindow::Confirm() {
     };
     if (Gameplay::PlayerManager* player = Player())
         player->StartRoutine(player->ProgressWait(kThinkingSeconds, transform().position(), check));
-    else
-        check();
+    else check();
 }
 
 void QuestionWindow::CheckAnswer() {

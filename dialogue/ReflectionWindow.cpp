@@ -43,8 +43,8 @@ void ReflectionWindow::Confirm() {
     const std::string choice = chosenToggle->gameObject().name;
     const double seconds = std::chrono::duration<double>(engine::UtcClock::Now() - beginTime).count();
     engine::Debug::Log("Chosen: " + choice);
-    Api::API_Handler::LogActionDictionary(
-        ActionType(), std::vector<std::pair<std::string, std::string>>{{"Choice", choice}, {"Time(seconds)", fmt::format("{}", seconds)}});
+    Api::API_Handler::LogActionDictionary(ActionType(), std::vector<std::pair<std::string, std::string>>{
+                                                            {"Choice", choice}, {"Time(seconds)", fmt::format("{}", seconds)}});
     Finish();
 }
 

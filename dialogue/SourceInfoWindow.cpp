@@ -18,16 +18,12 @@ std::vector<engine::Toggle*> SourceInfoWindow::Toggles() const {
 }
 
 void SourceInfoWindow::Finish() {
-    if (Managers::CanvasManager::instance)
-        Managers::CanvasManager::instance->ShowSourceInfoWindow(false, nullptr);
-    else
-        Hide();
+    if (Managers::CanvasManager::instance) Managers::CanvasManager::instance->ShowSourceInfoWindow(false, nullptr);
+    else Hide();
     Managers::QuestsManager* quests =
         Managers::GameManager::instance ? Managers::GameManager::instance->GetQuestsManager() : nullptr;
-    if (quest.Get() && quests)
-        quests->playerQuests.AddDoneQuest(*quest.Get());
-    else
-        engine::Debug::LogWarning("The source-information window has no mission to record");
+    if (quest.Get() && quests) quests->playerQuests.AddDoneQuest(*quest.Get());
+    else engine::Debug::LogWarning("The source-information window has no mission to record");
 }
 
 }  // namespace Dialogues

@@ -40,8 +40,8 @@ void HighlightMaterial::Repaint(bool lit) {
     for (engine::Renderable* part : gameObject().GetComponentsInChildren<engine::Renderable>(true)) {
         plainColors_.emplace_back(part, part->color);
         const engine::Color c = part->color;
-        part->color = {c.r + (1 - c.r) * kLitBrightening, c.g + (1 - c.g) * kLitBrightening,
-                       c.b + (1 - c.b) * kLitBrightening, c.a};
+        part->color = {c.r + (1 - c.r) * kLitBrightening, c.g + (1 - c.g) * kLitBrightening, c.b + (1 - c.b) * kLitBrightening,
+                       c.a};
     }
 }
 

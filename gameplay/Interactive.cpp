@@ -82,26 +82,27 @@ void Interactive::EnableBubble(bool show) {
 void Interactive::OfferInteractButton(bool show) {
     if (!Hud()) return;
     if (show)
-        Hud()->ShowInteractButton(true, [self = engine::Ref<Interactive>(this)] {
-            if (self) self->OnBubbleClicked();
-        }, actionType);
-    else
-        Hud()->ShowInteractButton(false, nullptr, Managers::ActionType::Collect);
+        Hud()->ShowInteractButton(
+            true,
+            [self = engine::Ref<Interactive>(this)] {
+                if (self) self->OnBubbleClicked();
+            },
+            actionType);
+    else Hud()->ShowInteractButton(false, nullptr, Managers::ActionType::Collect);
 }
 
 void Interactive::SetHighlight(HighlightMaterial* material, const char* property, bool lit) {
-    if (material && material->HasFloat(property))
-        material->SetFloat(property, lit ? kLitFresnel : kPlainFresnel);
-    else
-        engine::Debug::Log("Property(FresnelPower) Not Found");
+    if (material && material->HasFloat(property)) material->SetFloat(property, lit ? kLitFresnel : kPlainFresnel);
+    else engine::Debug::Log("Property(FresnelPower) Not Found");
 }
 
 void Interactive::OnBubbleClicked() { EnableBubble(false); }
 
 void Interactive::DoAction() {
     if (interactionType != InteractionType::Quest || !quest) return;
-    PlayerManager* player = myPlayer ? myPlayer.Get()
-                                     : (Managers::GameManager::instance ? Managers::GameManager::instance->GetCurrentPlayer() : nullptr);
+    PlayerManager* player =
+        myPlayer ? myPlayer.Get()
+                 : (Managers::GameManager::instance ? Managers::GameManager::instance->GetCurrentPlayer() : nullptr);
     if (!player) {
         engine::Debug::LogWarning("DoAction: no player to do the work");
         return;
@@ -119,9 +120,12 @@ void Interactive::DoAction() {
         // The hammering lasts the work; a refused build must not leave the robot hammering.
         if (hammer) hammer->SetHammering(false);
         if (!self || !self->questsManager) return;
-        self->questsManager->DoQuest(*self, mission, [self] {
-            if (self) self->InteractionDone();
-        }, nullptr);
+        self->questsManager->DoQuest(
+            *self, mission,
+            [self] {
+                if (self) self->InteractionDone();
+            },
+            nullptr);
     });
 }
 

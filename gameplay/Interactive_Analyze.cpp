@@ -18,8 +18,7 @@ void Interactive_Analyze::OnBubbleClicked() {
     EnableBubble(false);
     if (auto* planet = dynamic_cast<Managers::GameCanvasManager*>(Managers::CanvasManager::instance.Get()))
         planet->ShowAnalyzeWindow(*this);
-    else
-        engine::Debug::LogWarning("The sample needs the planet HUD's analysis window");
+    else engine::Debug::LogWarning("The sample needs the planet HUD's analysis window");
 }
 
 void Interactive_Analyze::FinishedAnalysis() {
@@ -28,19 +27,20 @@ void Interactive_Analyze::FinishedAnalysis() {
         return;
     }
     engine::Ref<Interactive_Analyze> self = this;
-    questsManager->DoQuest(*this, *quest, [self] {
-        if (!self) return;
-        self->InteractionDone();
-        self->ShowQuestIndicator(false);
-    }, nullptr);
+    questsManager->DoQuest(
+        *this, *quest,
+        [self] {
+            if (!self) return;
+            self->InteractionDone();
+            self->ShowQuestIndicator(false);
+        },
+        nullptr);
 }
 
 void Interactive_Analyze::ClosingWindow() {
     if (!finished) EnableBubble(true);
 }
 
-void Interactive_Analyze::ShowQuestIndicator(bool show) {
-    ShowMarkersAndVolume(show);
-}
+void Interactive_Analyze::ShowQuestIndicator(bool show) { ShowMarkersAndVolume(show); }
 
 }  // namespace Gameplay

@@ -77,10 +77,8 @@ void Interactive_Collectable::Collect() {
 void Interactive_Collectable::RecordPickUp() {
     const std::string now = std::to_string(Helpers::DateTime::Now().ToBinary());
     auto& collected = Managers::SaveLoad::gameData.collectedItems;
-    if (Inventory::CollectedItem* entry = Helpers::OBJExt::GetCollectable(collected, collectableID))
-        entry->completedAt = now;
-    else
-        collected.emplace_back(collectableID, now);
+    if (Inventory::CollectedItem* entry = Helpers::OBJExt::GetCollectable(collected, collectableID)) entry->completedAt = now;
+    else collected.emplace_back(collectableID, now);
     Managers::SaveLoad::Save(true, nullptr);
 }
 

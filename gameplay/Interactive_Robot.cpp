@@ -39,10 +39,8 @@ const Missions::QuestSO* Interactive_Robot::QuestAt(size_t index) const {
 void Interactive_Robot::WaveAt(size_t index) {
     RoverGuide* rover = roverContraller();
     if (!rover) return;
-    if (index < wavePoints.size() && wavePoints[index])
-        rover->Wave(wavePoints[index]->transform().position());
-    else
-        engine::Debug::LogWarningf("{}: no wave point for mission {}", gameObject().name, index);
+    if (index < wavePoints.size() && wavePoints[index]) rover->Wave(wavePoints[index]->transform().position());
+    else engine::Debug::LogWarningf("{}: no wave point for mission {}", gameObject().name, index);
 }
 
 void Interactive_Robot::AfterStart() {
@@ -107,10 +105,8 @@ void Interactive_Robot::OnBubbleClicked() {
 
 void Interactive_Robot::ShowQuestion() {
     isQuestioning = true;
-    if (auto* planet = dynamic_cast<Managers::GameCanvasManager*>(Hud()))
-        planet->ShowQuestionWindow(*this);
-    else
-        engine::Debug::LogWarning("ShowQuestion: no planet HUD with a question window");
+    if (auto* planet = dynamic_cast<Managers::GameCanvasManager*>(Hud())) planet->ShowQuestionWindow(*this);
+    else engine::Debug::LogWarning("ShowQuestion: no planet HUD with a question window");
     CloseDialogueBox();
 }
 
@@ -119,8 +115,13 @@ void Interactive_Robot::ShowYNQuestion() {
     engine::Ref<Interactive_Robot> self = this;
     if (Hud())
         Hud()->ShowQuestionPopup(
-            kDonationQuestionKey, [self] { if (self) self->AnswerDonation(true); },
-            [self] { if (self) self->AnswerDonation(false); });
+            kDonationQuestionKey,
+            [self] {
+                if (self) self->AnswerDonation(true);
+            },
+            [self] {
+                if (self) self->AnswerDonation(false);
+            });
     CloseDialogueBox();
 }
 
@@ -148,9 +149,7 @@ void Interactive_Robot::RecordDone() {
     ShowQuestIndicator(false);
 }
 
-void Interactive_Robot::ShowQuestIndicator(bool show) {
-    ShowMarkersAndVolume(show);
-}
+void Interactive_Robot::ShowQuestIndicator(bool show) { ShowMarkersAndVolume(show); }
 
 void Interactive_Robot::AQuestGotCompleted(const Missions::QuestSO& other) {
     if (!roverContraller()) return;

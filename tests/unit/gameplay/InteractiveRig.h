@@ -94,9 +94,7 @@ protected:
         Tap(*control);
     }
     bool Hammering() const { return Body().gameObject().GetComponent<engine::Animator>()->GetBool("isHammering"); }
-    std::string CollectPopupText() const {
-        return HudChild("CollectPopupWindow/Panel/Text")->GetComponent<engine::Text>()->text;
-    }
+    std::string CollectPopupText() const { return HudChild("CollectPopupWindow/Panel/Text")->GetComponent<engine::Text>()->text; }
 };
 
 }  // namespace avatar_tests

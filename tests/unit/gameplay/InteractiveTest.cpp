@@ -69,8 +69,7 @@ TEST_F(InteractiveTest, PressingAPileFillsTheBagRecordsThePickUpAndAFullBagRefus
     EXPECT_EQ(inventory->GetItemCount(*assets.Get<Inventory::InventoryItem>("Glass")), 1);
     ASSERT_EQ(Managers::SaveLoad::gameData.collectedItems.size(), 1u);
     EXPECT_EQ(Managers::SaveLoad::gameData.collectedItems[0].collectableID, 5);
-    EXPECT_EQ(Managers::SaveLoad::gameData.collectedItems[0].GetCompletedAt().UtcTicks(),
-              Helpers::DateTime::Now().UtcTicks());
+    EXPECT_EQ(Managers::SaveLoad::gameData.collectedItems[0].GetCompletedAt().UtcTicks(), Helpers::DateTime::Now().UtcTicks());
     EXPECT_TRUE(log.Contains("Wait for seconds: 10800"));
 
     // Four more units fill the five-unit bag; the next pile stays where it is.
@@ -212,7 +211,8 @@ TEST_F(InteractiveTest, AWrongAnswerAsksToTryAgainAndTheRightOneCompletesTheMiss
 // The hint of ScanWaterArea opens once DeliverSeeds is done: the rover waves at its point and the
 // markers show; pressing points at the area; completing ScanWaterArea ends the hint.
 TEST_F(InteractiveTest, ARoverCharacterWavesWhileItsHintIsOpenPointsWhenPressedAndStopsWithTheMission) {
-    AddAssets(R"({"type":"QuestSO","id":"HintScan","questID":17,"level":2,"questTitle":"quest_rover_hint1_title","questType":7,"requiredQuest":{"asset":"ScanWaterArea"}})");
+    AddAssets(
+        R"({"type":"QuestSO","id":"HintScan","questID":17,"level":2,"questTitle":"quest_rover_hint1_title","questType":7,"requiredQuest":{"asset":"ScanWaterArea"}})");
     quests->playerQuests.AddDoneQuest(Quest("DeliverSeeds"));
     MakePlanet();
     world.BeginBatch();

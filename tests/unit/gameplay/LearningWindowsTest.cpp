@@ -41,7 +41,9 @@ protected:
         return cells;
     }
     bool Checked(engine::GameObject* cell) const { return cell->GetComponent<UI::SelectableBtn>()->isChecked; }
-    bool SubmitUsable() const { return HudChild("AnalyzeWindow/Answers/Panel/Analyze")->GetComponent<engine::Button>()->interactable; }
+    bool SubmitUsable() const {
+        return HudChild("AnalyzeWindow/Answers/Panel/Analyze")->GetComponent<engine::Button>()->interactable;
+    }
     void OpenAnswers() {
         Frames(3);
         ASSERT_TRUE(InteractButtonShown());
@@ -129,14 +131,12 @@ TEST_F(LearningWindowsTest, TheCountNeverPassesTheUnitsHeldOrTheBalanceAndEachUn
     ASSERT_TRUE(inventory->Collect(*assets.Get<Inventory::CollectableItem>("GlassPile")));
     ASSERT_TRUE(inventory->Collect(*assets.Get<Inventory::CollectableItem>("GlassPile")));
     ASSERT_TRUE(inventory->Collect(*assets.Get<Inventory::CollectableItem>("GlassPile")));
-    const struct {
-        int balance, expected;
-    } cases[] = {{2, 2}, {10, 3}};
+    const struct { int balance, expected; } cases[] = {{2, 2}, {10, 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.balance);
         points->AddMarvoltites(c.balance - points->GetMarvoltites());
-        auto* window = engine::Instantiate("prefabs/hud/windows/CountWindow", &hud->transform())
-                           ->GetComponent<Dialogues::CountWindow>();
+        auto* window =
+            engine::Instantiate("prefabs/hud/windows/CountWindow", &hud->transform())->GetComponent<Dialogues::CountWindow>();
         window->SetupWindow(Inventory::Item(glass), inventory->GetItemCount(glass));
         testing_support::StepSeconds(world, 1);
         for (int i = 0; i < 5; ++i) Tap(window->plusButton->gameObject());
