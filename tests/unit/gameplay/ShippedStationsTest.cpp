@@ -88,7 +88,9 @@ TEST_F(ShippedStationsTest, EveryStationPrefabIsTheStationItsMissionsExpect) {
         ASSERT_FALSE(station->mainDialogue.conversations.empty());
         EXPECT_EQ(station->mainDialogue.conversations[0].answerYes.Count(), s.yesWorks ? 1u : 0u);
         EXPECT_EQ(station->deliveryObjectPrefab, s.carried);
-        if (*s.carried) EXPECT_NE(engine::Prefabs::Load(s.carried), nullptr);
+        if (*s.carried) {
+            EXPECT_NE(engine::Prefabs::Load(s.carried), nullptr);
+        }
         for (const auto& line : log.Lines()) EXPECT_EQ(line.level, engine::LogLevel::Info) << line.text;
         engine::Destroy(made);
     }
