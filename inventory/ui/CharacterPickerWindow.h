@@ -30,6 +30,8 @@ public:
 
     engine::Ref<engine::Text> marvoltitesText;
 
+    // Starts hidden with its canvas off: the base HUD reads an enabled canvas as an open picker.
+    void AfterAwake() override { EditorHide(); }
     using UI::Window::Show;
     void Show() override;
     void Hide() override;

@@ -135,3 +135,22 @@ TEST_F(RobotPickerTest, ADamagedSavedChoiceIsLoggedAndFallsBackToTheFirstRobotAn
 
 }  // namespace
 }  // namespace store_tests
+
+namespace store_tests {
+namespace {
+
+// The base HUD brings its controls back after a popup only while the picker is closed.
+TEST_F(RobotPickerTest, APopupInTheBaseGivesTheControlsBackUnlessThePickerIsOpen) {
+    MakeBase();
+    for (const bool pickerOpen : {false, true}) {
+        SCOPED_TRACE(pickerOpen);
+        if (pickerOpen) OpenPicker();
+        base->ShowPopup(true, false, "", nullptr, "mission_accomplished");
+        Frames(int(Managers::CanvasManager::kPopupSeconds * 60) + 2);
+        EXPECT_EQ(base->hud->activeSelf(), !pickerOpen);
+        EXPECT_EQ(base->sideButtons()->activeSelf(), !pickerOpen);
+    }
+}
+
+}  // namespace
+}  // namespace store_tests
