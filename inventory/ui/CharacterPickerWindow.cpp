@@ -1,5 +1,7 @@
 #include "inventory/ui/CharacterPickerWindow.h"
 
+#include <utility>
+
 #include "audio/AudioManager.h"
 #include "core/GameManager.h"
 #include "engine/data/ComponentRegistry.h"
@@ -68,9 +70,14 @@ void CharacterPickerWindow::ShowUpgradeTab() {
 }
 
 void CharacterPickerWindow::SelectOnly(UI::Tab* selected) {
-    for (UI::Tab* tab : {static_cast<UI::Tab*>(characterPickerTab.Get()), static_cast<UI::Tab*>(characterColorTab.Get()),
-                         static_cast<UI::Tab*>(toolsTab.Get()), static_cast<UI::Tab*>(upgradesTab.Get())})
+    const std::pair<UI::Tab*, engine::Image*> tabs[] = {{characterPickerTab.Get(), pickerButton.Get()},
+                                                        {characterColorTab.Get(), colorButton.Get()},
+                                                        {toolsTab.Get(), toolsButton.Get()},
+                                                        {upgradesTab.Get(), upgradesButton.Get()}};
+    for (const auto& [tab, button] : tabs) {
         if (tab && tab != selected) tab->SelectTab(false);
+        if (button) button->color = tab == selected ? chosenTabColor : otherTabColor;
+    }
     if (selected) selected->SelectTab(true);
 }
 

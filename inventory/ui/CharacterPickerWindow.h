@@ -9,6 +9,7 @@
 
 #include "engine/data/Reflect.h"
 #include "engine/runtime/Ref.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "inventory/ui/CharacterColorTab.h"
 #include "inventory/ui/CharacterPickerTab.h"
@@ -26,7 +27,15 @@ public:
     engine::Ref<CharacterColorTab> characterColorTab;
     engine::Ref<StoreTab> toolsTab;
     engine::Ref<StoreTab> upgradesTab;
-    MARVOLT_FIELDS_WITH_BASE(CharacterPickerWindow, UI::Window, characterPickerTab, characterColorTab, toolsTab, upgradesTab)
+    // The four tab buttons, in the tabs' order, and their colours when chosen and not.
+    engine::Ref<engine::Image> pickerButton;
+    engine::Ref<engine::Image> colorButton;
+    engine::Ref<engine::Image> toolsButton;
+    engine::Ref<engine::Image> upgradesButton;
+    engine::Color chosenTabColor = engine::Color::white;
+    engine::Color otherTabColor = engine::Color::white;
+    MARVOLT_FIELDS_WITH_BASE(CharacterPickerWindow, UI::Window, characterPickerTab, characterColorTab, toolsTab, upgradesTab,
+                             pickerButton, colorButton, toolsButton, upgradesButton, chosenTabColor, otherTabColor)
 
     engine::Ref<engine::Text> marvoltitesText;
 

@@ -35,6 +35,12 @@ void StoreListUI::Awake() {
     cpw = gameObject().GetComponentInParent<CharacterPickerWindow>();
 }
 
+void StoreListUI::EnsureListing() {
+    if (listingReady_ || !listing.Get()) return;  // a missing listing was logged when the store woke
+    listingReady_ = true;
+    PrepareListing();
+}
+
 void StoreListUI::FillFromDatabase() {
     storeListing.Clear();
     const ItemDatabaseObject* database = storeListing.database.Get();

@@ -34,6 +34,11 @@ public:
 protected:
     // Takes the listing's settings and finds the robot window.
     void Awake() override;
+    void Start() override { EnsureListing(); }
+    // Prepares the listing once, at start or when the rows are first asked for, whichever comes
+    // first (the window may open in the frame the store is made).
+    void EnsureListing();
+    virtual void PrepareListing() = 0;
     // Empties the listing and fills it from its database, one slot per definition.
     void FillFromDatabase();
     // Pays the slot's price, adds one unit to `bought` and writes it with cloud, applies the
@@ -44,6 +49,9 @@ protected:
     void TellNotEnough();
     // The purchase is refused: ClickBack and the message.
     void Refuse();
+
+private:
+    bool listingReady_ = false;
 };
 
 }  // namespace Inventory

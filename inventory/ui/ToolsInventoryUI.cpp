@@ -10,8 +10,7 @@ MARVOLT_COMPONENT(Inventory::ToolsInventoryUI)
 
 namespace Inventory {
 
-void ToolsInventoryUI::Start() {
-    if (!listing.Get()) return;  // logged when it woke
+void ToolsInventoryUI::PrepareListing() {
     storeListing.LoadData();
     if (!storeListing.GetSlots().empty()) return;
     FillFromDatabase();
@@ -19,6 +18,7 @@ void ToolsInventoryUI::Start() {
 }
 
 void ToolsInventoryUI::CreateSlots() {
+    EnsureListing();
     ClearRows();
     InventoryManager* inventories = Inventories();
     const int balance = Balance();

@@ -15,10 +15,13 @@ public:
     std::string cellTemplate;
     MARVOLT_FIELDS_WITH_BASE(ToolsInventoryUI, StoreListUI, cellTemplate)
 
-    void Start() override;
     void CreateSlots() override;
     // Buys the tool of the cell when the balance reaches its price.
     void Purchase(ItemCell& cell);
+
+protected:
+    // Read from its file; filled from the database (and written) when the file holds nothing.
+    void PrepareListing() override;
 };
 
 }  // namespace Inventory

@@ -13,9 +13,8 @@ MARVOLT_COMPONENT(Inventory::UpgradesInventoryUI)
 
 namespace Inventory {
 
-void UpgradesInventoryUI::Start() { FillFromDatabase(); }
-
 void UpgradesInventoryUI::CreateSlots() {
+    EnsureListing();
     ClearRows();
     const int balance = Balance();
     std::vector<InventorySlot*> shown;

@@ -20,12 +20,15 @@ public:
     std::string cellsContianer;
     MARVOLT_FIELDS_WITH_BASE(UpgradesInventoryUI, StoreListUI, cellsContianer)
 
-    void Start() override;
     void CreateSlots() override;
     // The order lock, for the batteries and for the bags.
     void AfterUpdatingSlots() override;
     // Buys the upgrade of the cell when it may be bought and the balance reaches its price.
     void Purchase(ItemCell& cell);
+
+protected:
+    // Filled afresh from the database.
+    void PrepareListing() override { FillFromDatabase(); }
 
 private:
     void SetUpCell(ItemCell& cell, InventorySlot& slot, int balance);

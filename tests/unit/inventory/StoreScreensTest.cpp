@@ -148,5 +148,25 @@ TEST_F(StoreScreensTest, AnUpgradeTheBalanceDoesNotReachIsRefusedWithItsMessage)
     EXPECT_EQ(inventory->playerUpgradesInventory.TotalAmount(), 1);
 }
 
+// The window may be opened in the frame the HUD is made, before the stores' first frame.
+TEST_F(StoreScreensTest, AStoreOpenedBeforeItsFirstFrameStillListsItsGoods) {
+    world.BeginBatch();
+    engine::Instantiate("prefabs/player/Player");
+    base = dynamic_cast<Managers::BaseCanvasManager*>(
+        engine::Instantiate("prefabs/hud/BaseHUD")->GetComponent<Managers::CanvasManager>());
+    world.EndBatch();
+    picker = dynamic_cast<Inventory::CharacterPickerWindow*>(base->customizeWindow.Get());
+    ASSERT_NE(picker, nullptr);
+    base->ShowPicker(true, picker);
+    picker->ShowToolTab();
+    EXPECT_NE(PickerChild("Panel/ToolsStoreTab/List/Item Slot 0"), nullptr);
+    picker->ShowUpgradeTab();
+    EXPECT_NE(PickerChild("Panel/UpgradesStoreTab/List/Level 2"), nullptr);
+    Frames(1);  // the stores' own start changes nothing then
+    picker->ShowToolTab();
+    EXPECT_NE(PickerChild("Panel/ToolsStoreTab/List/Item Slot 0"), nullptr);
+    EXPECT_EQ(PickerChild("Panel/ToolsStoreTab/List/Item Slot 1"), nullptr);
+}
+
 }  // namespace
 }  // namespace store_tests
