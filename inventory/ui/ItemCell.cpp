@@ -40,8 +40,8 @@ void ItemCell::SetView(InventorySlot& slot, InterfaceType type) {
     m_slot = &slot;
     const InventoryItem* definition =
         type == InterfaceType::Store ? slot.GetSpecificItemObject() : slot.GetItemObject();
+    SetText(nameText, definition ? definition->data.Name : slot.item.Name);  // an item the database lost keeps its saved name
     if (definition) {
-        SetText(nameText, definition->data.Name);
         if (image && !definition->uiDisplay.empty()) image->sprite = definition->uiDisplay;
         if (levelImage && !definition->levelSprite.empty()) levelImage->sprite = definition->levelSprite;
     }
