@@ -22,9 +22,10 @@ void CharacterColorTab::BindSwatches(engine::GameObject* group, bool primary) {
     for (engine::Button* button : group->GetComponentsInChildren<engine::Button>(true)) {
         auto* swatch = button->gameObject().GetComponent<engine::Image>();
         if (!swatch) continue;
-        button->onClick.AddListener([self = engine::Ref<CharacterColorTab>(this), at = engine::Ref<engine::Image>(swatch), primary] {
-            if (self && at) self->Pick(*at, primary);
-        });
+        button->onClick.AddListener(
+            [self = engine::Ref<CharacterColorTab>(this), at = engine::Ref<engine::Image>(swatch), primary] {
+                if (self && at) self->Pick(*at, primary);
+            });
     }
 }
 

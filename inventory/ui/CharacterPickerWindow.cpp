@@ -99,9 +99,12 @@ void CharacterPickerWindow::ShowMessage(std::string_view key) {
     Managers::LocalizationManager* texts = Managers::LocalizationManager::instance.Get();
     message->text = texts ? texts->GetLocalizedTextValue(key, key) : std::string(key);
     CancelInvoke("ClearMessage");
-    Invoke("ClearMessage", [self = engine::Ref<CharacterPickerWindow>(this)] {
-        if (engine::Text* shown = self ? self->StatusText("Status/Message") : nullptr) shown->text.clear();
-    }, kMessageSeconds);
+    Invoke(
+        "ClearMessage",
+        [self = engine::Ref<CharacterPickerWindow>(this)] {
+            if (engine::Text* shown = self ? self->StatusText("Status/Message") : nullptr) shown->text.clear();
+        },
+        kMessageSeconds);
 }
 
 void CharacterPickerWindow::ShowPreview(bool show) {

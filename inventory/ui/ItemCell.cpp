@@ -38,8 +38,7 @@ std::string ItemCell::GroupedNumber(int value) {
 
 void ItemCell::SetView(InventorySlot& slot, InterfaceType type) {
     m_slot = &slot;
-    const InventoryItem* definition =
-        type == InterfaceType::Store ? slot.GetSpecificItemObject() : slot.GetItemObject();
+    const InventoryItem* definition = type == InterfaceType::Store ? slot.GetSpecificItemObject() : slot.GetItemObject();
     SetText(nameText, definition ? definition->data.Name : slot.item.Name);  // an item the database lost keeps its saved name
     if (definition) {
         if (image && !definition->uiDisplay.empty()) image->sprite = definition->uiDisplay;

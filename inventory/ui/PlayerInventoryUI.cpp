@@ -44,9 +44,12 @@ void PlayerInventoryUI::CreateSlots() {
 void PlayerInventoryUI::AskToThrowAway(ItemCell& cell) {
     Managers::CanvasManager* hud = Managers::CanvasManager::instance.Get();
     if (!hud) return;
-    hud->ShowQuestionPopup("delete_some", [self = engine::Ref<PlayerInventoryUI>(this), at = engine::Ref<ItemCell>(&cell)] {
-        if (self && at) self->OpenCountWindow(*at);
-    }, [] {});
+    hud->ShowQuestionPopup(
+        "delete_some",
+        [self = engine::Ref<PlayerInventoryUI>(this), at = engine::Ref<ItemCell>(&cell)] {
+            if (self && at) self->OpenCountWindow(*at);
+        },
+        [] {});
 }
 
 void PlayerInventoryUI::OpenCountWindow(ItemCell& cell) {

@@ -50,8 +50,7 @@ void StoreListUI::FillFromDatabase() {
             storeListing.AddItem(definition->data, definition->price, false);
 }
 
-void StoreListUI::Pay(const InventorySlot& slot, InventoryObject& bought, std::string_view eventPrefix,
-                      std::string_view action) {
+void StoreListUI::Pay(const InventorySlot& slot, InventoryObject& bought, std::string_view eventPrefix, std::string_view action) {
     Managers::AudioManager::PlayCue(Managers::SFXType::Collect);
     Managers::GameManager* game = Managers::GameManager::instance.Get();
     if (Managers::PointsManager* points = game ? game->GetPointsManager() : nullptr) points->AddMarvoltites(-slot.price);

@@ -28,10 +28,8 @@ void UpgradesInventoryUI::CreateSlots() {
         if (cells->titleText) cells->titleText->text = std::string(kLevelTitle) + std::to_string(level);
         if (cells->cell1) SetUpCell(*cells->cell1, *shown[i], balance);
         if (!cells->cell2) continue;
-        if (i + 1 < shown.size())
-            SetUpCell(*cells->cell2, *shown[i + 1], balance);
-        else
-            cells->cell2->gameObject().SetActive(false);
+        if (i + 1 < shown.size()) SetUpCell(*cells->cell2, *shown[i + 1], balance);
+        else cells->cell2->gameObject().SetActive(false);
     }
 }
 

@@ -61,16 +61,16 @@ constexpr Icon kIcons[] = {
     {"item_battery1", 0xf243},   // batteries a quarter, half and fully charged
     {"item_battery2", 0xf242},
     {"item_battery3", 0xf240},
-    {"item_bag1", 0xf290},       // a shopping bag, a briefcase, an archive box
+    {"item_bag1", 0xf290},  // a shopping bag, a briefcase, an archive box
     {"item_bag2", 0xf0b1},
     {"item_bag3", 0xf187},
-    {"throw_away", 0xf1f8},      // a bin
-    {"tools", 0xf0ad},           // a wrench: the tools tabs
-    {"upgrades", 0xf0e7},        // a bolt: the upgrades tab
-    {"palette", 0xf1fc},         // a brush: the colour tab
-    {"next", 0xf053},            // chevrons; Arabic reads right to left, so "next" points left
+    {"throw_away", 0xf1f8},  // a bin
+    {"tools", 0xf0ad},       // a wrench: the tools tabs
+    {"upgrades", 0xf0e7},    // a bolt: the upgrades tab
+    {"palette", 0xf1fc},     // a brush: the colour tab
+    {"next", 0xf053},        // chevrons; Arabic reads right to left, so "next" points left
     {"previous", 0xf054},
-    {"lock", 0xf023},            // a padlock
+    {"lock", 0xf023},  // a padlock
 };
 
 constexpr int kSize = 128;

@@ -35,8 +35,9 @@ class InventoryScreenTest : public StoreRig {
 protected:
     void SetUp() override {
         StoreRig::SetUp();
-        mission_tests::WriteText(assetsFolder.Path() / "prefabs/test/CountWindow.json",
-                                 R"({"name":"CountWindow","components":[{"type":"RectTransform"},{"type":"OneUnitCountWindow"}]})");
+        mission_tests::WriteText(
+            assetsFolder.Path() / "prefabs/test/CountWindow.json",
+            R"({"name":"CountWindow","components":[{"type":"RectTransform"},{"type":"OneUnitCountWindow"}]})");
         OneUnitCountWindow::setups = 0;
         AddAssets(R"([{"type":"CollectableItem","id":"GlassRocks","item":{"asset":"Glass"},"count":2},
                       {"type":"CollectableItem","id":"Bars","item":{"asset":"Aluminum"},"count":1}])");
@@ -54,7 +55,13 @@ protected:
     }
     std::string Gauge() { return Window().Find("Panel/ItemsTab/SizeText")->gameObject().GetComponent<engine::Text>()->text; }
     bool EmptyNoteShown() { return Window().Find("Panel/ItemsTab/Empty")->gameObject().activeSelf(); }
-    float BarWidth() { return Window().Find("Panel/ItemsTab/CapacityBG/BarBG/Bar")->gameObject().GetComponent<engine::RectTransform>()->sizeDelta.x; }
+    float BarWidth() {
+        return Window()
+            .Find("Panel/ItemsTab/CapacityBG/BarBG/Bar")
+            ->gameObject()
+            .GetComponent<engine::RectTransform>()
+            ->sizeDelta.x;
+    }
     void Collect(std::string_view id) { inventory->Collect(*assets.Get<Inventory::CollectableItem>(id)); }
     void OpenBag() {
         ASSERT_TRUE(Press("InventoryButton"));
@@ -65,7 +72,8 @@ protected:
         ASSERT_TRUE(Press(Row(itemName)->Find("ThrowAway")->gameObject().GetComponent<engine::Button>()));
         Frames(30);
         EXPECT_TRUE(base->transform().Find("MessageWindow")->gameObject().GetComponent<UI::Window>()->startedShowing());
-        ASSERT_TRUE(Press(base->transform().Find("MessageWindow/Panel/Buttons/Yes")->gameObject().GetComponent<engine::Button>()));
+        ASSERT_TRUE(
+            Press(base->transform().Find("MessageWindow/Panel/Buttons/Yes")->gameObject().GetComponent<engine::Button>()));
     }
 };
 

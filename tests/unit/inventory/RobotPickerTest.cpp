@@ -33,7 +33,9 @@ protected:
         return {};
     }
     engine::Color Swatch(std::string_view group, int i) {
-        return PickerChild("Panel/ColorTab/" + std::string(group) + "/Swatch" + std::to_string(i))->GetComponent<engine::Image>()->color;
+        return PickerChild("Panel/ColorTab/" + std::string(group) + "/Swatch" + std::to_string(i))
+            ->GetComponent<engine::Image>()
+            ->color;
     }
     std::string BodyName(Gameplay::PlayerManager& avatar) {
         engine::Transform* spawn = avatar.RobotSpownPoint ? &avatar.RobotSpownPoint->transform() : nullptr;
@@ -104,10 +106,10 @@ TEST_F(RobotPickerTest, ADamagedSavedChoiceIsLoggedAndFallsBackToTheFirstRobotAn
         std::string primary;
         std::string line;
     };
-    for (const Case& c : {Case{7, "", "The saved robot index 7 names none of the 3 robots; the first robot is used"},
-                          Case{-2, "", "The saved robot index -2 names none of the 3 robots; the first robot is used"},
-                          Case{0, R"({"r":"red","g":0,"b":0,"a":1})", "is not a colour"},
-                          Case{0, "{\"r\":0.5", "is not a colour"}}) {
+    for (const Case& c :
+         {Case{7, "", "The saved robot index 7 names none of the 3 robots; the first robot is used"},
+          Case{-2, "", "The saved robot index -2 names none of the 3 robots; the first robot is used"},
+          Case{0, R"({"r":"red","g":0,"b":0,"a":1})", "is not a colour"}, Case{0, "{\"r\":0.5", "is not a colour"}}) {
         SCOPED_TRACE(c.line);
         Managers::SaveLoad::gameData.selectedRobotIndex = c.index;
         Managers::SaveLoad::gameData.selectedRobotPrimaryColor = c.primary;

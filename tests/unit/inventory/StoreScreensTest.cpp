@@ -69,7 +69,7 @@ TEST_F(StoreScreensTest, AnOwnedToolIsNeverChargedAgainEvenAfterReopeningOrARest
     Press("ToolsStoreButton");
     ASSERT_TRUE(Press(ButtonAt(kHammerBuy)));
     EXPECT_EQ(Balance(), 160);
-    EXPECT_FALSE(Press(ButtonAt(kHammerBuy)));  // the button is off once bought
+    EXPECT_FALSE(Press(ButtonAt(kHammerBuy)));                // the button is off once bought
     CellAt("Panel/ToolsStoreTab/List/Item Slot 0")->Click();  // and the cell refuses a press that gets through
     EXPECT_EQ(Balance(), 160);
 
