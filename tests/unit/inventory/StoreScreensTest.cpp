@@ -8,6 +8,7 @@
 #include "gameplay/PlayerMover.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/ui/ItemCell.h"
+#include "inventory/ui/UpgradesInventoryUI.h"
 
 namespace store_tests {
 namespace {
@@ -146,6 +147,23 @@ TEST_F(StoreScreensTest, AnUpgradeTheBalanceDoesNotReachIsRefusedWithItsMessage)
     battery->Click();
     EXPECT_EQ(Balance(), 5);
     EXPECT_EQ(inventory->playerUpgradesInventory.TotalAmount(), 1);
+}
+
+TEST_F(StoreScreensTest, FiveUpgradesMakeThreeLevelsAndAHiddenItemNoCell) {
+    MakeBase();
+    OpenPicker();
+    auto* list = PickerChild("Panel/UpgradesStoreTab/List")->GetComponent<Inventory::UpgradesInventoryUI>();
+    Inventory::Item hidden = assets.Get<Inventory::InventoryItem>("Glass")->data;
+    hidden.Id = Inventory::UserInterface::kHiddenItemId;
+    list->storeListing.AddItem(hidden, 5, false);
+    list->storeListing.AddItem(assets.Get<Inventory::InventoryItem>("Hammer")->data, 40, false);
+    ASSERT_EQ(list->storeListing.GetSlots().size(), 6u);
+    Press("UpgradesStoreButton");
+    EXPECT_EQ(PickerText("Panel/UpgradesStoreTab/List/Level 3/Title")->text, "مستوى 3");
+    EXPECT_EQ(CellAt(Upgrade(3, 1))->nameText->text, "مطرقة");
+    EXPECT_FALSE(PickerChild(Upgrade(3, 2))->activeSelf());
+    EXPECT_EQ(PickerChild("Panel/UpgradesStoreTab/List/Level 4"), nullptr);
+    EXPECT_EQ(list->slotsOnInterface.size(), 5u);
 }
 
 // The window may be opened in the frame the HUD is made, before the stores' first frame.
