@@ -1,6 +1,7 @@
 #include "inventory/ui/UpgradesInventoryUI.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/data/ComponentRegistry.h"
 #include "engine/runtime/GameObject.h"
@@ -52,18 +53,17 @@ void UpgradesInventoryUI::AfterUpdatingSlots() {
 }
 
 void UpgradesInventoryUI::LockBehindSmaller(Attributes kind) {
-    std::vector<ItemCell*> cells;
+    std::vector<std::pair<ItemCell*, const InventorySlot*>> ofKind;
     for (const auto& [cell, slot] : slotsOnInterface)
-        if (cell && !slot->item.buffs.empty() && slot->item.buffs.front().stat == kind) cells.push_back(cell.Get());
-    std::stable_sort(cells.begin(), cells.end(), [](const ItemCell* a, const ItemCell* b) {
-        return a->GetInventorySlot()->item.buffs.front().value < b->GetInventorySlot()->item.buffs.front().value;
+        if (cell && !slot->item.buffs.empty() && slot->item.buffs.front().stat == kind) ofKind.emplace_back(cell.Get(), slot);
+    std::stable_sort(ofKind.begin(), ofKind.end(), [](const auto& a, const auto& b) {
+        return a.second->item.buffs.front().value < b.second->item.buffs.front().value;
     });
     InventoryManager* inventories = Inventories();
-    for (size_t i = 1; i < cells.size(); ++i) {
-        const Item& smaller = cells[i - 1]->GetInventorySlot()->item;
-        if (inventories && inventories->playerUpgradesInventory.IsItemInInventory(smaller)) continue;
-        cells[i]->isPurchased = false;
-        cells[i]->PurchasedView();
+    for (size_t i = 1; i < ofKind.size(); ++i) {
+        if (inventories && inventories->playerUpgradesInventory.IsItemInInventory(ofKind[i - 1].second->item)) continue;
+        ofKind[i].first->isPurchased = false;
+        ofKind[i].first->PurchasedView();
     }
 }
 

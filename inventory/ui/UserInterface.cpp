@@ -35,9 +35,9 @@ void UserInterface::OnSlotUpdate(InventorySlot& slot, InterfaceType type) {
         cell->SetView(slot, type);
         return;
     }
-    InventorySlot empty;
-    empty.parent = this;
-    cell->SetView(empty, type);
+    emptySlot_ = InventorySlot();
+    emptySlot_.parent = this;
+    cell->SetView(emptySlot_, type);
 }
 
 ItemCell* UserInterface::CellOf(const InventorySlot& slot) const {

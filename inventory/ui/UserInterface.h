@@ -17,12 +17,12 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Ref.h"
 #include "inventory/InterfaceType.h"
+#include "inventory/InventorySlot.h"
 
 namespace Inventory {
 
 class InventoryObject;
 class ItemCell;
-struct InventorySlot;
 
 class UserInterface : public engine::Behaviour {
 public:
@@ -64,6 +64,8 @@ protected:
 
 private:
     int rowsMade_ = 0;
+    // What a cell whose slot lost its item shows (cells keep the slot they show).
+    InventorySlot emptySlot_;
 };
 
 }  // namespace Inventory
