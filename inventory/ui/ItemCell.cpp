@@ -59,6 +59,7 @@ void ItemCell::SetView(InventorySlot& slot, InterfaceType type) {
 void ItemCell::SetPurchaseInfo(bool purchased, bool hasPrice) {
     isPurchased = purchased;
     canPurchase = hasPrice;
+    if (amount && !purchased && !hasPrice) amount->color = kShortPriceColor;
     if (purchased) PurchasedView();
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/data/Reflect.h"
+#include "engine/math/Color.h"
 #include "engine/runtime/Behaviour.h"
 #include "engine/runtime/Ref.h"
 #include "engine/ui/Button.h"
@@ -26,6 +27,8 @@ public:
     // The currency mark and the lock mark of the text's sprite sheet.
     static constexpr std::string_view kCurrencyMark = "<sprite=0> ";
     static constexpr std::string_view kLockMark = "<sprite=1>";
+    // The price of an item the balance does not reach, so that a child sees it before pressing.
+    static constexpr engine::Color kShortPriceColor{1.0f, 0.55f, 0.45f, 1.0f};
 
     engine::Ref<engine::Image> image;
     engine::Ref<engine::Image> levelImage;

@@ -44,6 +44,7 @@ TEST_F(StoreScreensTest, AToolIsBoughtOnlyWhenTheBalanceReachesItsPrice) {
         EXPECT_EQ(hammer->nameText->text, "مطرقة");
         EXPECT_EQ(hammer->amount->text, "<sprite=0> 40");
         EXPECT_EQ(hammer->canPurchase, c.balance >= 40);
+        EXPECT_EQ(hammer->amount->color == Inventory::ItemCell::kShortPriceColor, c.balance < 40);
         log.Clear();
         Press(ButtonAt(kHammerBuy));
 
