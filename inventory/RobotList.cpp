@@ -16,6 +16,16 @@ const RobotSO* RobotList::GetRobot(int index) const {
     return robots[size_t(index)].Get();
 }
 
-const RobotSO* RobotList::GetSelectedRobot() const { return GetRobot(Managers::SaveLoad::gameData.selectedRobotIndex); }
+const RobotSO* RobotList::GetSelectedRobot() const { return GetRobot(SelectedIndex()); }
+
+int RobotList::SelectedIndex() const {
+    int& saved = Managers::SaveLoad::gameData.selectedRobotIndex;
+    if (saved < 0 || saved >= Count()) {
+        engine::Debug::LogWarningf("The saved robot index {} names none of the {} robots; the first robot is used", saved,
+                                   Count());
+        saved = 0;
+    }
+    return saved;
+}
 
 }  // namespace Inventory

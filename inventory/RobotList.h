@@ -13,8 +13,11 @@ struct RobotList : engine::Asset {
 
     // The robot at an index, or null (with an error line) outside the list.
     const RobotSO* GetRobot(int index) const;
-    // The robot at the save record's selectedRobotIndex.
+    // The robot at the save record's selectedRobotIndex (see SelectedIndex).
     const RobotSO* GetSelectedRobot() const;
+    // The save record's selectedRobotIndex. A saved index that names no robot (a damaged or
+    // older save) is logged and set back to 0, the first robot, in the live record.
+    int SelectedIndex() const;
     int Count() const { return int(robots.size()); }
 
     MARVOLT_FIELDS_WITH_BASE(RobotList, engine::Asset, robots)

@@ -3,10 +3,9 @@
 // The store and robot-picker tabs derive from it.
 #include "engine/runtime/Behaviour.h"
 #include "engine/runtime/Ref.h"
+#include "ui/Window.h"
 
 namespace UI {
-
-class Window;
 
 class Tab : public engine::Behaviour {
 public:

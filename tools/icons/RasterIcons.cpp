@@ -76,6 +76,26 @@ constexpr Icon kIcons[] = {
     {"source_social", 0xf086},   // speech bubbles
     {"count_minus", 0xf068},     // a minus
     {"count_plus", 0xf067},      // a plus
+    {"item_rock", 0xf1b3},       // cubes: a rock of material
+    {"item_flag", 0xf024},       // a flag
+    {"item_metal", 0xf1b2},      // a cube: a bar of metal
+    {"item_glass", 0xf0c3},      // a flask
+    {"item_seeds", 0xf06c},      // a leaf
+    {"item_dig_tool", 0xf0ab},   // an arrow into the ground, as the dig action
+    {"item_hammer", 0xf0e3},     // a gavel
+    {"item_battery1", 0xf243},   // batteries a quarter, half and fully charged
+    {"item_battery2", 0xf242},
+    {"item_battery3", 0xf240},
+    {"item_bag1", 0xf290},  // a shopping bag, a briefcase, an archive box
+    {"item_bag2", 0xf0b1},
+    {"item_bag3", 0xf187},
+    {"throw_away", 0xf1f8},  // a bin
+    {"tools", 0xf0ad},       // a wrench: the tools tabs
+    {"upgrades", 0xf0e7},    // a bolt: the upgrades tab
+    {"palette", 0xf1fc},     // a brush: the colour tab
+    {"next", 0xf053},        // chevrons; Arabic reads right to left, so "next" points left
+    {"previous", 0xf054},
+    {"lock", 0xf023},  // a padlock
 };
 
 constexpr int kSize = 128;

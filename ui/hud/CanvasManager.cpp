@@ -21,6 +21,7 @@
 #include "gameplay/PlacebleObject.h"
 #include "gameplay/PlayerMover.h"
 #include "inventory/InventoryManager.h"
+#include "inventory/ui/InventoryWindow.h"
 #include "localization/LocalizationManager.h"
 #include "missions/PointsManager.h"
 #include "missions/QuestSO.h"
@@ -533,6 +534,11 @@ void CanvasManager::UpdateUI() {
 void CanvasManager::WriteCounters(int points, int marvoltites) {
     if (pointsText) pointsText->text = "خبرة: " + std::to_string(points);
     if (marvoltitesText) marvoltitesText->text = std::to_string(marvoltites);
+}
+
+void CanvasManager::UpdateInventorySlots() {
+    if (auto* window = dynamic_cast<Inventory::InventoryWindow*>(inventoryWindow.Get()))
+        if (window->playerItemsTab) window->playerItemsTab->SelectTab(true);
 }
 
 void CanvasManager::UpdateInventoryUI() {

@@ -212,6 +212,8 @@ public:
     void UpdateUI();
     void WriteCounters(int points, int marvoltites);
     void UpdateInventoryUI();
+    // Redraws the inventory window's material list (after items were thrown away).
+    void UpdateInventorySlots();
     void UpdatePlanetIndicators();
     // A mission was completed: the station indicators, and their badge for the missions that
     // change a station.

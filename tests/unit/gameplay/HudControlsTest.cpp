@@ -24,6 +24,12 @@ using Managers::CanvasManager;
 
 class HudControlsTest : public AvatarRig {
 protected:
+    // The shipped items and containers: the HUD's inventory and store screens show them.
+    void AddRootAssets() override {
+        for (const char* file : {"Items", "ItemDatabases", "Containers"})
+            AddAssets(mission_tests::ReadText(std::filesystem::path(MARVOLT_SOURCE_ASSETS) / "data/inventory" /
+                                              (std::string(file) + ".json")));
+    }
     const Missions::QuestSO& Quest(const std::string& id) { return *assets.Get<Missions::QuestSO>(id); }
     engine::Image* ButtonImage() { return hud->interactButton->gameObject().GetComponent<engine::Image>(); }
     bool ButtonShown() { return hud->interactButton->gameObject().activeSelf(); }

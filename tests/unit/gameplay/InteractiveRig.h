@@ -39,7 +39,7 @@ inline constexpr std::string_view kInteractiveAssets = R"([
 
 class InteractiveRig : public AvatarRig {
 protected:
-    void AddTestAssets() override {
+    void AddRootAssets() override {
         AddAssets(mission_tests::kItems);
         AddAssets(kInteractiveAssets);
     }

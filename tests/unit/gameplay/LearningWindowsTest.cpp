@@ -17,8 +17,8 @@ constexpr std::string_view kSampleMission =
 
 class LearningWindowsTest : public InteractiveRig {
 protected:
-    void AddTestAssets() override {
-        InteractiveRig::AddTestAssets();
+    void AddRootAssets() override {
+        InteractiveRig::AddRootAssets();
         AddAssets(kSampleMission);
     }
 

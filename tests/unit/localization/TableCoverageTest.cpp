@@ -221,7 +221,7 @@ TEST_F(ShippedTable, HasTheTextsOfTheGamesScreensAndStory) {
         "good", "very_good", "excellent", "communication_skill", "decision_skill", "creativity_skill",
         "compassion_skill", "control_skill", "flexibility_skill",
         // store and analysis
-        "upgrade_buy", "upgrade_bought", "vehicle_analyze_count",
+        "upgrade_buy", "upgrade_bought", "not_enough_marvoltites", "vehicle_analyze_count",
         // account errors
         "incorrect_email", "check_email", "incorrect_phone", "check_phone", "incorrect_password", "check_password",
         "duplicate_phone",
