@@ -5,9 +5,12 @@
 #include "audio/AudioManager.h"
 #include "core/GameManager.h"
 #include "engine/data/ComponentRegistry.h"
+#include "engine/log/Debug.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/World.h"
 #include "inventory/InventoryManager.h"
+#include "inventory/InventorySlot.h"
+#include "inventory/ui/ItemCell.h"
 #include "missions/PointsManager.h"
 #include "ui/hud/CanvasManager.h"
 
@@ -31,6 +34,15 @@ void SetInteractable(const engine::Ref<engine::Button>& button, bool on) {
 }  // namespace
 
 int CountWindow::Balance() { return Points() ? Points()->GetMarvoltites() : 0; }
+
+void CountWindow::SetupWindow(Inventory::ItemCell& cell) {
+    const Inventory::InventorySlot* slot = cell.GetInventorySlot();
+    if (!slot) {
+        engine::Debug::LogError("The counting window was opened on a cell without a slot; nothing to count");
+        return;
+    }
+    SetupWindow(slot->item, slot->amount);
+}
 
 void CountWindow::SetupWindow(const Inventory::Item& item, int amount) {
     currentItem = item;
@@ -81,7 +93,10 @@ void CountWindow::ConfirmRemove() {
             if (Inventory::InventoryManager* inventory = Managers::GameManager::instance->GetinventoryManager())
                 inventory->RemoveItems(currentItem, currentCount);
         if (Points()) Points()->AddMarvoltites(-currentCount);
-        if (Managers::CanvasManager::instance) Managers::CanvasManager::instance->UpdateInventoryUI();
+        if (Managers::CanvasManager::instance) {
+            Managers::CanvasManager::instance->UpdateInventoryUI();
+            Managers::CanvasManager::instance->UpdateInventorySlots();
+        }
     }
     Close();
 }

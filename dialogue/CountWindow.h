@@ -10,11 +10,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "inventory/Item.h"
+#include "inventory/ui/CountPrompt.h"
 #include "ui/Window.h"
 
 namespace Dialogues {
 
-class CountWindow : public UI::Window {
+class CountWindow : public UI::Window, public Inventory::CountPrompt {
 public:
     // Seconds from closing to the copy's destruction.
     static constexpr float kDestroyDelay = 0.5f;
@@ -31,6 +32,8 @@ public:
     int maxItemCount = 0;
 
     void SetupWindow(const Inventory::Item& item, int amount);
+    // The material list's press on a cell: its slot's item and units.
+    void SetupWindow(Inventory::ItemCell& cell) override;
     using UI::Window::Show;
     void Show() override;
     void Plus();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "StoreRig.h"
+#include "dialogue/CountWindow.h"
 #include "engine/data/ComponentRegistry.h"
 #include "inventory/CollectableItem.h"
 #include "inventory/InventoryManager.h"
@@ -109,6 +110,25 @@ TEST_F(InventoryScreenTest, TheBagListsWhatWasCollectedAndWhatIsLeftAfterThrowin
     ASSERT_TRUE(Press(base->transform().Find("MessageWindow/Panel/Buttons/No")->gameObject().GetComponent<engine::Button>()));
     EXPECT_EQ(OneUnitCountWindow::setups, 2);
     EXPECT_EQ(AmountOf("ألومنيوم"), "x1");
+}
+
+TEST_F(InventoryScreenTest, TheShippedCountingWindowThrowsAwayTheCountedUnitsForOneMarvoltiteEach) {
+    List()->countWindow = "prefabs/hud/windows/CountWindow";
+    SetBalance(10);
+    Collect("GlassRocks");
+    OpenBag();
+    ThrowOneAway("زجاج");
+    Frames(30);
+    auto* count = base->gameObject().GetComponentInChildren<Dialogues::CountWindow>();
+    ASSERT_NE(count, nullptr) << "the counting window did not open";
+    EXPECT_EQ(count->maxItemCount, 2);
+    ASSERT_TRUE(Press(count->plusButton.Get()));
+    ASSERT_TRUE(Press(count->plusButton.Get()));
+    ASSERT_TRUE(Press(count->confirmButton.Get()));
+    Frames(60);
+    EXPECT_EQ(Row("زجاج"), nullptr);
+    EXPECT_EQ(Gauge(), "0/5");
+    EXPECT_EQ(points->GetMarvoltites(), 8);
 }
 
 TEST_F(InventoryScreenTest, TheGaugeTurnsToDangerWhenExactlyFullButNotWhenOverFull) {
