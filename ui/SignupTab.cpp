@@ -119,19 +119,13 @@ void SignupTab::OnSignUpResult(bool success, const std::string& reason) {
     }
     engine::Debug::LogError("Signup Fail: " + reason);
     if (reason == kUnreachable) return;
-    auto* texts = Managers::LocalizationManager::instance.Get();
-    std::string text;
-    if (reason.find("Conflict") != std::string::npos) {
+    const bool duplicate = reason.find("Conflict") != std::string::npos;
+    if (duplicate) {
         engine::Debug::LogError("Conflict");
-        text = texts ? texts->GetLocalizedTextValue("duplicate_phone", "") : "";
-        engine::Debug::LogError(text);
-    } else {
-        text = texts ? texts->GetLocalizedTextValue("check_phone", "") : "";
+        if (auto* texts = Managers::LocalizationManager::instance.Get())
+            engine::Debug::LogError(texts->GetLocalizedTextValue("duplicate_phone", ""));
     }
-    if (engine::Text* label = errorPhoneSignUpText.Get()) {
-        label->text = text;
-        label->gameObject().SetActive(true);
-    }
+    ShowError(errorPhoneSignUpText.Get(), duplicate ? "duplicate_phone" : "check_phone");
 }
 
 }  // namespace UI
