@@ -65,6 +65,9 @@ protected:
         world->EndBatch();
         Frame();
         ASSERT_TRUE(signin && signup && progressWindow && settings);
+        // Passwords are typed into hidden fields.
+        EXPECT_EQ(signin->passwordSignInText->contentType, engine::InputField::ContentType::Password);
+        EXPECT_EQ(signup->passwordSignUpText->contentType, engine::InputField::ContentType::Password);
     }
 
     // Types into the field and leaves it, as a player does.
@@ -245,6 +248,28 @@ TEST_F(AccountScreensTest, DeletingTheAccountLeavesNothingOfItOnTheService) {
     EXPECT_FALSE(Account("samar@example.org", false)) << "the account is gone";
     // The address is free for a new account.
     EXPECT_TRUE(Account("samar@example.org", true));
+}
+
+TEST_F(AccountScreensTest, AResetFromTheButtonKeepsTheAccountAndEmptiesTheCloudSaveToo) {
+    PlaySome();
+    SignUpOnScreen("samar@example.org");
+    ASSERT_TRUE(FramesUntil([&] { return backAtStart == 1; }));
+    const Managers::HPlayer player = SaveLoad::gameData.player;
+    ASSERT_FALSE(FetchSave().at("/player_done_quests.save").empty());
+
+    settings->SwitchToSettings();
+    settings->ResetGameQuestion();
+    settings->DeleteSaveFile();  // the confirmation's yes
+    ASSERT_TRUE(FramesUntil([&] { return GameManagerGone(); }));
+    for (int i = 0; i < 5; ++i) Frame();
+    // Signed in after the restart, with a fresh start here and in the cloud.
+    const auto record = SaveLoad::DeserializeGameData(testing_support::ReadText(clientFolder / "gameData.json"));
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->player.id, player.id);
+    EXPECT_EQ(record->player.email, player.email);
+    const SaveLoad::CloudSave cloud = FetchSave();
+    EXPECT_TRUE(SaveLoad::IsEmptySave(cloud)) << "the old progress must not come back at the next sign-in";
+    EXPECT_EQ(cloud.at("PlayerPoints"), "0");
 }
 
 TEST_F(AccountScreensTest, AnAccountThatCannotBeDeletedNowKeepsEverything) {

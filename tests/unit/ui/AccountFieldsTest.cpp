@@ -159,6 +159,8 @@ TEST_F(AccountTabs, TheSignInButtonWaitsForALoginAndAPassword) {
     EXPECT_EQ(tab->errorPhoneSignInText->text, "رقم الهاتف غير صحيح");
     EXPECT_TRUE(rig.log.Contains("InvalidPhone"));
     Type(tab->passwordSignInText.Get(), "secret");
+    EXPECT_EQ(tab->passwordSignInText->DisplayText(), "******") << "the password is hidden on screen";
+    EXPECT_EQ(tab->passwordSignIn, "secret");
     EXPECT_FALSE(tab->signInButton->interactable);
     Type(tab->phoneSignInText.Get(), "0501234567");
     EXPECT_FALSE(Shown(tab->errorPhoneSignInText.Get()));
