@@ -49,6 +49,7 @@ TEST(AccountFields, EachFieldTakesOrRefusesItsText) {
         {Field::Email, "Ada <ada@example.org>", false, ""},
         {Field::Email, "ada@example.org.", false, ""},
         {Field::Phone, "0501234567", true, "+9660501234567"},
+        {Field::Phone, "٠٥٠١٢٣٤٥٦٧", true, "+966٠٥٠١٢٣٤٥٦٧"},  // Arabic-Indic digits: the service reads them
         {Field::Phone, "050123456", false, ""},
         {Field::Phone, "05012345678", false, ""},
         {Field::Phone, "", false, ""},
