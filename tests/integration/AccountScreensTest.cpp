@@ -108,7 +108,7 @@ protected:
     bool GameManagerGone() { return !Managers::GameManager::instance; }
 
     // Rows of the service's database that still name the account, table by table.
-    std::vector<std::string> RowsOfAccount(int accountId) const {
+    std::vector<std::string> RowsOfAccount(int accountId, const std::string& login) const {
         std::vector<std::string> found;
         sqlite3* db = nullptr;
         if (sqlite3_open_v2(DatabasePath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return {"no database"};
@@ -123,6 +123,14 @@ protected:
                 found.push_back(table);
             sqlite3_finalize(statement);
         }
+        // The failed sign-ins are counted under the login name.
+        sqlite3_stmt* failures = nullptr;
+        sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM sign_in_failures WHERE subject = ?", -1, &failures, nullptr);
+        const std::string subject = "account:" + login;
+        sqlite3_bind_text(failures, 1, subject.c_str(), -1, SQLITE_TRANSIENT);
+        if (failures && sqlite3_step(failures) == SQLITE_ROW && sqlite3_column_int(failures, 0) > 0)
+            found.push_back("sign_in_failures");
+        sqlite3_finalize(failures);
         sqlite3_close(db);
         return found;
     }
@@ -233,7 +241,14 @@ TEST_F(AccountScreensTest, DeletingTheAccountLeavesNothingOfItOnTheService) {
     API_Handler::LogActionEmpty("StartGame");
     Frame();
     const int id = SaveLoad::gameData.player.id;
-    ASSERT_FALSE(RowsOfAccount(id).empty());
+    std::optional<bool> refused;
+    API_Handler::Login("samar@example.org", "not-the-password", [&](bool ok, const std::string&) { refused = !ok; });
+    ASSERT_TRUE(FramesUntil([&] { return refused.has_value(); }));
+    ASSERT_TRUE(*refused);
+    ASSERT_EQ(SaveLoad::gameData.player.id, id) << "a refused sign-in keeps the account signed in";
+    const auto before = RowsOfAccount(id, "samar@example.org");
+    EXPECT_NE(std::find(before.begin(), before.end(), "sign_in_failures"), before.end());
+    EXPECT_NE(std::find(before.begin(), before.end(), "saves"), before.end());
 
     settings->SwitchToSettings();
     ASSERT_TRUE(settings->deleteButton->gameObject().activeInHierarchy());
@@ -242,7 +257,7 @@ TEST_F(AccountScreensTest, DeletingTheAccountLeavesNothingOfItOnTheService) {
     settings->DeleteAccount();  // the confirmation's yes
     ASSERT_TRUE(FramesUntil([&] { return GameManagerGone(); }));
     EXPECT_TRUE(log.Contains("Account deleted. userID: " + std::to_string(id)));
-    EXPECT_EQ(RowsOfAccount(id), std::vector<std::string>{});
+    EXPECT_EQ(RowsOfAccount(id, "samar@example.org"), std::vector<std::string>{});
     EXPECT_EQ(SaveLoad::gameData.player.id, 0) << "signed out after the restart";
     EXPECT_FALSE(fs::exists(clientFolder / "player_done_quests.save"));
     EXPECT_FALSE(Account("samar@example.org", false)) << "the account is gone";
