@@ -7,9 +7,7 @@ namespace {
 
 AccountFields::Check Accepted(std::string value) { return {true, std::move(value), {}, std::nullopt}; }
 
-AccountFields::Check Refused(std::string_view warning, std::optional<std::string_view> key) {
-    return {false, {}, warning, key};
-}
+AccountFields::Check Refused(std::string_view warning, std::optional<std::string_view> key) { return {false, {}, warning, key}; }
 
 }  // namespace
 

@@ -23,7 +23,8 @@ bool AccountTab::Judge(const AccountFields::Check& check, engine::Text* label, s
 void AccountTab::ShowError(engine::Text* label, std::optional<std::string_view> key) {
     if (!label) return;
     if (key)
-        if (auto* texts = Managers::LocalizationManager::instance.Get()) label->text = texts->GetLocalizedTextValue(*key, label->text);
+        if (auto* texts = Managers::LocalizationManager::instance.Get())
+            label->text = texts->GetLocalizedTextValue(*key, label->text);
     label->gameObject().SetActive(true);
 }
 

@@ -45,7 +45,8 @@ void CloudSaveFlow::OnCloudSave(const Api::ValueOrError<Api::GetSaveResult>& ans
         case Choice::AskToFetchAgain:
             engine::Debug::Log("Error getting cloud save");
             HideViews();
-            Ask("download_save_error_option", [this] { GetCloudSaveAfterSignIn(); }, [this] { BackToStart(); });
+            Ask(
+                "download_save_error_option", [this] { GetCloudSaveAfterSignIn(); }, [this] { BackToStart(); });
             return;
         case Choice::UseLocalSave:
             engine::Debug::Log("No cloud save received, will try to upload local save");
@@ -54,17 +55,16 @@ void CloudSaveFlow::OnCloudSave(const Api::ValueOrError<Api::GetSaveResult>& ans
         case Choice::UseCloudSave: UseCloudSave(answer.Value->AsDictionary()); return;
         case Choice::AskWhichSave:
             HideViews();
-            Ask("download_save_option", [this, save = answer.Value->AsDictionary()] { UseCloudSave(save); },
+            Ask(
+                "download_save_option", [this, save = answer.Value->AsDictionary()] { UseCloudSave(save); },
                 [this] { UseLocalSave(); });
             return;
     }
 }
 
 void CloudSaveFlow::SendCloudSaveAfterSignUp() {
-    if (SaveLoad::IsLocalSaveEmpty())
-        BackToStart();
-    else
-        UseLocalSave();
+    if (SaveLoad::IsLocalSaveEmpty()) BackToStart();
+    else UseLocalSave();
 }
 
 void CloudSaveFlow::UseLocalSave() {
@@ -77,7 +77,8 @@ void CloudSaveFlow::UseLocalSave() {
         engine::Debug::LogWarning("The local save was not uploaded; it stays on this device");
         HideViews();
         ShowBackToBase(false);
-        Ask("upload_save_error_option", [this] { UseLocalSave(); }, [this] { BackToStart(); });
+        Ask(
+            "upload_save_error_option", [this] { UseLocalSave(); }, [this] { BackToStart(); });
     });
 }
 
@@ -95,7 +96,8 @@ void CloudSaveFlow::SignOut() {
             return;
         }
         engine::Debug::LogWarning("The save was not uploaded; still signed in, nothing was deleted");
-        Ask("upload_save_error_option", [this] { SignOut(); }, [this] { BackToStart(); });
+        Ask(
+            "upload_save_error_option", [this] { SignOut(); }, [this] { BackToStart(); });
     });
 }
 

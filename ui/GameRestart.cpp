@@ -14,10 +14,8 @@ void DestroyGameManager() {
 }  // namespace
 
 void GameRestart::Run(engine::Behaviour& owner, float destroyAfter, float loadAfter) {
-    if (destroyAfter <= 0)
-        DestroyGameManager();
-    else
-        Helpers::OBJExt::PostDelay(owner, destroyAfter, DestroyGameManager);
+    if (destroyAfter <= 0) DestroyGameManager();
+    else Helpers::OBJExt::PostDelay(owner, destroyAfter, DestroyGameManager);
     Helpers::OBJExt::PostDelay(owner, loadAfter, [] { engine::SceneManager::LoadScene(0); });
 }
 

@@ -7,8 +7,8 @@ MARVOLT_COMPONENT(UI::SaveProgressWindow)
 
 namespace UI {
 
-void SaveProgressWindow::SetupWindow(std::string_view message,
-                                     std::shared_ptr<Managers::CloudSaveProgress> cloudSaveProgress, DoneCallback done) {
+void SaveProgressWindow::SetupWindow(std::string_view message, std::shared_ptr<Managers::CloudSaveProgress> cloudSaveProgress,
+                                     DoneCallback done) {
     if (messageText)
         if (auto* texts = Managers::LocalizationManager::instance.Get())
             messageText->text = texts->GetLocalizedTextValue(message, "");

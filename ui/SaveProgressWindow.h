@@ -26,8 +26,7 @@ public:
     DoneCallback onDone;
 
     // The text of the key `message`; keeps the progress and the callback; shows the window.
-    void SetupWindow(std::string_view message, std::shared_ptr<Managers::CloudSaveProgress> cloudSaveProgress,
-                     DoneCallback done);
+    void SetupWindow(std::string_view message, std::shared_ptr<Managers::CloudSaveProgress> cloudSaveProgress, DoneCallback done);
     void Update() override;
     using Window::Hide;
     using Window::Show;

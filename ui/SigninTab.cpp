@@ -66,10 +66,8 @@ Api::API_Handler::AccountCallback SigninTab::ResultHandler() {
 
 void SigninTab::SignInWithTakenLogin() {
     if (!passwordOk) return;
-    if (emailOk)
-        SignIn();
-    else if (phoneOk)
-        SignInPhone();
+    if (emailOk) SignIn();
+    else if (phoneOk) SignInPhone();
 }
 
 void SigninTab::OnSignInResult(bool success, const std::string& reason) {

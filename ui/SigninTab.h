@@ -28,8 +28,8 @@ public:
     engine::Ref<engine::Text> errorPhoneSignInText;
     engine::Ref<engine::Text> errorPasswordSignInText;
     engine::Ref<engine::Button> signInButton;
-    MARVOLT_FIELDS(SigninTab, emailSignInText, phoneSignInText, passwordSignInText, errorEmailSignInText,
-                   errorPhoneSignInText, errorPasswordSignInText, signInButton)
+    MARVOLT_FIELDS(SigninTab, emailSignInText, phoneSignInText, passwordSignInText, errorEmailSignInText, errorPhoneSignInText,
+                   errorPasswordSignInText, signInButton)
 
     bool emailOk = false;
     bool phoneOk = false;

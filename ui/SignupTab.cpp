@@ -37,8 +37,8 @@ void SignupTab::Show(bool show) {
     for (engine::InputField* field :
          {usernameSignUpText.Get(), emailSignUpText.Get(), phoneSignUpText.Get(), passwordSignUpText.Get()})
         Clear(field);
-    for (engine::Text* label : {errorUsernameSignUpText.Get(), errorEmailSignUpText.Get(), errorPhoneSignUpText.Get(),
-                                errorPasswordSignUpText.Get()})
+    for (engine::Text* label :
+         {errorUsernameSignUpText.Get(), errorEmailSignUpText.Get(), errorPhoneSignUpText.Get(), errorPasswordSignUpText.Get()})
         HideError(label);
     UpdateButton();
 }
@@ -92,10 +92,8 @@ void SignupTab::SignUpPhone() {
 }
 
 void SignupTab::SignUpWithTakenLogin() {
-    if (emailOK)
-        SignUp();
-    else if (phoneOK)
-        SignUpPhone();
+    if (emailOK) SignUp();
+    else if (phoneOK) SignUpPhone();
 }
 
 void SignupTab::Send(const std::string& login) {

@@ -33,9 +33,8 @@ public:
     engine::Ref<engine::Text> errorPasswordSignUpText;
     engine::Ref<engine::Toggle> agreeToggle;
     engine::Ref<engine::Button> signUpButton;
-    MARVOLT_FIELDS(SignupTab, usernameSignUpText, emailSignUpText, phoneSignUpText, passwordSignUpText,
-                   errorUsernameSignUpText, errorEmailSignUpText, errorPhoneSignUpText, errorPasswordSignUpText,
-                   agreeToggle, signUpButton)
+    MARVOLT_FIELDS(SignupTab, usernameSignUpText, emailSignUpText, phoneSignUpText, passwordSignUpText, errorUsernameSignUpText,
+                   errorEmailSignUpText, errorPhoneSignUpText, errorPasswordSignUpText, agreeToggle, signUpButton)
 
     std::string emailSignUp;
     std::string phoneSignUP;  // with the country prefix

@@ -51,8 +51,8 @@ protected:
         signup = engine::Instantiate("prefabs/hud/windows/SignupTab", &screens->transform())->GetComponent<UI::SignupTab>();
         progressWindow = engine::Instantiate("prefabs/hud/windows/SaveProgressWindow", &canvas->transform())
                              ->GetComponent<UI::SaveProgressWindow>();
-        settings = engine::Instantiate("prefabs/hud/windows/SettingsWindow", &canvas->transform())
-                       ->GetComponent<UI::SettingsWindow>();
+        settings =
+            engine::Instantiate("prefabs/hud/windows/SettingsWindow", &canvas->transform())->GetComponent<UI::SettingsWindow>();
         engine::GameObject* message = world->CreateGameObject("MessageWindow", &canvas->transform());
         message->AddComponent<engine::RectTransform>();
         message->AddComponent<engine::Canvas>();

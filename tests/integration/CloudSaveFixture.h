@@ -27,12 +27,12 @@ using Managers::ProgressState;
 using Managers::SaveLoad;
 
 inline constexpr const char* kSevenKeys[] = {"gameData",
-                                      "/player_inventory.save",
-                                      "/player_tools_inventory.save",
-                                      "/player_upgrades_inventory.save",
-                                      "/player_done_quests.save",
-                                      "PlayerPoints",
-                                      "PlayerMarvoltites"};
+                                             "/player_inventory.save",
+                                             "/player_tools_inventory.save",
+                                             "/player_upgrades_inventory.save",
+                                             "/player_done_quests.save",
+                                             "PlayerPoints",
+                                             "PlayerMarvoltites"};
 
 class CloudSaveFixture : public ApiClientFixture {
 protected:
@@ -68,10 +68,8 @@ protected:
     bool Account(const std::string& email, bool signUp) {
         std::optional<bool> ok;
         auto callback = [&](bool success, const std::string&) { ok = success; };
-        if (signUp)
-            API_Handler::CreateUser(callback, "Ada", email, "secret1");
-        else
-            API_Handler::Login(email, "secret1", callback);
+        if (signUp) API_Handler::CreateUser(callback, "Ada", email, "secret1");
+        else API_Handler::Login(email, "secret1", callback);
         EXPECT_TRUE(FramesUntil([&] { return ok.has_value(); }));
         return ok.value_or(false);
     }

@@ -24,15 +24,16 @@ struct Settings : ::testing::Test {
     testing_support::TextAndSoundRig services{rig.world, {{"sending_save_progress", "جارٍ حفظ تقدمك..."}}};
     UI::Window* confirmReset = rig.MakeWindow("NewGameWindow");
     UI::Window* confirmDelete = rig.MakeWindow("DeleteWindow");
-    UI::SettingsWindow* settings = rig.MakeWindow<UI::SettingsWindow>("Settings", [this](engine::GameObject& o, UI::SettingsWindow& w) {
-        w.newGameWindow = confirmReset;
-        w.deleteWindow = confirmDelete;
-        w.musicButton = Button(o, "Music");
-        w.sfxButton = Button(o, "Sound");
-        w.deleteButton = Button(o, "Delete");
-        w.on = "sprites/icons/yes.png";
-        w.off = "sprites/icons/no.png";
-    });
+    UI::SettingsWindow* settings =
+        rig.MakeWindow<UI::SettingsWindow>("Settings", [this](engine::GameObject& o, UI::SettingsWindow& w) {
+            w.newGameWindow = confirmReset;
+            w.deleteWindow = confirmDelete;
+            w.musicButton = Button(o, "Music");
+            w.sfxButton = Button(o, "Sound");
+            w.deleteButton = Button(o, "Delete");
+            w.on = "sprites/icons/yes.png";
+            w.off = "sprites/icons/no.png";
+        });
 
     engine::Button* Button(engine::GameObject& parent, const std::string& name) {
         engine::GameObject* o = rig.world.CreateGameObject(name, &parent.transform());
@@ -91,11 +92,12 @@ TEST_F(Settings, SixQuickHiddenTapsAskForAResetThatForgetsThePlayer) {
 }
 
 TEST_F(Settings, TheProgressWindowReportsOnceAndAFailureOrTimeOutAsFalse) {
-    auto* window = rig.MakeWindow<UI::SaveProgressWindow>("SaveProgress", [this](engine::GameObject& o, UI::SaveProgressWindow& w) {
-        engine::GameObject* text = rig.world.CreateGameObject("Message", &o.transform());
-        text->AddComponent<engine::RectTransform>();
-        w.messageText = text->AddComponent<engine::Text>();
-    });
+    auto* window =
+        rig.MakeWindow<UI::SaveProgressWindow>("SaveProgress", [this](engine::GameObject& o, UI::SaveProgressWindow& w) {
+            engine::GameObject* text = rig.world.CreateGameObject("Message", &o.transform());
+            text->AddComponent<engine::RectTransform>();
+            w.messageText = text->AddComponent<engine::Text>();
+        });
     for (const bool fail : {false, true}) {
         auto progress = std::make_shared<Managers::CloudSaveProgress>();
         progress->Add("gameData");
