@@ -352,7 +352,29 @@ void SendNotice(std::string_view type) {
 
 void API_Handler::SignOut() { SendNotice("SignOut"); }
 void API_Handler::DeletedData() { SendNotice("DeletedData"); }
-void API_Handler::DeleteAccount() { SendNotice("DeleteAccount"); }
+void API_Handler::DeleteAccount(ResultCallback onDone) {
+    API_Handler* self = Live("the account is not deleted");
+    if (!self) {
+        if (onDone) onDone(false);
+        return;
+    }
+    auto done = std::make_shared<ResultCallback>(std::move(onDone));
+    self->PostRequest(
+        GetPlayerScoreRequest{}, deleteAccountAction,
+        [done](const std::string& body) {
+            CreateUserResponse response;  // the same envelope: {"user_id"} on success
+            const bool deleted = ReadAccountAnswer(body, response);
+            if (deleted)
+                engine::Debug::Logf("Account deleted. userID: {}", response.Result.user_id);
+            else
+                engine::Debug::LogErrorf("Account not deleted: {}", body);
+            if (*done) (*done)(deleted);
+        },
+        [done](const std::string& error) {
+            engine::Debug::LogErrorf("Account not deleted: {}", error);
+            if (*done) (*done)(false);
+        });
+}
 
 void API_Handler::SendSave(std::string_view key, std::string_view value, ResultCallback onDone) {
     API_Handler* self = Live(fmt::format("the cloud save of {} is not sent", key));

@@ -76,6 +76,7 @@ public:
     static constexpr std::string_view cloudSavePostAction = "home/saveJson";
     static constexpr std::string_view cloudSaveGetAction = "home/getSave";
     static constexpr std::string_view logBulkAction = "action/logBulk";
+    static constexpr std::string_view deleteAccountAction = "home/deleteAccount";
 
     // --- process-wide state ------------------------------------------------------------------
     static inline engine::Ref<API_Handler> instance;
@@ -120,7 +121,10 @@ public:
     // Account notices to "action/log" with empty data; their answers are ignored, never queued.
     static void SignOut();
     static void DeletedData();
-    static void DeleteAccount();
+    // POST "home/deleteAccount": the service deletes the signed-in account with everything it
+    // keeps of it, and the device is signed in to nobody afterwards. onDone(true) only when the
+    // service says so; a failure (not reached, not signed in) changes nothing there.
+    static void DeleteAccount(ResultCallback onDone);
     // POST "home/saveJson"; onDone(true) when the service answered with a readable envelope
     // (whatever its Status). Uploads are independent: each keeps its own callback.
     static void SendSave(std::string_view key, std::string_view value, ResultCallback onDone = nullptr);

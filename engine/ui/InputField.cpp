@@ -42,6 +42,8 @@ size_t CharacterCount(std::string_view s) {
 }
 
 bool IsDigit(char32_t c) { return c >= '0' && c <= '9'; }
+// Arabic-Indic and Persian digits: what an Arabic keyboard types into a phone number.
+bool IsEasternDigit(char32_t c) { return (c >= 0x0660 && c <= 0x0669) || (c >= 0x06F0 && c <= 0x06F9); }
 bool IsAsciiLetter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // Whether the character may follow `sofar` in a field of the type.
@@ -52,7 +54,7 @@ bool Allowed(InputField::ContentType type, std::string_view sofar, char32_t c) {
         case InputField::ContentType::Password: return true;
         case InputField::ContentType::IntegerNumber: return IsDigit(c) || (c == '-' && sofar.empty());
         case InputField::ContentType::Phone:
-            return IsDigit(c) || c == '+' || c == '-' || c == ' ' || c == '(' || c == ')';
+            return IsDigit(c) || IsEasternDigit(c) || c == '+' || c == '-' || c == ' ' || c == '(' || c == ')';
         case InputField::ContentType::EmailAddress:
             if (c == '@') return sofar.find('@') == std::string_view::npos;
             if (c == '.') return !sofar.empty() && sofar.back() != '.';

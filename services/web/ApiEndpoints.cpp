@@ -166,6 +166,18 @@ WebResponse ApiEndpoints::SaveJson(const std::string& device, const std::string&
     return ApiEnvelope::Ok(std::move(result), "Saved");
 }
 
+WebResponse ApiEndpoints::DeleteAccount(const std::string& device, const std::string& body) {
+    std::string error;
+    if (!JsonBody::Parse(body, error)) return BadRequest(error);
+    WebResponse refusal;
+    auto account = SignedInAccount(device, refusal);
+    if (!account) return refusal;
+    storage_.DeleteAccount(*account);
+    Json result;
+    result["user_id"] = *account;
+    return ApiEnvelope::Ok(std::move(result), "Account deleted");
+}
+
 WebResponse ApiEndpoints::GetSave(const std::string& device) {
     WebResponse refusal;
     auto account = SignedInAccount(device, refusal);

@@ -39,6 +39,10 @@ public:
     WebResponse SaveJson(const std::string& device, const std::string& body);
     // "home/getSave": -> [{"key", "data"}, ...] of the device's account, in key order.
     WebResponse GetSave(const std::string& device);
+    // "home/deleteAccount": {} -> {"user_id"}; deletes the account the device is signed in to,
+    // with everything kept of it (devices, sessions, saves, logs, running totals). Only that
+    // account can be deleted this way: the device acts for no other, and for nobody afterwards.
+    WebResponse DeleteAccount(const std::string& device, const std::string& body);
 
 private:
     // The account the device is signed in to; otherwise none and refusal holds the 403 answer.

@@ -19,7 +19,7 @@ namespace {
 constexpr char kApiPrefix[] = "/api/";
 constexpr std::size_t kMaxDeviceBytes = 256;
 
-enum class Operation { Login, SignUp, Score, SaveJson, GetSave, Log, LogBulk };
+enum class Operation { Login, SignUp, Score, SaveJson, GetSave, DeleteAccount, Log, LogBulk };
 
 struct Route {
     const char* path;
@@ -33,7 +33,7 @@ const Route kRoutes[] = {
     {"home/login", Operation::Login, false, true},       {"home/signup", Operation::SignUp, false, true},
     {"home/score", Operation::Score, false, true},       {"home/saveJson", Operation::SaveJson, false, true},
     {"home/getSave", Operation::GetSave, true, true},    {"action/log", Operation::Log, false, true},
-    {"action/logBulk", Operation::LogBulk, false, true},
+    {"action/logBulk", Operation::LogBulk, false, true}, {"home/deleteAccount", Operation::DeleteAccount, false, true},
 };
 
 const Route* FindRoute(const std::string& operation) {
@@ -122,6 +122,8 @@ void ServiceRouter::HandleApi(const WebRequest& request, const std::string& oper
         case Operation::SaveJson:
             return RunEndpoint([&api, id, body] { return api.SaveJson(id, body); }, std::move(respond));
         case Operation::GetSave: return RunEndpoint([&api, id] { return api.GetSave(id); }, std::move(respond));
+        case Operation::DeleteAccount:
+            return RunEndpoint([&api, id, body] { return api.DeleteAccount(id, body); }, std::move(respond));
         case Operation::Log: return HandleLogs(request, false, id, std::move(respond));
         case Operation::LogBulk: return HandleLogs(request, true, id, std::move(respond));
     }

@@ -336,6 +336,9 @@ void Storage::DeleteAccount(std::int64_t accountId) {
     SqlTransaction transaction(*db_);
     // The logs would outlive the account (their key is only set to NULL), so they go first.
     db_->Execute("DELETE FROM action_logs WHERE account_id = $1", {accountId});
+    // Failed sign-ins are counted under the login name ("account:LOGIN"), the child's address.
+    db_->Execute("DELETE FROM sign_in_failures WHERE subject IN (SELECT 'account:' || login FROM accounts WHERE id = $1)",
+                 {accountId});
     // Devices, device sessions, saves and portal sessions follow the account.
     db_->Execute("DELETE FROM accounts WHERE id = $1", {accountId});
     transaction.Commit();

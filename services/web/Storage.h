@@ -86,7 +86,8 @@ public:
     std::vector<DayActivity> Activity(std::int64_t accountId, std::int64_t fromTicks);
     // None when there is no such account.
     std::optional<AccountData> AllDataOf(std::int64_t accountId);
-    // The account, its devices, sessions, saves and logs, in one transaction.
+    // The account, its devices, sessions, saves, logs and the failed sign-ins counted under its
+    // login name, in one transaction.
     void DeleteAccount(std::int64_t accountId);
 
     int SchemaVersion();

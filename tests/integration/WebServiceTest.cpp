@@ -164,6 +164,27 @@ TEST_P(WebServiceTest, CloudSaveRoundTripKeepsTheLastWrite) {
     EXPECT_EQ(Body(Api("home/getSave", "", "new-phone"))["Result"].size(), 2u);
 }
 
+TEST_P(WebServiceTest, ADeviceDeletesOnlyTheAccountItIsSignedInTo) {
+    EXPECT_EQ(Api("home/deleteAccount", "{}", "nobodys-phone").statusCode, 403);
+    SignUp("ada@example.org");
+    SignUp("eve@example.org", "secret1", "other-phone");
+    ASSERT_EQ(Api("home/saveJson", R"({"key":"gameData","data":"ada's"})").result, HttpResult::Success);
+    ASSERT_EQ(Api("home/saveJson", R"({"key":"gameData","data":"eve's"})", "other-phone").result, HttpResult::Success);
+    EXPECT_EQ(Api("home/deleteAccount", "[]").statusCode, 400);
+
+    HttpResponse r = Api("home/deleteAccount", "{}");
+    ASSERT_EQ(r.result, HttpResult::Success) << r.error;
+    EXPECT_EQ(Body(r)["Message"], "Account deleted");
+    // The device acts for nobody, the account is gone, the other one is untouched.
+    EXPECT_EQ(Api("home/getSave", "").statusCode, 403);
+    EXPECT_EQ(Api("home/deleteAccount", "{}").statusCode, 403);
+    EXPECT_EQ(Body(Login("ada@example.org", "secret1"))["Status"], false);
+    EXPECT_EQ(Body(Api("home/getSave", "", "other-phone"))["Result"][0]["data"], "eve's");
+    // The address can make a new, empty account.
+    SignUp("ada@example.org");
+    EXPECT_EQ(Body(Api("home/getSave", ""))["Result"].size(), 0u);
+}
+
 TEST_P(WebServiceTest, ScrambledSaveOfAReleasedBuildAndALogHoldingNulComeBackWhole) {
     SignUp("ada@example.org");
     const bool scrambling = Managers::SaveLoad::scrambleSaves;

@@ -204,13 +204,11 @@ TEST_F(AccountTest, ARecordTooLargeToReadBackIsNeitherWrittenNorSent) {
 TEST_F(AccountTest, NoticesSendEmptyDataAndAreNeverQueued) {
     API_Handler::SignOut();
     API_Handler::DeletedData();
-    API_Handler::DeleteAccount();
     const auto sent = SentTo("action/log");
-    ASSERT_EQ(sent.size(), 3u);
+    ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0]->body, R"({"type":"SignOut","data":""})");
     EXPECT_EQ(sent[1]->body, R"({"type":"DeletedData","data":""})");
-    EXPECT_EQ(sent[2]->body, R"({"type":"DeleteAccount","data":""})");
-    for (int i = 0; i < 3; ++i) http->AnswerNext(Refused());
+    for (int i = 0; i < 2; ++i) http->AnswerNext(Refused());
     Frames();
     EXPECT_TRUE(Queue().queue.empty());
 }

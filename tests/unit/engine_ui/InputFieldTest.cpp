@@ -86,6 +86,9 @@ TEST(InputField, EachContentTypeKeepsOnlyWhatItAllows) {
         {InputField::ContentType::IntegerNumber, "-12a3-4", "-1234"},
         {InputField::ContentType::IntegerNumber, "٣4", "4"},
         {InputField::ContentType::Phone, "+971 (50) 123-45x", "+971 (50) 123-45"},
+        // A phone's Arabic keyboard types Arabic-Indic (or Persian) digits.
+        {InputField::ContentType::Phone, "٠٥٠١٢٣٤٥٦٧", "٠٥٠١٢٣٤٥٦٧"},
+        {InputField::ContentType::Phone, "۰۵۰x", "۰۵۰"},
         {InputField::ContentType::EmailAddress, "sa ra@@mail..com", "sara@mail.com"},
         {InputField::ContentType::Standard, "line\none\ttab", "lineonetab"},
     };

@@ -77,6 +77,11 @@ void KeysInSource(const std::string& code, const std::string& where, Uses& uses)
         std::regex(R"re(\bShowPopup\([^;]*,\s*"([^"\\]*)"\s*\))re"),
         std::regex(R"re(\bsentance\s*=\s*"([^"\\]*)")re"),
         std::regex(R"re(\breturn\s+"([a-z][a-z0-9]*(?:_[a-z0-9]+)+)"\s*;)re"),
+        // The account forms: a question, an error label's key, a refused field's key.
+        std::regex(R"re(\bAsk\(\s*"([^"\\]*)")re"),
+        std::regex(R"re(\bShowError\([^;"]*,\s*"([^"\\]*)"\s*\))re"),
+        std::regex(R"re(\bRefused\(\s*"[^"]*",\s*"([^"\\]*)"\s*\))re"),
+        std::regex(R"re(\bAccountFields::Email\([^;"]*,\s*"([^"\\]*)"\s*\))re"),
     };
     for (const std::regex& pattern : patterns)
         for (std::sregex_iterator it(code.begin(), code.end(), pattern), end; it != end; ++it)

@@ -6,9 +6,11 @@
 #include <string>
 
 #include "QuestRig.h"
+#include "api/GetSaveResult.h"
 #include "core/CloudSaveProgress.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "support/Frames.h"
+#include "ui/CloudSaveFlow.h"
 
 using Managers::CloudSaveProgress;
 using Managers::ProgressState;
@@ -159,3 +161,49 @@ TEST_F(CloudSaveTest, ACloudSaveWithoutTheRecordLeavesTheDefaultRecordWithoutThe
 }
 
 }  // namespace
+
+// Right after signing in: the answer to the cloud-save fetch against what this device holds.
+TEST_F(CloudSaveTest, WhichSaveWinsAfterSigningIn) {
+    using Choice = UI::CloudSaveFlow::Choice;
+    using Answer = Api::ValueOrError<Api::GetSaveResult>;
+    MakeRoot();
+    enum class Local { Empty, MissionDone, OnlineLevelDone };
+    auto answer = [](std::vector<Api::GetSaveResultEntry> entries) {
+        Answer a;
+        a.Value = Api::GetSaveResult();
+        for (auto& entry : entries) a.Value->push_back(std::move(entry));
+        return a;
+    };
+    Answer failed;
+    failed.Error = "HTTP/1.1 403 Forbidden";
+    const Answer noList;  // an answer without an entries list
+    const Answer counters = answer({{"PlayerPoints", "120"}, {"PlayerMarvoltites", "40"}});
+    const Answer cloudMission = answer({{"/player_done_quests.save", R"([{"questID":1,"level":0,"completedAt":"-1"}])"},
+                                        {"PlayerPoints", "10"}});
+    const Answer cloudOnline = answer({{"gameData", R"({"onlineDoneLevels":[1]})"}});
+    const Answer damaged = answer({{"/player_done_quests.save", "[{"}, {"gameData", "{\"onlineDoneLevels\":[2"}});
+    const struct {
+        const char* name;
+        const Answer& cloud;
+        Local local;
+        Choice expected;
+    } cases[] = {
+        {"fetch failed, nothing here", failed, Local::Empty, Choice::AskToFetchAgain},
+        {"fetch failed, progress here", failed, Local::MissionDone, Choice::AskToFetchAgain},
+        {"no entries list", noList, Local::MissionDone, Choice::UseLocalSave},
+        {"only counters in the cloud, nothing here", counters, Local::Empty, Choice::UseLocalSave},
+        {"only counters in the cloud, progress here", counters, Local::MissionDone, Choice::UseLocalSave},
+        {"damaged cloud save", damaged, Local::OnlineLevelDone, Choice::UseLocalSave},
+        {"a mission in the cloud, nothing here", cloudMission, Local::Empty, Choice::UseCloudSave},
+        {"an online level in the cloud, nothing here", cloudOnline, Local::Empty, Choice::UseCloudSave},
+        {"a mission in the cloud, an online level here", cloudMission, Local::OnlineLevelDone, Choice::AskWhichSave},
+        {"progress on both sides", cloudOnline, Local::MissionDone, Choice::AskWhichSave},
+    };
+    for (const auto& c : cases) {
+        quests->playerQuests.Clear();
+        SaveLoad::gameData.onlineDoneLevels.clear();
+        if (c.local == Local::MissionDone) MarkDone({"PlantFlag"});
+        if (c.local == Local::OnlineLevelDone) SaveLoad::gameData.onlineDoneLevels = {3};
+        EXPECT_EQ(UI::CloudSaveFlow::Decide(c.cloud), c.expected) << c.name;
+    }
+}

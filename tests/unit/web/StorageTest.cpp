@@ -265,6 +265,18 @@ TEST_P(StorageTest, ActivityPerDayCountsActionsAndDistinctMinutes) {
     EXPECT_EQ(storage_->LogsOfDevice("nobody").size(), 1u);
 }
 
+TEST_P(StorageTest, DeletingAnAccountForgetsTheFailedSignInsUnderItsLogin) {
+    const std::int64_t mine = NewAccount("a@example.org");
+    NewAccount("b@example.org");
+    for (const char* subject : {"account:a@example.org", "account:b@example.org", "address:127.0.0.1"})
+        storage_->CountSignInFailure(subject, 1000, 900);
+    storage_->DeleteAccount(mine);
+    // The login name is the child's e-mail address: nothing of it stays.
+    EXPECT_FALSE(storage_->SignInFailures("account:a@example.org", 0).has_value());
+    EXPECT_TRUE(storage_->SignInFailures("account:b@example.org", 0).has_value());
+    EXPECT_TRUE(storage_->SignInFailures("address:127.0.0.1", 0).has_value());
+}
+
 TEST_P(StorageTest, ForeignKeysAreEnforced) {
     EXPECT_THROW(db_.Connect()->Execute("INSERT INTO devices (device, account_id, bound_at) VALUES ($1, $2, $3)",
                                         {std::string("d"), std::int64_t(999), std::int64_t(0)}),
