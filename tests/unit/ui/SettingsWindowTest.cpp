@@ -110,7 +110,9 @@ TEST_F(Settings, TheProgressWindowReportsOnceAndAFailureOrTimeOutAsFalse) {
         progress->UpdateProgress("gameData", true);
         if (fail) progress->UpdateProgress("PlayerPoints", false);
         rig.Frames(3);
-        if (!fail) EXPECT_TRUE(reports.empty()) << "one entry is still on its way";
+        if (!fail) {
+            EXPECT_TRUE(reports.empty()) << "one entry is still on its way";
+        }
         if (!fail) progress->UpdateProgress("PlayerPoints", true);
         rig.Frames(3);
         EXPECT_EQ(reports, std::vector<bool>{!fail});
