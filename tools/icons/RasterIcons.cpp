@@ -51,6 +51,10 @@ constexpr Icon kIcons[] = {
     {"joystick_base", 0xf1db},   // a thin ring
     {"joystick_stick", 0xf111},  // a disc
     {"robot", 0xf1b2},           // a cube: the robot's portrait
+    {"check_on", 0xf058},        // a ticked circle: a mission done
+    {"check_off", 0xf10c},       // an empty ring: a mission still open
+    {"star", 0xf005},            // a filled star: a skill rating earned
+    {"star_empty", 0xf006},      // a star outline: a rating not earned yet
 };
 
 constexpr int kSize = 128;
