@@ -386,10 +386,10 @@ void CanvasManager::ShowPlayerScore(bool show) {
     if (score.Status && score.Result.communication >= 0) {
         if (!playerScoreWindow)
             if (engine::GameObject* made = MakeFromPrefab(playerScorePrefab, true)) {
-                playerScoreWindow = made->GetComponent<UI::Window>();
+                playerScoreWindow = made->GetComponent<UI::PlayerScoreWindow>();
                 if (confetti_ps) confetti_ps->transform().SetAsLastSibling();
             }
-        if (playerScoreWindow) playerScoreWindow->Show();  // the ratings join with the score screen
+        if (playerScoreWindow) playerScoreWindow->SetupScore(score);
         ToggleHUD(false);
         return;
     }
@@ -402,7 +402,7 @@ void CanvasManager::ShowPlayerScore(bool show) {
 void CanvasManager::ShowPlayerScoreWindow(bool show) {
     if (!playerScoreWindow)
         if (engine::GameObject* made = MakeFromPrefab(playerScorePrefab, true))
-            playerScoreWindow = made->GetComponent<UI::Window>();
+            playerScoreWindow = made->GetComponent<UI::PlayerScoreWindow>();
     ShowOrHide(playerScoreWindow.Get(), show);
     ToggleHUD(!show);
 }
