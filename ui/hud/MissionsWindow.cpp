@@ -176,11 +176,11 @@ void MissionsWindow::SetupDetailsPanel(const QuestSO* quest, bool instantShow) {
         return;
     }
     if (auto* title = ComponentAt<engine::Text>(DetailsChild("Title/TitleText"))) title->text = Localized(quest->questTitle);
-    if (engine::Transform* picture = DetailsChild("MissionImage"); picture && picture->childCount() > 0)
-        if (auto* image = ComponentAt<engine::Image>(picture->GetChild(0))) {
+    if (engine::Transform* picture = DetailsChild("MissionImage")) {
+        picture->gameObject().SetActive(!quest->questImage.empty());  // no picture rather than a blank square
+        if (auto* image = picture->childCount() > 0 ? ComponentAt<engine::Image>(picture->GetChild(0)) : nullptr)
             image->sprite = quest->questImage;
-            image->SetEnabled(!quest->questImage.empty());  // no picture rather than a blank square
-        }
+    }
     if (auto* details = ComponentBelow<engine::Text>(DetailsChild("Details"))) details->text = Localized(quest->questTextKey);
     SetStartButton("start", nullptr);
     const bool allMet = ShowRequirements(*quest);
