@@ -51,6 +51,22 @@ constexpr Icon kIcons[] = {
     {"joystick_base", 0xf1db},   // a thin ring
     {"joystick_stick", 0xf111},  // a disc
     {"robot", 0xf1b2},           // a cube: the robot's portrait
+    // The picture answers of the helper robot's tool questions.
+    {"tool_brush", 0xf1fc},      // a paint brush
+    {"tool_wrench", 0xf0ad},     // a wrench
+    {"tool_scissors", 0xf0c4},   // scissors
+    {"tool_hammer", 0xf0e3},     // a hammer (gavel)
+    {"tool_magnet", 0xf076},     // a magnet
+    {"tool_umbrella", 0xf0e9},   // an umbrella
+    // The samples to analyse and their options.
+    {"sample_plane", 0xf072},    // a plane
+    {"sample_vehicle", 0xf1b9},  // a car
+    {"sample_fire", 0xf06d},     // flames: burn marks
+    {"sample_drop", 0xf043},     // a drop: a leak
+    {"sample_cog", 0xf013},      // a cog: a loose part
+    {"sample_battery", 0xf244},  // an empty battery
+    {"sample_light", 0xf0eb},    // a light bulb
+    {"sample_gears", 0xf085},    // gears
     {"check_on", 0xf058},        // a ticked circle: a mission done
     {"check_off", 0xf10c},       // an empty ring: a mission still open
     {"star", 0xf005},            // a filled star: a skill rating earned

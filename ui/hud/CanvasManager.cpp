@@ -18,6 +18,7 @@
 #include "engine/runtime/SceneManager.h"
 #include "engine/runtime/World.h"
 #include "gameplay/PlayerManager.h"
+#include "gameplay/PlacebleObject.h"
 #include "gameplay/PlayerMover.h"
 #include "inventory/InventoryManager.h"
 #include "localization/LocalizationManager.h"
@@ -465,6 +466,8 @@ void CanvasManager::MovingJoystick(engine::Vector2 position) {
     switch (mover->joystickType) {
         case JoystickType::FixedLocation:
             if (controllingObject == ControlObject::Player) mover->Joystick(position);
+            if (controllingObject == ControlObject::Building && Gameplay::PlacebleObject::instance)
+                Gameplay::PlacebleObject::instance->Joystick(position);
             break;
         case JoystickType::DynamicLocation:
             if (controllingObject != ControlObject::Drone) {
@@ -480,6 +483,8 @@ void CanvasManager::MovingJoystick(engine::Vector2 position) {
 void CanvasManager::OnJoystickRelease() {
     Gameplay::PlayerMover* mover = Mover();
     if (controllingObject == ControlObject::Player && mover) mover->CheckClick(false);
+    if (controllingObject == ControlObject::Building && Gameplay::PlacebleObject::instance)
+        Gameplay::PlacebleObject::instance->clicking = false;
     if (stick) stick->anchoredPosition = {0, 0};
     if (mover && mover->joystickType == JoystickType::DynamicLocation) ShowHideJoystick(false);
 }

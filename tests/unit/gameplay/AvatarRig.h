@@ -88,10 +88,14 @@ protected:
         events = std::make_unique<engine::EventSystem>(world);
         engine::InputSystem::Of(world).SetProvider(&touch);
         world.CreateGameObject("API")->AddComponent<Api::API_Handler>();
+        AddTestAssets();
         MakeRoot();
         // The game manager finds the robots under their shipped id "RobotList" by itself.
         quests->playerQuests.AddDoneQuest(*assets.Get<Missions::QuestSO>("PlantFlag"));
     }
+
+    // A test's own assets, added before the root object starts (its managers read them at Start).
+    virtual void AddTestAssets() {}
 
     static engine::Vector3 AreaPosition(const Missions::QuestSO& quest) { return {3.0f * int(quest.questID), 0, 20}; }
 
