@@ -15,12 +15,12 @@
 #include "engine/runtime/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "gameplay/PlacebleObject.h"
 #include "inventory/InventoryManager.h"
 #include "localization/LocalizationManager.h"
 #include "missions/QuestSO.h"
 #include "missions/QuestsManager.h"
 #include "ui/hud/CanvasManager.h"
-#include "ui/hud/FlagPlacement.h"
 
 MARVOLT_COMPONENT(Managers::MissionsWindow)
 MARVOLT_METHODS(Managers::MissionsWindow, SwitchToDetails, SwitchToMain, Close)
@@ -268,7 +268,10 @@ void MissionsWindow::AskSourceThenDeliverSeeds(const QuestSO& quest) {
 }
 
 void MissionsWindow::StartFlagPlacement(const QuestSO& quest) {
-    FlagPlacement::Begin(quest);
+    if (Gameplay::PlacebleObject* placement = Gameplay::PlacebleObject::instance.Get())
+        placement->StartPlacing(quest, nullptr);
+    else
+        engine::Debug::LogWarning("The scene has no placement object; the flag cannot be placed");
     CloseThisWindow();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQuery.h"
+#include "gameplay/PlacebleObject.h"
 #include "ui/hud/MissionsWindow.h"
 
 namespace avatar_tests {
@@ -28,6 +29,7 @@ struct GameScenes : engine::SceneSource {
         engine::World::Current().BeginBatch();
         engine::Instantiate("prefabs/player/Player");
         engine::Instantiate(name == "Planet" ? "prefabs/hud/PlanetHUD" : "prefabs/hud/BaseHUD");
+        if (name == "Planet") engine::World::Current().CreateGameObject("PlacebleObject")->AddComponent<Gameplay::PlacebleObject>();
         engine::World::Current().EndBatch();
         return true;
     }
@@ -141,8 +143,8 @@ TEST_F(MissionsWindowTest, ListsTheReachableMissionsOfASaveOpenOnesFirst) {
     }
 }
 
-// A new player lands with the window open on the flag's details; the start button takes the
-// controls to placing the flag and closes the window.
+// A new player lands with the window open on the flag's details; the start button starts placing
+// the flag in its area (the joystick drives it) and closes the window.
 TEST_F(MissionsWindowTest, ANewPlayerOnThePlanetGetsTheFlagDetailsAndStartsPlacingIt) {
     EnterPlanet();
     Frames(30);  // the window's fade-in
@@ -157,6 +159,9 @@ TEST_F(MissionsWindowTest, ANewPlayerOnThePlanetGetsTheFlagDetailsAndStartsPlaci
     EXPECT_FALSE(window->startedShowing());
     EXPECT_FALSE(window->IsCanvasEnabled());
     EXPECT_EQ(hud->ControllingObject(), Managers::ControlObject::Building);
+    ASSERT_TRUE(Gameplay::PlacebleObject::instance);
+    EXPECT_TRUE(Gameplay::PlacebleObject::instance->active);
+    EXPECT_EQ(Gameplay::PlacebleObject::instance->currentQuest, assets.Get<Missions::QuestSO>("PlantFlag"));
     EXPECT_TRUE(StartButton()->onClick.Empty()) << "a used start button keeps no action";
 }
 
