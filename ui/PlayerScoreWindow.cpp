@@ -20,7 +20,7 @@ namespace {
 using Managers::SaveLoad;
 
 constexpr const char* kSkillNames[PlayerScoreWindow::kSkills] = {"communication",  "decision_making", "critical_thinking",
-                                                                  "self_awareness", "self_control",    "problem_solving"};
+                                                                 "self_awareness", "self_control",    "problem_solving"};
 
 engine::Image* StarOf(const engine::RectTransform& row, int position) {
     engine::Transform* child = position < row.transform().childCount() ? row.transform().GetChild(position) : nullptr;
@@ -39,8 +39,8 @@ const char* PraiseKey(int rating) {
 }  // namespace
 
 std::array<int, PlayerScoreWindow::kSkills> PlayerScoreWindow::InRowOrder(const Api::GetPlayerScoreResult& score) {
-    return {score.communication, score.decision_making, score.critical_thinking,
-            score.self_awareness, score.self_control,   score.problem_solving};
+    return {score.communication,  score.decision_making, score.critical_thinking,
+            score.self_awareness, score.self_control,    score.problem_solving};
 }
 
 int PlayerScoreWindow::RatingOf(int kpi) const {

@@ -40,11 +40,10 @@ public:
     engine::Ref<engine::Text> detailsTitleText, detailsText;
     // By rating 0 to 3.
     std::vector<engine::Color> starColors;
-    std::vector<std::string> kpiKeys{"communication_skill", "decision_skill",  "creativity_skill",
-                                     "compassion_skill",    "control_skill",   "flexibility_skill"};
-    std::vector<std::string> kpiDetailsKeys{"communication_skill_details", "decision_skill_details",
-                                            "creativity_skill_details",    "compassion_skill_details",
-                                            "control_skill_details",       "flexibility_skill_details"};
+    std::vector<std::string> kpiKeys{"communication_skill", "decision_skill", "creativity_skill",
+                                     "compassion_skill",    "control_skill",  "flexibility_skill"};
+    std::vector<std::string> kpiDetailsKeys{"communication_skill_details", "decision_skill_details", "creativity_skill_details",
+                                            "compassion_skill_details",    "control_skill_details",  "flexibility_skill_details"};
     float starsAnimMultiplier = 1;
     MARVOLT_FIELDS_WITH_BASE(PlayerScoreWindow, Window, star, starEmpty, kpiStars, curve, detailsWindow, detailsStars,
                              detailsTitleText, detailsText, starColors, kpiKeys, kpiDetailsKeys, starsAnimMultiplier)

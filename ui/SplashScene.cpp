@@ -26,8 +26,7 @@ void SplashScene::Start() {
     if (splashScreen) splashScreen->SetActive(false);
     if (const int id = SaveLoad::gameData.player.id; id != 0)
         Helpers::OBJExt::PostDelay(*this, kConnectDelay, [id] {
-            Api::API_Handler::LogActionDictionary("connectDevice",
-                                                  std::vector<std::pair<std::string, int>>{{"user_id", id}});
+            Api::API_Handler::LogActionDictionary("connectDevice", std::vector<std::pair<std::string, int>>{{"user_id", id}});
         });
     videoRoutine_ = StartRoutine(PlayVideo());
 }

@@ -92,7 +92,8 @@ void MissionsWindow::AfterAwake() {
     mainWindow = ComponentAt<UI::Window>(panel ? panel->Find("MainPanel") : nullptr);
     detailsWindow = ComponentAt<UI::Window>(panel ? panel->Find("DetailsPanel") : nullptr);
     missionStartButton = ComponentAt<engine::Button>(DetailsChild("ChooseButton"));
-    if (!mainWindow || !detailsWindow) engine::Debug::LogWarning("MissionsWindow: Panel/MainPanel or Panel/DetailsPanel is missing");
+    if (!mainWindow || !detailsWindow)
+        engine::Debug::LogWarning("MissionsWindow: Panel/MainPanel or Panel/DetailsPanel is missing");
 }
 
 engine::Transform* MissionsWindow::DetailsChild(std::string_view path) const {
@@ -216,7 +217,8 @@ bool MissionsWindow::ShowRequirements(const QuestSO& quest) {
 
 void MissionsWindow::SetStartButton(const std::string& textKey, std::function<void()> action) {
     if (!missionStartButton) return;
-    if (auto* label = missionStartButton->gameObject().GetComponentInChildren<engine::Text>(true)) label->text = Localized(textKey);
+    if (auto* label = missionStartButton->gameObject().GetComponentInChildren<engine::Text>(true))
+        label->text = Localized(textKey);
     missionStartButton->onClick.RemoveAllListeners();
     if (!action) return;
     // A button never carries two actions: the listeners go before the action runs.
@@ -230,7 +232,8 @@ void MissionsWindow::SetStartButton(const std::string& textKey, std::function<vo
 void MissionsWindow::BindStartAction(const QuestSO& quest, bool allMet) {
     const QuestSO* q = &quest;
     if (IsStationBuild(quest.questID)) {
-        if (allMet) SetStartButton("get_box", [q] {
+        if (allMet)
+            SetStartButton("get_box", [q] {
                 GoToMission(*q);
                 CloseThisWindow();
             });
@@ -268,10 +271,8 @@ void MissionsWindow::AskSourceThenDeliverSeeds(const QuestSO& quest) {
 }
 
 void MissionsWindow::StartFlagPlacement(const QuestSO& quest) {
-    if (Gameplay::PlacebleObject* placement = Gameplay::PlacebleObject::instance.Get())
-        placement->StartPlacing(quest, nullptr);
-    else
-        engine::Debug::LogWarning("The scene has no placement object; the flag cannot be placed");
+    if (Gameplay::PlacebleObject* placement = Gameplay::PlacebleObject::instance.Get()) placement->StartPlacing(quest, nullptr);
+    else engine::Debug::LogWarning("The scene has no placement object; the flag cannot be placed");
     CloseThisWindow();
 }
 

@@ -29,7 +29,8 @@ struct GameScenes : engine::SceneSource {
         engine::World::Current().BeginBatch();
         engine::Instantiate("prefabs/player/Player");
         engine::Instantiate(name == "Planet" ? "prefabs/hud/PlanetHUD" : "prefabs/hud/BaseHUD");
-        if (name == "Planet") engine::World::Current().CreateGameObject("PlacebleObject")->AddComponent<Gameplay::PlacebleObject>();
+        if (name == "Planet")
+            engine::World::Current().CreateGameObject("PlacebleObject")->AddComponent<Gameplay::PlacebleObject>();
         engine::World::Current().EndBatch();
         return true;
     }
@@ -126,7 +127,9 @@ TEST_F(MissionsWindowTest, ListsTheReachableMissionsOfASaveOpenOnesFirst) {
          {"PlantFlag", "SearchColony", "DigGreenhouse"},
          {"quest_build_greenhouse_title"},
          {"quest_plant_flag_title", "quest_search_colony_title", "quest_dig_greenhouse_title"}},
-        {"done out of order (a repeat)", {"SearchColony", "PlantFlag"}, {"quest_dig_greenhouse_title"},
+        {"done out of order (a repeat)",
+         {"SearchColony", "PlantFlag"},
+         {"quest_dig_greenhouse_title"},
          {"quest_plant_flag_title", "quest_search_colony_title"}},
     };
     EnterPlanet();

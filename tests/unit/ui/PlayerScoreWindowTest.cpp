@@ -19,9 +19,9 @@
 
 namespace {
 
+using api_tests::Ok;
 using Managers::SaveLoad;
 using UI::PlayerScoreWindow;
-using api_tests::Ok;
 
 constexpr const char* kStar = "sprites/icons/star.png";
 constexpr const char* kEmpty = "sprites/icons/star_empty.png";
@@ -82,7 +82,8 @@ TEST_F(PlayerScoreWindowTest, TheSixRatingsOfTheServiceFillTheRowsInSkillOrder) 
                                     R"("self_awareness":2,"decision_making":1,"self_control":1})")));
     Frames();
     ASSERT_TRUE(window->isSetup);
-    const std::array<RowView, 6> expected{{{0, ""}, {1, "good"}, {3, "excellent"}, {2, "very_good"}, {1, "good"}, {2, "very_good"}}};
+    const std::array<RowView, 6> expected{
+        {{0, ""}, {1, "good"}, {3, "excellent"}, {2, "very_good"}, {1, "good"}, {2, "very_good"}}};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(Row(i), expected[std::size_t(i)]) << "row " << i;
     // A row's lit stars share the colour of its rating; unlit ones keep their own.
     EXPECT_EQ(StarAt(3, 0)->color, window->starColors[2]);
