@@ -161,6 +161,8 @@ void MissionsWindow::AddMissionButton(const QuestSO& quest, int index) {
     if (IsDone(quest)) {
         if (button) button->interactable = false;
         if (check) check->sprite = on;
+        // Greyed, so that the missions still to play stand out.
+        if (auto* face = made->GetComponent<engine::Image>()) face->color = kDoneColor;
         return;
     }
     if (check) check->sprite = off;

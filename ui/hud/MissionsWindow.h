@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "engine/data/Reflect.h"
+#include "engine/math/Color.h"
 #include "engine/runtime/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -42,6 +43,8 @@ public:
     // Height of one mission button in the list, and the list's margin.
     static constexpr float kButtonHeight = 120;
     static constexpr float kListMargin = 40;
+    // The face of a done mission's button.
+    static constexpr engine::Color kDoneColor{0.36f, 0.42f, 0.5f, 1};
 
     // A button with a Text below it and a child image "Check".
     std::string missionButtonPrefab;

@@ -79,6 +79,7 @@ protected:
         std::string label;
         bool pressable;
         std::string check;
+        bool greyed;
         bool operator==(const Row&) const = default;
     };
     std::vector<Row> Rows() const {
@@ -88,7 +89,8 @@ protected:
             engine::GameObject& button = content.GetChild(i)->gameObject();
             rows.push_back({button.GetComponentInChildren<engine::Text>()->text,
                             button.GetComponent<engine::Button>()->interactable,
-                            button.transform().Find("Check")->gameObject().GetComponent<engine::Image>()->sprite});
+                            button.transform().Find("Check")->gameObject().GetComponent<engine::Image>()->sprite,
+                            button.GetComponent<engine::Image>()->color == MissionsWindow::kDoneColor});
         }
         return rows;
     }
@@ -139,8 +141,8 @@ TEST_F(MissionsWindowTest, ListsTheReachableMissionsOfASaveOpenOnesFirst) {
         Done(c.done);
         window->Show();
         std::vector<Row> expected;
-        for (const std::string& title : c.openTitles) expected.push_back({title, true, kOff});
-        for (const std::string& title : c.doneTitles) expected.push_back({title, false, kOn});
+        for (const std::string& title : c.openTitles) expected.push_back({title, true, kOff, false});
+        for (const std::string& title : c.doneTitles) expected.push_back({title, false, kOn, true});
         EXPECT_EQ(Rows(), expected);
         EXPECT_FLOAT_EQ(window->content->sizeDelta.y, 120.0f * float(expected.size()) + 40);
     }
