@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "BuildRevision.h"
+#include "ui/BuildRevision.h"  // generated in the build folder
 #include "engine/data/AssetRegistry.h"
 
 MARVOLT_ASSET(UI::GameVersion)
