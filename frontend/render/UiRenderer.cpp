@@ -68,15 +68,19 @@ void UiRenderer::Draw(engine::World& world, int width, int height) {
     CollectTints(world);
     batch_.Begin(width, height);
     engine::Canvas::RootCanvasesInDrawOrder(world, canvases_);
+    world.FindObjectsOfType(videos_);
+    std::erase_if(videos_, [](const engine::VideoPlayer* player) { return !player->isPlaying() && !player->isPaused(); });
+    std::stable_sort(videos_.begin(), videos_.end(),
+                     [](const engine::VideoPlayer* a, const engine::VideoPlayer* b) { return a->sortingOrder < b->sortingOrder; });
+    auto video = videos_.begin();
     for (engine::Canvas* canvas : canvases_) {
+        for (; video != videos_.end() && (*video)->sortingOrder < canvas->sortingOrder; ++video) DrawVideoCard(**video, width, height);
         graphics_.clear();
         canvas->CollectGraphics(graphics_);
         const float scale = canvas->ScaleFactor();
         for (engine::Graphic* graphic : graphics_) DrawGraphic(*graphic, scale, height);
     }
-    world.FindObjectsOfType(videos_);
-    for (engine::VideoPlayer* player : videos_)
-        if (player->isPlaying() || player->isPaused()) DrawVideoCard(*player, width, height);
+    for (; video != videos_.end(); ++video) DrawVideoCard(**video, width, height);
     batch_.End();
 }
 
