@@ -66,7 +66,7 @@ TEST_F(InterfaceStates, AVideoSitsBetweenTheCanvasesByItsSortingOrder) {
         canvas->gameObject().GetComponent<engine::Canvas>()->sortingOrder = order;
         rig_.Ui(canvas, 0, 980, 100, 100)->AddComponent<engine::Image>()->color = {1, 0, 0, 1};  // top left
     };
-    redSquareOn(1);   // under the video
+    redSquareOn(1);  // under the video
     auto* video = rig_.world().CreateGameObject("Intro")->AddComponent<engine::VideoPlayer>();
     video->length = 10;
     video->sortingOrder = 5;
