@@ -70,8 +70,11 @@ void UiRenderer::Draw(engine::World& world, int width, int height) {
     engine::Canvas::RootCanvasesInDrawOrder(world, canvases_);
     world.FindObjectsOfType(videos_);
     std::erase_if(videos_, [](const engine::VideoPlayer* player) { return !player->isPlaying() && !player->isPaused(); });
-    std::stable_sort(videos_.begin(), videos_.end(),
-                     [](const engine::VideoPlayer* a, const engine::VideoPlayer* b) { return a->sortingOrder < b->sortingOrder; });
+    // By order, keeping scene order among equals; an insertion sort, since std::stable_sort
+    // allocates and a steady frame must not (there are rarely more than one or two videos).
+    for (std::size_t i = 1; i < videos_.size(); ++i)
+        for (std::size_t j = i; j > 0 && videos_[j - 1]->sortingOrder > videos_[j]->sortingOrder; --j)
+            std::swap(videos_[j - 1], videos_[j]);
     auto video = videos_.begin();
     for (engine::Canvas* canvas : canvases_) {
         for (; video != videos_.end() && (*video)->sortingOrder < canvas->sortingOrder; ++video) DrawVideoCard(**video, width, height);
