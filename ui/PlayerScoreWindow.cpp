@@ -78,6 +78,11 @@ void PlayerScoreWindow::Show() {
 
 void PlayerScoreWindow::SetupScore(const Api::GetPlayerScoreResponse& response) {
     if (response.Status) {
+        // A second setup starts over: two pulses on their own clocks would make the stars flicker.
+        StopRoutine(pulse_);
+        firstStars.clear();
+        secondStars.clear();
+        thirdStars.clear();
         myScore = response.Result;
         const std::array<int, kSkills> ratings = InRowOrder(myScore);
         for (int i = 0; i < kSkills; ++i) {
@@ -90,7 +95,8 @@ void PlayerScoreWindow::SetupScore(const Api::GetPlayerScoreResponse& response) 
         isSetup = true;
     }
     Show();
-    StartRoutine(StarPulse());
+    StopRoutine(pulse_);
+    pulse_ = StartRoutine(StarPulse());
 }
 
 void PlayerScoreWindow::SetKPI(int index, int score) {

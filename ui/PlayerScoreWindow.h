@@ -76,6 +76,8 @@ private:
     engine::Routine StarPulse();
     void Pulse(const std::vector<engine::Ref<engine::Image>>& stars, float at) const;
     std::string Localized(const std::string& key) const;
+
+    engine::RoutineHandle pulse_;
 };
 
 }  // namespace UI

@@ -112,6 +112,15 @@ TEST_F(PlayerScoreWindowTest, TheLitStarsPulseInAWave) {
     EXPECT_NEAR(second, 1 + window->curve.Evaluate(t - 0.25f), 0.02f);
     EXPECT_NEAR(third, 1 + window->curve.Evaluate(t - 0.5f), 0.02f);
     EXPECT_FLOAT_EQ(scaleOf(0, 1), 1.0f) << "an unlit star stays still";
+
+    // The HUD sets the window up at every press of the score button: still one pulse.
+    window->SetupScore(SaveLoad::gameData.myScore);
+    window->SetupScore(SaveLoad::gameData.myScore);
+    EXPECT_EQ(window->firstStars.size(), 6u);
+    EXPECT_EQ(window->thirdStars.size(), 1u);
+    Seconds(0.2);
+    const float since = 0.2f - world->fixedDeltaTime();
+    EXPECT_NEAR(scaleOf(2, 0), 1 + window->curve.Evaluate(since), 0.02f) << "one clock, started by the last setup";
 }
 
 // Pressing a row opens its details: the skill's name, what it measures and its stars.
