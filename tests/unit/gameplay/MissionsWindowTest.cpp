@@ -203,6 +203,21 @@ TEST_F(MissionsWindowTest, TakingABuildMissionMakesItCurrentAndClosesTheWindow) 
     EXPECT_TRUE(hud->hud->activeSelf()) << "the HUD comes back when the window closes";
 }
 
+// The seeds' start takes the delivery at once when there is no source question to ask first.
+TEST_F(MissionsWindowTest, TakingTheSeedsStartsTheDelivery) {
+    Done({"PlantFlag", "SearchColony", "DigGreenhouse", "BuildGreenhouse", "ChooseCorrectTool", "BuildChargeStation1",
+          "SearchWater", "BuildWaterStation"});
+    EnterPlanet();
+    Managers::CanvasManager::instance->ShowMissions(true, Missions::QuestID::DeliverSeeds);
+    Frames(30);
+    ASSERT_TRUE(DetailsShown());
+    EXPECT_EQ(StartLabel(), "get_seeds");
+    ASSERT_TRUE(Ui().Click("ChooseButton"));
+    EXPECT_EQ(Managers::GameManager::instance->currentQuest, assets.Get<Missions::QuestSO>("DeliverSeeds"));
+    EXPECT_TRUE(Managers::GameManager::instance->IsDeliverMission());
+    EXPECT_FALSE(window->startedShowing());
+}
+
 // A done mission's button cannot be pressed: the press reaches it but it does nothing.
 TEST_F(MissionsWindowTest, ADoneMissionCannotBeOpened) {
     Done({"PlantFlag"});
