@@ -328,6 +328,7 @@ void API_Handler::OnScoreAnswer(const std::string& body) {
     const ResultCallback callback = getPlayerScoreCallback;
     GetPlayerScoreResponse response;
     if (!ReadAccountAnswer(body, response)) {
+        engine::Debug::LogWarning("The score answer is not a score; the stored score stays");
         if (callback) callback(false);
         return;
     }

@@ -27,9 +27,13 @@ public:
     bool isLooping = false;
     bool playOnAwake = true;
     float playbackSpeed = 1;
+    // Where the picture is drawn among the screen canvases: above those of a lower or equal
+    // sortingOrder, below the others (a skip button on a higher canvas stays visible). By
+    // default above every canvas.
+    int sortingOrder = 1 << 30;
     Event<VideoPlayer&> prepareCompleted;
     Event<VideoPlayer&> loopPointReached;
-    MARVOLT_FIELDS(VideoPlayer, clip, title, length, isLooping, playOnAwake, playbackSpeed)
+    MARVOLT_FIELDS(VideoPlayer, clip, title, length, isLooping, playOnAwake, playbackSpeed, sortingOrder)
 
     void Prepare();
     // Continues a paused clip; starts a stopped or finished one from the beginning.

@@ -68,15 +68,22 @@ void UiRenderer::Draw(engine::World& world, int width, int height) {
     CollectTints(world);
     batch_.Begin(width, height);
     engine::Canvas::RootCanvasesInDrawOrder(world, canvases_);
+    world.FindObjectsOfType(videos_);
+    std::erase_if(videos_, [](const engine::VideoPlayer* player) { return !player->isPlaying() && !player->isPaused(); });
+    // By order, keeping scene order among equals; an insertion sort, since std::stable_sort
+    // allocates and a steady frame must not (there are rarely more than one or two videos).
+    for (std::size_t i = 1; i < videos_.size(); ++i)
+        for (std::size_t j = i; j > 0 && videos_[j - 1]->sortingOrder > videos_[j]->sortingOrder; --j)
+            std::swap(videos_[j - 1], videos_[j]);
+    auto video = videos_.begin();
     for (engine::Canvas* canvas : canvases_) {
+        for (; video != videos_.end() && (*video)->sortingOrder < canvas->sortingOrder; ++video) DrawVideoCard(**video, width, height);
         graphics_.clear();
         canvas->CollectGraphics(graphics_);
         const float scale = canvas->ScaleFactor();
         for (engine::Graphic* graphic : graphics_) DrawGraphic(*graphic, scale, height);
     }
-    world.FindObjectsOfType(videos_);
-    for (engine::VideoPlayer* player : videos_)
-        if (player->isPlaying() || player->isPaused()) DrawVideoCard(*player, width, height);
+    for (; video != videos_.end(); ++video) DrawVideoCard(**video, width, height);
     batch_.End();
 }
 

@@ -96,6 +96,10 @@ constexpr Icon kIcons[] = {
     {"next", 0xf053},        // chevrons; Arabic reads right to left, so "next" points left
     {"previous", 0xf054},
     {"lock", 0xf023},  // a padlock
+    {"check_on", 0xf058},        // a ticked circle: a mission done
+    {"check_off", 0xf10c},       // an empty ring: a mission still open
+    {"star", 0xf005},            // a filled star: a skill rating earned
+    {"star_empty", 0xf006},      // a star outline: a rating not earned yet
 };
 
 constexpr int kSize = 128;

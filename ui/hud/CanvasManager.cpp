@@ -388,10 +388,10 @@ void CanvasManager::ShowPlayerScore(bool show) {
     if (score.Status && score.Result.communication >= 0) {
         if (!playerScoreWindow)
             if (engine::GameObject* made = MakeFromPrefab(playerScorePrefab, true)) {
-                playerScoreWindow = made->GetComponent<UI::Window>();
+                playerScoreWindow = made->GetComponent<UI::PlayerScoreWindow>();
                 if (confetti_ps) confetti_ps->transform().SetAsLastSibling();
             }
-        if (playerScoreWindow) playerScoreWindow->Show();  // the ratings join with the score screen
+        if (playerScoreWindow) playerScoreWindow->SetupScore(score);
         ToggleHUD(false);
         return;
     }
@@ -404,7 +404,7 @@ void CanvasManager::ShowPlayerScore(bool show) {
 void CanvasManager::ShowPlayerScoreWindow(bool show) {
     if (!playerScoreWindow)
         if (engine::GameObject* made = MakeFromPrefab(playerScorePrefab, true))
-            playerScoreWindow = made->GetComponent<UI::Window>();
+            playerScoreWindow = made->GetComponent<UI::PlayerScoreWindow>();
     ShowOrHide(playerScoreWindow.Get(), show);
     ToggleHUD(!show);
 }
@@ -412,9 +412,14 @@ void CanvasManager::ShowPlayerScoreWindow(bool show) {
 engine::GameObject* CanvasManager::MakeFromPrefab(const std::string& prefab, bool underMapCanvas) {
     if (prefab.empty()) return nullptr;
     engine::Transform* parent = &transform();
-    if (underMapCanvas)
-        if (engine::Transform* outer = transform().parent())
-            parent = outer->Find("Canvas-Map") ? outer->Find("Canvas-Map") : outer;
+    if (underMapCanvas) {
+        // The map canvas beside the HUD: under the same parent, or beside it at the scene's top.
+        engine::Transform* outer = transform().parent();
+        engine::Transform* mapCanvas = outer ? outer->Find("Canvas-Map") : nullptr;
+        if (!outer)
+            if (engine::GameObject* top = engine::World::Current().Find("Canvas-Map")) mapCanvas = &top->transform();
+        parent = mapCanvas ? mapCanvas : outer ? outer : parent;
+    }
     return engine::Instantiate(prefab, parent);
 }
 
@@ -431,12 +436,14 @@ void CanvasManager::FinishedLastMission() {
 
 void CanvasManager::ShowFinishWindow(bool show) {
     if (show && !finishWindow) {
+        // A new window shows itself, after the closing video when that has not been seen.
         if (engine::GameObject* made = MakeFromPrefab(finishWindowPrefab, true)) {
             finishWindow = made->GetComponent<UI::Window>();
             if (confetti_ps) confetti_ps->transform().SetAsLastSibling();
         }
+    } else {
+        ShowOrHide(finishWindow.Get(), show);
     }
-    ShowOrHide(finishWindow.Get(), show);
     if (engine::GraphicRaycaster* hits = HitTester()) hits->SetEnabled(!show);
     ToggleHUD(!show);
 }

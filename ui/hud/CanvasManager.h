@@ -35,6 +35,7 @@
 #include "missions/QuestID.h"
 #include "missions/StationStatusManager.h"
 #include "ui/OKWindow.h"
+#include "ui/PlayerScoreWindow.h"
 #include "ui/PopupWindow.h"
 #include "ui/Window.h"
 #include "ui/hud/ActionType.h"
@@ -125,7 +126,7 @@ public:
     std::function<void()> popupHideCallback;
     // Run when the source-info window hides; it stays stored after it runs.
     std::function<void()> savedAction;
-    engine::Ref<UI::Window> playerScoreWindow;
+    engine::Ref<UI::PlayerScoreWindow> playerScoreWindow;
     engine::Ref<UI::Window> finishWindow;
     engine::Ref<UI::OKWindow> okMessageWindow;
 

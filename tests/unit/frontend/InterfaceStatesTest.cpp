@@ -58,6 +58,25 @@ TEST_F(InterfaceStates, APlayingOrPausedVideoCoversTheScreenWithItsTitleCard) {
     EXPECT_EQ(rig_.At(stopped, 5, 5)[2], 0) << "a stopped clip shows nothing";
 }
 
+// A video drawn at a canvas order sits above the canvases up to that order and under the ones
+// above it, so that a skip button on a higher canvas stays in sight.
+TEST_F(InterfaceStates, AVideoSitsBetweenTheCanvasesByItsSortingOrder) {
+    auto redSquareOn = [this](int order) {
+        engine::Transform* canvas = rig_.Canvas();
+        canvas->gameObject().GetComponent<engine::Canvas>()->sortingOrder = order;
+        rig_.Ui(canvas, 0, 980, 100, 100)->AddComponent<engine::Image>()->color = {1, 0, 0, 1};  // top left
+    };
+    redSquareOn(1);  // under the video
+    auto* video = rig_.world().CreateGameObject("Intro")->AddComponent<engine::VideoPlayer>();
+    video->length = 10;
+    video->sortingOrder = 5;
+    rig_.Frames(40);
+    ASSERT_TRUE(video->isPlaying());
+    EXPECT_LT(RedAt(5, 5), 20) << "the card covers a lower canvas";
+    redSquareOn(10);  // above the video
+    EXPECT_GT(RedAt(5, 5), 200) << "a higher canvas draws over the card";
+}
+
 TEST_F(InterfaceStates, TheFocusedFieldsCaretBlinksInsideTheField) {
     engine::EventSystem events(rig_.world());
     engine::Transform* canvas = rig_.Canvas();

@@ -3,7 +3,8 @@
 // robot body, a touch screen driven by ScriptedInput, and a small catalogue of the planet's
 // missions in the story's order. The assets folder is a temporary copy: the shipped prefabs/hud
 // and prefabs/player and the icon table, plus the test's own robot, carried boxes and mission
-// objects: "<mission>Area" stands at (3 × questID, 0, 20), "<mission>Object" is turned by 90°.
+// objects: "<mission>Area" stands at (3 × questID, 0, 20), "<mission>Object" is turned by 90°;
+// the items and the player's three containers of the mission rig.
 // The flag is planted before every test, so the planet opens without the flag tutorial.
 #include <filesystem>
 #include <memory>
@@ -77,6 +78,7 @@ protected:
         fs::create_directories(root / "prefabs/missions");
         fs::copy(shipped / "prefabs/hud", root / "prefabs/hud", fs::copy_options::recursive);
         fs::copy(shipped / "prefabs/player", root / "prefabs/player", fs::copy_options::recursive);
+        AddAssets(mission_tests::kItems);
         AddAssets(kAvatarAssets);
         mission_tests::WriteText(root / "prefabs/robots/TestRobot.json", kRobotBody);
         mission_tests::WriteText(root / "prefabs/missions/ToolsBox.json", R"({"name":"ToolsBox"})");

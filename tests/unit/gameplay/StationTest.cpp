@@ -57,7 +57,6 @@ class StationTest : public AvatarRig {
 protected:
     void SetUp() override {
         AvatarRig::SetUp();
-        AddAssets(mission_tests::kItems);
         AddAssets(kStationMissions);
         const auto folder = assetsFolder.Path() / "prefabs/test";
         mission_tests::WriteText(folder / "Smoke.json", R"({"name":"Smoke"})");
