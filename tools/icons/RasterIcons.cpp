@@ -51,6 +51,14 @@ constexpr Icon kIcons[] = {
     {"joystick_base", 0xf1db},   // a thin ring
     {"joystick_stick", 0xf111},  // a disc
     {"robot", 0xf1b2},           // a cube: the robot's portrait
+    {"arrow_right", 0xf061},     // the pin puzzle's four moves
+    {"arrow_left", 0xf060},
+    {"arrow_up", 0xf062},
+    {"arrow_down", 0xf063},
+    {"lamp", 0xf0eb},    // a light bulb: a pin's lamp
+    {"unlock", 0xf09c},  // an open padlock
+    {"reset", 0xf021},   // two arrows in a circle
+    {"goal", 0xf140},    // a bullseye: a goal crossing
 };
 
 constexpr int kSize = 128;

@@ -14,6 +14,7 @@
 #include "engine/data/Reflect.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Ref.h"
+#include "gameplay/PinPuzzleController.h"
 #include "missions/QuestID.h"
 #include "ui/Window.h"
 #include "ui/hud/CanvasManager.h"
@@ -25,8 +26,10 @@ public:
     engine::Ref<UI::Window> feelingWindow;
     // The full-screen image of the camera flash.
     engine::Ref<engine::Image> flash;
+    // The lock of the locked box, opened by its station.
+    engine::Ref<Gameplay::PinPuzzleController> puzzleWindow;
 
-    MARVOLT_FIELDS_WITH_BASE(GameCanvasManager, CanvasManager, feelingWindow, flash)
+    MARVOLT_FIELDS_WITH_BASE(GameCanvasManager, CanvasManager, feelingWindow, flash, puzzleWindow)
 
     // The air-delivery emergency is in force.
     bool emergency = false;
