@@ -6,6 +6,7 @@
 #include "engine/input/Screen.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "gameplay/DroneController.h"
 #include "gameplay/HeldPointer.h"
 #include "gameplay/PlayerMover.h"
 #include "ui/hud/CanvasManager.h"
@@ -37,8 +38,10 @@ void JoystickButton::Update() {
     if (!isPressed || !playerMover_ || playerMover_->joystickType != Managers::JoystickType::DynamicLocation) return;
     const std::optional<engine::Vector2> held = HeldPointerPosition(pointerID);
     if (!held) return;
-    // While the HUD drives the drone, the drone reads the stick itself.
-    if (Hud() && Hud()->ControllingObject() == Managers::ControlObject::Drone) return;
+    if (Hud() && Hud()->ControllingObject() == Managers::ControlObject::Drone) {
+        if (DroneController* drone = Hud()->Drone()) drone->Clicking(*held * joystickRatio);
+        return;
+    }
     playerMover_->Move(*held * joystickRatio);
 }
 

@@ -17,6 +17,7 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/runtime/World.h"
+#include "gameplay/DroneController.h"
 #include "gameplay/PlayerManager.h"
 #include "gameplay/PlayerMover.h"
 #include "inventory/InventoryManager.h"
@@ -134,6 +135,11 @@ engine::GameObject* CanvasManager::YesNoButtons() const {
 Gameplay::PlayerMover* CanvasManager::Mover() const {
     Gameplay::PlayerManager* player = Game() ? Game()->GetCurrentPlayer() : nullptr;
     return player ? player->PlayerMover() : nullptr;
+}
+
+Gameplay::DroneController* CanvasManager::Drone() const {
+    Gameplay::PlayerManager* player = Game() ? Game()->GetCurrentPlayer() : nullptr;
+    return player ? player->playerDrone.Get() : nullptr;
 }
 
 bool CanvasManager::InOnlineLevel() { return engine::SceneManager::GetActiveScene().name() == SaveLoad::MultiPlayerSceneName; }
@@ -462,12 +468,16 @@ void CanvasManager::ChangingScene(bool fadeIn) {
 void CanvasManager::MovingJoystick(engine::Vector2 position) {
     Gameplay::PlayerMover* mover = Mover();
     if (!mover) return;
+    Gameplay::DroneController* drone = controllingObject == ControlObject::Drone ? Drone() : nullptr;
     switch (mover->joystickType) {
         case JoystickType::FixedLocation:
             if (controllingObject == ControlObject::Player) mover->Joystick(position);
+            if (drone) drone->Joystick(position);
             break;
         case JoystickType::DynamicLocation:
-            if (controllingObject != ControlObject::Drone) {
+            if (controllingObject == ControlObject::Drone) {
+                if (drone) drone->Joystick(position);
+            } else {
                 mover->Joystick(position);
                 if (virtualJoystick) virtualJoystick->anchoredPosition = position;
             }
@@ -480,6 +490,8 @@ void CanvasManager::MovingJoystick(engine::Vector2 position) {
 void CanvasManager::OnJoystickRelease() {
     Gameplay::PlayerMover* mover = Mover();
     if (controllingObject == ControlObject::Player && mover) mover->CheckClick(false);
+    if (controllingObject == ControlObject::Drone)
+        if (Gameplay::DroneController* drone = Drone()) drone->CheckClick(false);
     if (stick) stick->anchoredPosition = {0, 0};
     if (mover && mover->joystickType == JoystickType::DynamicLocation) ShowHideJoystick(false);
 }
