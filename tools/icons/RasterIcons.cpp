@@ -51,14 +51,40 @@ constexpr Icon kIcons[] = {
     {"joystick_base", 0xf1db},   // a thin ring
     {"joystick_stick", 0xf111},  // a disc
     {"robot", 0xf1b2},           // a cube: the robot's portrait
-    {"arrow_right", 0xf061},     // the pin puzzle's four moves
+    // The picture answers of the helper robot's tool questions.
+    {"tool_brush", 0xf1fc},      // a paint brush
+    {"tool_wrench", 0xf0ad},     // a wrench
+    {"tool_scissors", 0xf0c4},   // scissors
+    {"tool_hammer", 0xf0e3},     // a hammer (gavel)
+    {"tool_magnet", 0xf076},     // a magnet
+    {"tool_umbrella", 0xf0e9},   // an umbrella
+    // The samples to analyse and their options.
+    {"sample_plane", 0xf072},    // a plane
+    {"sample_vehicle", 0xf1b9},  // a car
+    {"sample_fire", 0xf06d},     // flames: burn marks
+    {"sample_drop", 0xf043},     // a drop: a leak
+    {"sample_cog", 0xf013},      // a cog: a loose part
+    {"sample_battery", 0xf244},  // an empty battery
+    {"sample_light", 0xf0eb},    // a light bulb
+    {"sample_gears", 0xf085},    // gears
+    // The faces of the feeling window and the information sources.
+    {"feel_smile", 0xf118},      // a smiling face
+    {"feel_meh", 0xf11a},        // a straight face
+    {"feel_frown", 0xf119},      // a frowning face
+    {"source_expert", 0xf0f0},   // a doctor: an expert
+    {"source_journal", 0xf02d},  // a book
+    {"source_social", 0xf086},   // speech bubbles
+    {"count_minus", 0xf068},     // a minus
+    {"count_plus", 0xf067},      // a plus
+    // The pin puzzle's moves, lamps and goals.
+    {"arrow_right", 0xf061},
     {"arrow_left", 0xf060},
     {"arrow_up", 0xf062},
     {"arrow_down", 0xf063},
-    {"lamp", 0xf0eb},    // a light bulb: a pin's lamp
-    {"unlock", 0xf09c},  // an open padlock
-    {"reset", 0xf021},   // two arrows in a circle
-    {"goal", 0xf140},    // a bullseye: a goal crossing
+    {"lamp", 0xf0eb},            // a light bulb: a pin's lamp
+    {"unlock", 0xf09c},          // an open padlock
+    {"reset", 0xf021},           // two arrows in a circle
+    {"goal", 0xf140},            // a bullseye: a goal crossing
 };
 
 constexpr int kSize = 128;

@@ -169,6 +169,20 @@ engine::Routine GameCanvasManager::CameraFlash(float waitBefore) {
     flash->gameObject().SetActive(false);
 }
 
+void GameCanvasManager::ShowQuestionWindow(Gameplay::Interactive_Robot& asker) {
+    if (questionWindow)
+        questionWindow->SetQuestion(asker);
+    else
+        engine::Debug::LogWarning("The planet HUD has no question window");
+}
+
+void GameCanvasManager::ShowAnalyzeWindow(Gameplay::Interactive_Analyze& sample) {
+    if (analyzeWindow)
+        analyzeWindow->Show(sample);
+    else
+        engine::Debug::LogWarning("The planet HUD has no analysis window");
+}
+
 void GameCanvasManager::ShowFeelingWindow(bool show) {
     if (show) {
         if (feelingWindow) feelingWindow->Show();

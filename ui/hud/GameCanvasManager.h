@@ -11,6 +11,8 @@
 // checked every second. In the "Multiplayer" scene only the music, the alert and the log run.
 #include <map>
 
+#include "dialogue/AnalyzeWindow.h"
+#include "dialogue/QuestionWindow.h"
 #include "engine/data/Reflect.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Ref.h"
@@ -26,10 +28,14 @@ public:
     engine::Ref<UI::Window> feelingWindow;
     // The full-screen image of the camera flash.
     engine::Ref<engine::Image> flash;
+    // The robot characters' question window and the samples' analysis window.
+    engine::Ref<Dialogues::QuestionWindow> questionWindow;
+    engine::Ref<Dialogues::AnalyzeWindow> analyzeWindow;
     // The lock of the locked box, opened by its station.
     engine::Ref<Gameplay::PinPuzzleController> puzzleWindow;
 
-    MARVOLT_FIELDS_WITH_BASE(GameCanvasManager, CanvasManager, feelingWindow, flash, puzzleWindow)
+    MARVOLT_FIELDS_WITH_BASE(GameCanvasManager, CanvasManager, feelingWindow, flash, questionWindow, analyzeWindow,
+                             puzzleWindow)
 
     // The air-delivery emergency is in force.
     bool emergency = false;
@@ -51,6 +57,10 @@ public:
     void TriggerEmergency(bool on);
     void ShowMissions(bool show) override;
     void ShowFeelingWindow(bool show);
+    // The question window asks the robot's question; a missing window is logged.
+    void ShowQuestionWindow(Gameplay::Interactive_Robot& asker);
+    // The analysis window opens on the sample; a missing window is logged.
+    void ShowAnalyzeWindow(Gameplay::Interactive_Analyze& sample);
     // The snapshot's flash after a wait: white fading in over about 0.1 s, held 0.1 s, fading
     // out over about 0.4 s, with the SearchComplete cue.
     engine::Routine CameraFlash(float waitBefore);

@@ -196,6 +196,29 @@ TEST_F(GameManagerTest, GoToMissionLogsTheMissionAndSetsTheTypeFlags) {
     EXPECT_EQ(Api::API_Handler::instance->QueuedActions().back().type, "goToMission");
 }
 
+// Putting a delivery down (the avatar's Drop, the destination station) clears the delivery flag
+// while the mission is still the current one; picking a box up sets it again.
+TEST_F(GameManagerTest, TheDeliveryFlagFollowsTheBoxWhileTheMissionStaysCurrent) {
+    MakeRoot(*world);
+    const QuestSO* deliver = Quest(QuestType::Deliver);
+    Manager().GoToMission(deliver);
+    ASSERT_TRUE(Manager().IsDeliverMission());
+
+    Manager().SetDeliverMission(false);
+    EXPECT_FALSE(Manager().IsDeliverMission());
+    EXPECT_FALSE(Manager().IsBuildMission());
+    EXPECT_EQ(Manager().currentQuest, deliver);
+    Manager().GoToMission(nullptr);  // keeps the mission and the flags as they are
+    EXPECT_FALSE(Manager().IsDeliverMission());
+    EXPECT_EQ(Manager().currentQuest, deliver);
+
+    Manager().SetDeliverMission(true);
+    EXPECT_TRUE(Manager().IsDeliverMission());
+    Manager().GoToMission(Quest(QuestType::Build));
+    Manager().SetDeliverMission(false);
+    EXPECT_TRUE(Manager().IsBuildMission()) << "the delivery flag leaves the build flag alone";
+}
+
 TEST_F(GameManagerTest, SceneChangePlaysTheDoorCueMasksTheHudAndFadesTheMusic) {
     MakeRoot(*world);
     engine::GameObject* audio = world->CreateGameObject("Audio");

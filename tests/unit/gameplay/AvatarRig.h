@@ -52,6 +52,7 @@ inline constexpr std::string_view kAvatarAssets = R"([
  {"type":"QuestSO","id":"BuildChargeStation1","questID":8,"level":1,"questTitle":"quest_build_charge_station1_title","questType":1,"requiredQuest":{"asset":"ChooseCorrectTool"},"questObject":"prefabs/test/BuildChargeStation1Object","questArea":"prefabs/test/BuildChargeStation1Area"},
  {"type":"QuestSO","id":"SearchWater","questID":9,"level":1,"questTitle":"quest_search_water_title","questType":2,"requiredQuest":{"asset":"BuildChargeStation1"},"questArea":"prefabs/test/SearchWaterArea"},
  {"type":"QuestSO","id":"BuildWaterStation","questID":10,"level":1,"questTitle":"quest_build_water_station_title","questType":1,"requiredQuest":{"asset":"SearchWater"},"questObject":"prefabs/test/BuildWaterStationObject","questArea":"prefabs/test/BuildWaterStationArea"},
+ {"type":"QuestSO","id":"InfoSource","questID":30,"level":1,"questTitle":"quest_info_source_title","questType":0,"requiredQuest":{"asset":"BuildWaterStation"}},
  {"type":"QuestSO","id":"DeliverSeeds","questID":13,"level":1,"questTitle":"quest_deliver_seeds_title","questType":6,"requiredQuest":{"asset":"BuildWaterStation"}},
  {"type":"QuestSO","id":"ScanWaterArea","questID":15,"level":2,"questTitle":"quest_scan_water_area_title","questType":2,"requiredQuest":{"asset":"DeliverSeeds"},"questArea":"prefabs/test/ScanWaterAreaArea"},
  {"type":"QuestSO","id":"BuildChargeStation2","questID":16,"level":2,"questTitle":"quest_build_charge_station2_title","questType":1,"requiredQuest":{"asset":"ScanWaterArea"},"questObject":"prefabs/test/BuildChargeStation2Object","questArea":"prefabs/test/BuildChargeStation2Area"},
@@ -86,10 +87,14 @@ protected:
         events = std::make_unique<engine::EventSystem>(world);
         engine::InputSystem::Of(world).SetProvider(&touch);
         world.CreateGameObject("API")->AddComponent<Api::API_Handler>();
+        AddTestAssets();
         MakeRoot();
         // The game manager finds the robots under their shipped id "RobotList" by itself.
         quests->playerQuests.AddDoneQuest(*assets.Get<Missions::QuestSO>("PlantFlag"));
     }
+
+    // A test's own assets, added before the root object starts (its managers read them at Start).
+    virtual void AddTestAssets() {}
 
     static engine::Vector3 AreaPosition(const Missions::QuestSO& quest) { return {3.0f * int(quest.questID), 0, 20}; }
 

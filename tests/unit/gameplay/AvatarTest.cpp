@@ -85,6 +85,7 @@ TEST_F(AvatarTest, TheCamerasGoFollowToCarryAndBackAndTopWhilePlacing) {
     player->Drop();
     EXPECT_FALSE(player->isCarrying);
     EXPECT_FALSE(Managers::GameManager::instance->IsDeliverMission());
+    EXPECT_EQ(Managers::GameManager::instance->currentQuest, &Quest("DeliverSeeds")) << "put down, still current";
     EXPECT_EQ(mover->carryingMagnitude, 0);
 }
 
