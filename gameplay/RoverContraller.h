@@ -8,16 +8,13 @@
 #include "engine/math/Vector3.h"
 #include "engine/runtime/Behaviour.h"
 #include "engine/runtime/Ref.h"
-
-namespace engine {
-class Transform;
-}
+#include "gameplay/RoverGuide.h"
 
 namespace Gameplay {
 
 class RoverMover;
 
-class RoverContraller : public engine::Behaviour {
+class RoverContraller : public engine::Behaviour, public RoverGuide {
 public:
     // The rover moves; an inactive rover stands still whatever its mover would do.
     bool isActive = true;
@@ -30,10 +27,10 @@ public:
     void FixedUpdate() override;
 
     // Stands the rover at `position`, waving at the player.
-    void Wave(engine::Vector3 position);
-    void PointAtTarget(engine::Transform* target);
+    void Wave(engine::Vector3 position) override;
+    void PointAtTarget(engine::Transform* target) override;
     // The hinted mission is done: the rover stops waving and pointing.
-    void QuestCompleted();
+    void QuestCompleted() override;
 };
 
 }  // namespace Gameplay

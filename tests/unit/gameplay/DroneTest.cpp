@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "gameplay/DroneController.h"
+#include "gameplay/DroneInteractive.h"
 
 namespace avatar_tests {
 namespace {
@@ -203,6 +204,52 @@ TEST_F(DroneTest, FlyingHomeLandsAndGivesTheJoystickBackToTheRobot) {
     const Vector3 start = player->transform().position();
     Push({0, 108}, 0.5f);
     EXPECT_GT(Vector3::Distance(player->transform().position(), start), 1.0f);
+}
+
+TEST_F(DroneTest, ThePadOffersItselfToTheRobotWithoutADroneAndLaunchesIt) {
+    world.BeginBatch();
+    engine::GameObject* padObject = world.CreateGameObject("DronePad");
+    padObject->transform().SetPosition({20, 0, 20});
+    auto* volume = padObject->AddComponent<engine::BoxCollider>();
+    volume->isTrigger = true;
+    volume->size = {3, 3, 3};
+    auto* pad = padObject->AddComponent<Gameplay::DroneInteractive>();
+    pad->Drone = drone;
+    world.EndBatch();
+    Frames(1);
+    const auto offered = [&] { return hud->interactButton->gameObject().activeSelf(); };
+    EXPECT_FALSE(offered());
+    player->transform().SetPosition({20, 0, 20});
+    Frames(3);
+    ASSERT_TRUE(offered());
+
+    hud->interactButton->onClick.Invoke();
+    EXPECT_TRUE(log.Contains("Fly"));
+    EXPECT_FALSE(pad->canInteract);
+    EXPECT_EQ(player->GetDrone(), drone);
+    EXPECT_EQ(hud->ControllingObject(), ControlObject::Drone);
+    testing_support::StepSeconds(world, 1.1);
+    EXPECT_EQ(At().y, drone->reqHighest);
+
+    // Walking out and in again offers nothing: the robot has its drone.
+    player->transform().SetPosition({40, 0, 40});
+    Frames(3);
+    pad->canInteract = true;
+    player->transform().SetPosition({20, 0, 20});
+    Frames(3);
+    EXPECT_FALSE(offered());
+}
+
+TEST_F(DroneTest, ThePartnersLaunchPutsThePadAwayHere) {
+    engine::GameObject* padObject = world.CreateGameObject("DronePad");
+    auto* pad = padObject->AddComponent<Gameplay::DroneInteractive>();
+    pad->Drone = drone;
+    Frames(1);
+    pad->Fly();  // no partner robot in this room: nothing flies, the pad still goes
+    EXPECT_TRUE(log.Contains("OtherFly"));
+    EXPECT_FALSE(padObject->activeSelf());
+    EXPECT_EQ(hud->ControllingObject(), ControlObject::Player);
+    EXPECT_EQ(player->GetDrone(), nullptr);
 }
 
 }  // namespace
