@@ -2,7 +2,11 @@
 
 #include "core/GameManager.h"
 #include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "gameplay/PlayerManager.h"
+#include "ui/hud/CanvasManager.h"
 
 namespace Gameplay {
 
@@ -16,6 +20,13 @@ std::optional<engine::Vector2> HeldPointerPosition(int pointerID) {
     }
     if (engine::Input::GetMouseButton(0)) return engine::Input::mousePosition();
     return std::nullopt;
+}
+
+float HudUnitsPerPixel() {
+    const Managers::CanvasManager* hud = Managers::CanvasManager::instance.Get();
+    const engine::Canvas* canvas = hud ? hud->GetComponent<engine::Canvas>() : nullptr;
+    const bool matchesHeight = canvas && canvas->matchWidthOrHeight != 0;
+    return matchesHeight ? 1080.0f / float(engine::Screen::height()) : 1920.0f / float(engine::Screen::width());
 }
 
 engine::Routine WaitForPlayerMover(engine::Ref<PlayerMover>& mover) {

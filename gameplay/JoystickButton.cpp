@@ -3,9 +3,7 @@
 #include <optional>
 
 #include "engine/data/ComponentRegistry.h"
-#include "engine/input/Screen.h"
 #include "engine/runtime/GameObject.h"
-#include "engine/ui/Canvas.h"
 #include "gameplay/DroneController.h"
 #include "gameplay/HeldPointer.h"
 #include "gameplay/PlayerMover.h"
@@ -21,9 +19,7 @@ Managers::CanvasManager* Hud() { return Managers::CanvasManager::instance.Get();
 }  // namespace
 
 void JoystickButton::Start() {
-    const engine::Canvas* canvas = Hud() ? Hud()->GetComponent<engine::Canvas>() : nullptr;
-    const bool matchesHeight = canvas && canvas->matchWidthOrHeight != 0;
-    joystickRatio = matchesHeight ? 1080.0f / float(engine::Screen::height()) : 1920.0f / float(engine::Screen::width());
+    joystickRatio = HudUnitsPerPixel();
     StartRoutine(WaitForPlayerMover(playerMover_));
 }
 

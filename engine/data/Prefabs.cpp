@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/data/Assets.h"
+#include "engine/data/Json.h"
 #include "engine/data/JsonFile.h"
 #include "engine/data/ObjectBuilder.h"
 #include "engine/data/ObjectSerializer.h"
@@ -86,6 +87,30 @@ const Json* Prefabs::Load(std::string_view prefabId, std::string* error) {
         return nullptr;
     }
     return &cache.emplace(key, std::move(prefab)).first->second;
+}
+
+namespace {
+
+// The vector at transform.<key> of an object in the file form, or the fallback.
+Vector3 AuthoredVector(const Json* object, const char* key, Vector3 fallback) {
+    if (!object || !object->is_object() || !object->contains("transform")) return fallback;
+    const Json& transform = (*object)["transform"];
+    if (!transform.is_object() || !transform.contains(key)) return fallback;
+    FromJson(transform[key], fallback);
+    return fallback;
+}
+
+}  // namespace
+
+Vector3 Prefabs::AuthoredPosition(std::string_view prefabId) {
+    return AuthoredVector(Load(prefabId), "position", Vector3::zero);
+}
+
+Vector3 Prefabs::AuthoredFirstChildScale(std::string_view prefabId) {
+    const Json* file = Load(prefabId);
+    if (!file || !file->contains("children") || !(*file)["children"].is_array() || (*file)["children"].empty())
+        return Vector3::one;
+    return AuthoredVector(&(*file)["children"][0], "scale", Vector3::one);
 }
 
 void Prefabs::ClearCache() { Cache().clear(); }

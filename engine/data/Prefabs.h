@@ -40,6 +40,10 @@ public:
 
     // The parsed prefab file; null, with the reason in *error, if it is missing or damaged.
     static const Json* Load(std::string_view prefabId, std::string* error = nullptr);
+    // The position the prefab's root is authored at (its file's transform), or zero.
+    static Vector3 AuthoredPosition(std::string_view prefabId);
+    // The local scale the prefab's first child is authored with, or one.
+    static Vector3 AuthoredFirstChildScale(std::string_view prefabId);
     // Forgets the parsed files (after the assets folder changes).
     static void ClearCache();
 };

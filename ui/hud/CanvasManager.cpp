@@ -19,6 +19,7 @@
 #include "engine/runtime/World.h"
 #include "gameplay/DroneController.h"
 #include "gameplay/PlayerManager.h"
+#include "gameplay/PlacebleObject.h"
 #include "gameplay/PlayerMover.h"
 #include "inventory/InventoryManager.h"
 #include "localization/LocalizationManager.h"
@@ -472,6 +473,8 @@ void CanvasManager::MovingJoystick(engine::Vector2 position) {
     switch (mover->joystickType) {
         case JoystickType::FixedLocation:
             if (controllingObject == ControlObject::Player) mover->Joystick(position);
+            if (controllingObject == ControlObject::Building && Gameplay::PlacebleObject::instance)
+                Gameplay::PlacebleObject::instance->Joystick(position);
             if (drone) drone->Joystick(position);
             break;
         case JoystickType::DynamicLocation:
@@ -490,6 +493,8 @@ void CanvasManager::MovingJoystick(engine::Vector2 position) {
 void CanvasManager::OnJoystickRelease() {
     Gameplay::PlayerMover* mover = Mover();
     if (controllingObject == ControlObject::Player && mover) mover->CheckClick(false);
+    if (controllingObject == ControlObject::Building && Gameplay::PlacebleObject::instance)
+        Gameplay::PlacebleObject::instance->clicking = false;
     if (controllingObject == ControlObject::Drone)
         if (Gameplay::DroneController* drone = Drone()) drone->CheckClick(false);
     if (stick) stick->anchoredPosition = {0, 0};

@@ -2,7 +2,6 @@
 
 #include "core/GameManager.h"
 #include "core/SaveLoad.h"
-#include "engine/data/Json.h"
 #include "engine/data/Prefabs.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Vector3.h"
@@ -16,15 +15,6 @@ namespace {
 
 using Missions::QuestID;
 using Missions::QuestLevel;
-
-// The position a prefab's root is authored at (its file's transform), or zero.
-engine::Vector3 AuthoredPosition(const std::string& prefab) {
-    engine::Vector3 position;
-    const engine::Json* file = engine::Prefabs::Load(prefab);
-    if (file && file->is_object() && file->contains("transform") && (*file)["transform"].contains("position"))
-        engine::FromJson((*file)["transform"]["position"], position);
-    return position;
-}
 
 engine::GameObject* Spawn(const std::string& prefab) { return prefab.empty() ? nullptr : engine::Instantiate(prefab); }
 
@@ -65,7 +55,7 @@ engine::GameObject* PlanetSetup::Area(const Missions::QuestSO& quest) const { re
 
 engine::GameObject* PlanetSetup::Station(const Missions::QuestSO& quest) const {
     engine::GameObject* station = Spawn(quest.questObject);
-    if (station) station->transform().SetPosition(AuthoredPosition(quest.questArea));
+    if (station) station->transform().SetPosition(engine::Prefabs::AuthoredPosition(quest.questArea));
     return station;
 }
 
