@@ -79,6 +79,8 @@ private:
     void PressForQuest();
     void StartDigging();
     void HandOverDelivery();
+    // The robot carries the delivery and its destination shows its marker.
+    void GiveDelivery();
     void PlayMainDialogue();
     // The first line of the station's dialogue (made when the data has none).
     Dialogues::Conversation& FirstLine();
