@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "AvatarRig.h"
 #include "engine/camera/VirtualCamera.h"
@@ -250,6 +251,33 @@ TEST_F(DroneTest, ThePartnersLaunchPutsThePadAwayHere) {
     EXPECT_FALSE(padObject->activeSelf());
     EXPECT_EQ(hud->ControllingObject(), ControlObject::Player);
     EXPECT_EQ(player->GetDrone(), nullptr);
+}
+
+// The shipped pad with its drone, as a level places it: pressed, its drone climbs and flies.
+TEST_F(DroneTest, TheShippedPadLaunchesItsDrone) {
+    const std::filesystem::path shipped = MARVOLT_SOURCE_ASSETS;
+    for (const char* file : {"prefabs/robots/Drone.json", "prefabs/robots/DronePad.json"})
+        std::filesystem::copy_file(shipped / file, assetsFolder.Path() / file);
+    log.Clear();
+    engine::GameObject* station =
+        engine::Instantiate("prefabs/robots/DronePad", Vector3{-20, 0, 20}, engine::Quaternion::identity);
+    ASSERT_NE(station, nullptr);
+    Frames(1);
+    for (const auto& line : log.Lines()) EXPECT_EQ(line.level, engine::LogLevel::Info) << line.text;
+    auto* shippedDrone = station->GetComponentInChildren<Gameplay::DroneController>();
+    ASSERT_NE(shippedDrone, nullptr);
+    EXPECT_TRUE(shippedDrone->gameObject().CompareTag("Drone"));
+    player->transform().SetPosition({-20, 0, 20});
+    Frames(3);
+    ASSERT_TRUE(hud->interactButton->gameObject().activeSelf());
+    hud->interactButton->onClick.Invoke();
+    testing_support::StepSeconds(world, 1.6);
+    EXPECT_EQ(player->GetDrone(), shippedDrone);
+    EXPECT_EQ(shippedDrone->transform().position().y, shippedDrone->reqHighest);
+    EXPECT_EQ(LiveCamera(), shippedDrone->vCamDrone.Get());
+    const Vector3 start = shippedDrone->transform().position();
+    Push({0, 108}, 0.5f);
+    EXPECT_GT(Vector3::Distance(shippedDrone->transform().position(), start), 2.0f);
 }
 
 }  // namespace
