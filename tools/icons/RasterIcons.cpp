@@ -52,12 +52,12 @@ constexpr Icon kIcons[] = {
     {"joystick_stick", 0xf111},  // a disc
     {"robot", 0xf1b2},           // a cube: the robot's portrait
     // The picture answers of the helper robot's tool questions.
-    {"tool_brush", 0xf1fc},      // a paint brush
-    {"tool_wrench", 0xf0ad},     // a wrench
-    {"tool_scissors", 0xf0c4},   // scissors
-    {"tool_hammer", 0xf0e3},     // a hammer (gavel)
-    {"tool_magnet", 0xf076},     // a magnet
-    {"tool_umbrella", 0xf0e9},   // an umbrella
+    {"tool_brush", 0xf1fc},     // a paint brush
+    {"tool_wrench", 0xf0ad},    // a wrench
+    {"tool_scissors", 0xf0c4},  // scissors
+    {"tool_hammer", 0xf0e3},    // a hammer (gavel)
+    {"tool_magnet", 0xf076},    // a magnet
+    {"tool_umbrella", 0xf0e9},  // an umbrella
     // The samples to analyse and their options.
     {"sample_plane", 0xf072},    // a plane
     {"sample_vehicle", 0xf1b9},  // a car
@@ -81,10 +81,10 @@ constexpr Icon kIcons[] = {
     {"arrow_left", 0xf060},
     {"arrow_up", 0xf062},
     {"arrow_down", 0xf063},
-    {"lamp", 0xf0eb},            // a light bulb: a pin's lamp
-    {"unlock", 0xf09c},          // an open padlock
-    {"reset", 0xf021},           // two arrows in a circle
-    {"goal", 0xf140},            // a bullseye: a goal crossing
+    {"lamp", 0xf0eb},    // a light bulb: a pin's lamp
+    {"unlock", 0xf09c},  // an open padlock
+    {"reset", 0xf021},   // two arrows in a circle
+    {"goal", 0xf140},    // a bullseye: a goal crossing
 };
 
 constexpr int kSize = 128;

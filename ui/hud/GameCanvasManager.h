@@ -34,8 +34,7 @@ public:
     // The lock of the locked box, opened by its station.
     engine::Ref<Gameplay::PinPuzzleController> puzzleWindow;
 
-    MARVOLT_FIELDS_WITH_BASE(GameCanvasManager, CanvasManager, feelingWindow, flash, questionWindow, analyzeWindow,
-                             puzzleWindow)
+    MARVOLT_FIELDS_WITH_BASE(GameCanvasManager, CanvasManager, feelingWindow, flash, questionWindow, analyzeWindow, puzzleWindow)
 
     // The air-delivery emergency is in force.
     bool emergency = false;
