@@ -85,6 +85,14 @@ constexpr Icon kIcons[] = {
     {"unlock", 0xf09c},  // an open padlock
     {"reset", 0xf021},   // two arrows in a circle
     {"goal", 0xf140},    // a bullseye: a goal crossing
+    // The colony's life systems and their states.
+    {"system_o2", 0xf0c2},           // a cloud: the air
+    {"system_plant", 0xf06c},        // a leaf
+    {"system_water", 0xf043},        // a drop
+    {"status_progressing", 0xf252},  // an hourglass
+    {"status_healthy", 0xf058},      // a ticked circle
+    {"status_broken", 0xf0ad},       // a wrench
+    {"status_alert", 0xf12a},        // an exclamation mark: news on the badge
 };
 
 constexpr int kSize = 128;
