@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/log/LogCapture.h"
+#include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/runtime/GameObject.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "gameplay/AlertFlash.h"
 #include "gameplay/Arrow.h"
+#include "gameplay/LidPose.h"
 #include "gameplay/PlanetIndicator.h"
 #include "localization/LocalizationManager.h"
 #include "support/Frames.h"
@@ -130,6 +133,26 @@ TEST_F(PlanetEffectsTest, TheTriggerReporterHandsEnteringAndLeavingCollidersToIt
     Frames(3);
     EXPECT_EQ(calls, (std::vector<std::string>{"enter Drone", "exit Drone"}));
     EXPECT_TRUE(log.Contains("Drone"));
+}
+
+TEST_F(PlanetEffectsTest, TheLidSwingsOpenWhileItsAnimatorSaysOpenAndShutAfter) {
+    world.BeginBatch();
+    engine::GameObject* box = world.CreateGameObject("LockedBox");
+    auto* animator = box->AddComponent<engine::Animator>();
+    auto* pose = box->AddComponent<Gameplay::LidPose>();
+    pose->lid = world.CreateGameObject("Lid", &box->transform());
+    world.EndBatch();
+    const auto lidAngle = [&] { return pose->lid->transform().localRotation(); };
+    Frames(30);
+    EXPECT_EQ(lidAngle(), engine::Quaternion::identity);
+    animator->SetBool("Open", true);
+    Frames(15);  // a quarter second: on its way
+    EXPECT_GT(engine::Quaternion::Angle(lidAngle(), engine::Quaternion::identity), 30.0f);
+    Frames(45);
+    EXPECT_LT(engine::Quaternion::Angle(lidAngle(), engine::Quaternion::Euler(pose->openAngle, 0, 0)), 0.01f);
+    animator->SetBool("Open", false);
+    Frames(60);
+    EXPECT_LT(engine::Quaternion::Angle(lidAngle(), engine::Quaternion::identity), 0.01f);
 }
 
 }  // namespace
