@@ -263,11 +263,20 @@ void Interactive_Station::StartDigging() {
 }
 
 void Interactive_Station::HandOverDelivery() {
-    if (stationType == StationType::LockedBox)
+    // The locked box opens with the planet HUD's pin puzzle first; the box is handed over once
+    // it is open. Without that window (another HUD) it is handed over at once.
+    if (stationType == StationType::LockedBox) {
         if (PlayerManager* player = Player(); player && player->PlayerMover())
             player->PlayerMover()->SetBodyDirection(transform().position());
-    // The locked box opens with the pin puzzle first (its window then calls this hand-over);
-    // until the planet HUD has that window the box is handed over at once.
+        auto* planet = dynamic_cast<Managers::GameCanvasManager*>(Hud());
+        if (PinPuzzleController* puzzle = planet ? planet->puzzleWindow.Get() : nullptr) {
+            engine::Ref<Interactive_Station> self = this;
+            puzzle->SetupWindow(this, [self] {
+                if (self) self->GiveDelivery();
+            });
+            return;
+        }
+    }
     GiveDelivery();
 }
 

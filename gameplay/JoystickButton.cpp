@@ -4,6 +4,7 @@
 
 #include "engine/data/ComponentRegistry.h"
 #include "engine/runtime/GameObject.h"
+#include "gameplay/DroneController.h"
 #include "gameplay/HeldPointer.h"
 #include "gameplay/PlayerMover.h"
 #include "ui/hud/CanvasManager.h"
@@ -33,8 +34,10 @@ void JoystickButton::Update() {
     if (!isPressed || !playerMover_ || playerMover_->joystickType != Managers::JoystickType::DynamicLocation) return;
     const std::optional<engine::Vector2> held = HeldPointerPosition(pointerID);
     if (!held) return;
-    // While the HUD drives the drone, the drone reads the stick itself.
-    if (Hud() && Hud()->ControllingObject() == Managers::ControlObject::Drone) return;
+    if (Hud() && Hud()->ControllingObject() == Managers::ControlObject::Drone) {
+        if (DroneController* drone = Hud()->Drone()) drone->Clicking(*held * joystickRatio);
+        return;
+    }
     playerMover_->Move(*held * joystickRatio);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The joystick's touch area on the HUD: a press tells the HUD where the joystick starts, every
 // frame while held the finger's (or the mouse's) position drives the mover (or, while the HUD
-// drives the drone, nothing here: the drone takes its own input), and a release or the pointer
+// drives the drone, the drone), and a release or the pointer
 // leaving the area tells the HUD that the joystick is let go. Positions are handed on in the
 // HUD canvas's units (1080 / screen height when the canvas matches height, else 1920 / width).
 // Held positions drive movement only in the DynamicLocation mode.

@@ -19,6 +19,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/runtime/World.h"
 #include "engine/ui/Canvas.h"
+#include "gameplay/DroneController.h"
 #include "gameplay/Interactive.h"
 #include "gameplay/TotalCharge.h"
 #include "inventory/RobotList.h"
@@ -407,5 +408,13 @@ void PlayerManager::EnergyDepleted() {
 void PlayerManager::ReturnToBase() {
     if (Game()) Game()->ReturnToBase();
 }
+
+DroneController* PlayerManager::GetDrone() const {
+    DroneController* drone = playerDrone.Get();
+    engine::Debug::Log("GetDrone" + (drone ? drone->gameObject().name : std::string()));
+    return drone;
+}
+
+void PlayerManager::SetDrone(DroneController* drone) { playerDrone = drone; }
 
 }  // namespace Gameplay

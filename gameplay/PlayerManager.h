@@ -42,6 +42,8 @@ class NetworkView;
 
 namespace Gameplay {
 
+class DroneController;
+
 class PlayerManager : public engine::Behaviour {
 public:
     // Seconds of standing in a charge station for a full battery.
@@ -73,6 +75,8 @@ public:
     bool isCarrying = false;
     // The robot's map marker ("Robot"/"Gui-Player").
     engine::Ref<engine::GameObject> mapIndicator;
+    // The robot's drone of online level 4, once launched; set by the drone or by SetDrone.
+    engine::Ref<Gameplay::DroneController> playerDrone;
 
     void Awake() override;
     void Start() override;
@@ -118,6 +122,9 @@ public:
     // The battery is empty: the out-of-charge dialogue.
     void EnergyDepleted();
     void ReturnToBase();
+    // Logs "GetDrone" and the drone's name.
+    Gameplay::DroneController* GetDrone() const;
+    void SetDrone(Gameplay::DroneController* drone);
 
 private:
     void PublishProperties();

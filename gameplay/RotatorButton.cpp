@@ -5,6 +5,7 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "gameplay/DroneController.h"
 #include "gameplay/HeldPointer.h"
 #include "gameplay/PlayerMover.h"
 #include "ui/hud/CanvasManager.h"
@@ -29,8 +30,12 @@ void RotatorButton::Update() {
     const std::optional<engine::Vector2> held = HeldPointerPosition(pointerID);
     if (!held || rectWidth <= 0) return;
     const Managers::CanvasManager* hud = Managers::CanvasManager::instance.Get();
-    if (hud && hud->ControllingObject() == Managers::ControlObject::Drone) return;  // the drone turns itself
-    playerMover_->Rotate((held->x - firstPos.x) / rectWidth);
+    const float amount = (held->x - firstPos.x) / rectWidth;
+    if (hud && hud->ControllingObject() == Managers::ControlObject::Drone) {
+        if (DroneController* drone = hud->Drone()) drone->Rotate(amount);
+        return;
+    }
+    playerMover_->Rotate(amount);
 }
 
 }  // namespace Gameplay

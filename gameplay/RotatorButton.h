@@ -1,6 +1,7 @@
 #pragma once
 // The turning touch area on the HUD: while held, the horizontal distance of the finger (or the
-// mouse) from where it pressed, in widths of this area, turns the robot's body. Turning is
+// mouse) from where it pressed, in widths of this area, turns the robot's body (or, while the
+// HUD drives the drone, the drone's). Turning is
 // processed only in the DynamicLocation mode.
 #include "engine/data/Reflect.h"
 #include "engine/math/Vector2.h"

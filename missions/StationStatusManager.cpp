@@ -30,6 +30,8 @@ bool WaitsForRepair(const QuestsManager& quests, QuestID id, QuestLevel level) {
 
 void StationStatusManager::Start() {
     if (GameManager::instance) questsManager = GameManager::instance->GetQuestsManager();
+    // The HUD asks for the indicators in its own Start, which may run before this one.
+    UpdatePlanetIndicators();
 }
 
 PlanetStatus StationStatusManager::PlantStatus(const QuestsManager& quests) {

@@ -32,7 +32,7 @@ public:
     MARVOLT_FIELDS(StationStatusManager, notification, statusWindow, o2, water, plant, o2Detailed, waterDetailed,
                    plantDetailed)
 
-    // Takes the mission manager from the game manager.
+    // Takes the mission manager from the game manager and draws the indicators.
     void Start() override;
 
     // Does nothing without a mission manager.

@@ -100,6 +100,23 @@ constexpr Icon kIcons[] = {
     {"check_off", 0xf10c},       // an empty ring: a mission still open
     {"star", 0xf005},            // a filled star: a skill rating earned
     {"star_empty", 0xf006},      // a star outline: a rating not earned yet
+    // The pin puzzle's moves, lamps and goals.
+    {"arrow_right", 0xf061},
+    {"arrow_left", 0xf060},
+    {"arrow_up", 0xf062},
+    {"arrow_down", 0xf063},
+    {"lamp", 0xf0eb},    // a light bulb: a pin's lamp
+    {"unlock", 0xf09c},  // an open padlock
+    {"reset", 0xf021},   // two arrows in a circle
+    {"goal", 0xf140},    // a bullseye: a goal crossing
+    // The colony's life systems and their states.
+    {"system_o2", 0xf0c2},           // a cloud: the air
+    {"system_plant", 0xf06c},        // a leaf
+    {"system_water", 0xf043},        // a drop
+    {"status_progressing", 0xf252},  // an hourglass
+    {"status_healthy", 0xf058},      // a ticked circle
+    {"status_broken", 0xf0ad},       // a wrench
+    {"status_alert", 0xf12a},        // an exclamation mark: news on the badge
 };
 
 constexpr int kSize = 128;

@@ -17,6 +17,7 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/runtime/World.h"
+#include "gameplay/DroneController.h"
 #include "gameplay/PlayerManager.h"
 #include "gameplay/PlacebleObject.h"
 #include "gameplay/PlayerMover.h"
@@ -136,6 +137,11 @@ engine::GameObject* CanvasManager::YesNoButtons() const {
 Gameplay::PlayerMover* CanvasManager::Mover() const {
     Gameplay::PlayerManager* player = Game() ? Game()->GetCurrentPlayer() : nullptr;
     return player ? player->PlayerMover() : nullptr;
+}
+
+Gameplay::DroneController* CanvasManager::Drone() const {
+    Gameplay::PlayerManager* player = Game() ? Game()->GetCurrentPlayer() : nullptr;
+    return player ? player->playerDrone.Get() : nullptr;
 }
 
 bool CanvasManager::InOnlineLevel() { return engine::SceneManager::GetActiveScene().name() == SaveLoad::MultiPlayerSceneName; }
@@ -471,14 +477,18 @@ void CanvasManager::ChangingScene(bool fadeIn) {
 void CanvasManager::MovingJoystick(engine::Vector2 position) {
     Gameplay::PlayerMover* mover = Mover();
     if (!mover) return;
+    Gameplay::DroneController* drone = controllingObject == ControlObject::Drone ? Drone() : nullptr;
     switch (mover->joystickType) {
         case JoystickType::FixedLocation:
             if (controllingObject == ControlObject::Player) mover->Joystick(position);
             if (controllingObject == ControlObject::Building && Gameplay::PlacebleObject::instance)
                 Gameplay::PlacebleObject::instance->Joystick(position);
+            if (drone) drone->Joystick(position);
             break;
         case JoystickType::DynamicLocation:
-            if (controllingObject != ControlObject::Drone) {
+            if (controllingObject == ControlObject::Drone) {
+                if (drone) drone->Joystick(position);
+            } else {
                 mover->Joystick(position);
                 if (virtualJoystick) virtualJoystick->anchoredPosition = position;
             }
@@ -493,6 +503,8 @@ void CanvasManager::OnJoystickRelease() {
     if (controllingObject == ControlObject::Player && mover) mover->CheckClick(false);
     if (controllingObject == ControlObject::Building && Gameplay::PlacebleObject::instance)
         Gameplay::PlacebleObject::instance->clicking = false;
+    if (controllingObject == ControlObject::Drone)
+        if (Gameplay::DroneController* drone = Drone()) drone->CheckClick(false);
     if (stick) stick->anchoredPosition = {0, 0};
     if (mover && mover->joystickType == JoystickType::DynamicLocation) ShowHideJoystick(false);
 }

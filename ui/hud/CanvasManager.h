@@ -50,6 +50,7 @@ namespace Dialogues {
 class DialogueSystem;
 }
 namespace Gameplay {
+class DroneController;
 class PlayerManager;
 class PlayerMover;
 }  // namespace Gameplay
@@ -141,6 +142,8 @@ public:
     // "SideButtons"/"YesNoButtons": the placement's confirm and cancel.
     engine::GameObject* YesNoButtons() const;
     ControlObject ControllingObject() const { return controllingObject; }
+    // The current player's drone, once launched.
+    Gameplay::DroneController* Drone() const;
     // The last drawn energy percentage, to the nearest whole number.
     int EnergyPercentage() const;
     engine::Button* InteractButton() const { return interactButton.Get(); }

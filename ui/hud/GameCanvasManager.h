@@ -16,6 +16,7 @@
 #include "engine/data/Reflect.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Ref.h"
+#include "gameplay/PinPuzzleController.h"
 #include "missions/QuestID.h"
 #include "ui/Window.h"
 #include "ui/hud/CanvasManager.h"
@@ -30,8 +31,10 @@ public:
     // The robot characters' question window and the samples' analysis window.
     engine::Ref<Dialogues::QuestionWindow> questionWindow;
     engine::Ref<Dialogues::AnalyzeWindow> analyzeWindow;
+    // The lock of the locked box, opened by its station.
+    engine::Ref<Gameplay::PinPuzzleController> puzzleWindow;
 
-    MARVOLT_FIELDS_WITH_BASE(GameCanvasManager, CanvasManager, feelingWindow, flash, questionWindow, analyzeWindow)
+    MARVOLT_FIELDS_WITH_BASE(GameCanvasManager, CanvasManager, feelingWindow, flash, questionWindow, analyzeWindow, puzzleWindow)
 
     // The air-delivery emergency is in force.
     bool emergency = false;

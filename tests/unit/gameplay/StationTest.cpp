@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "gameplay/Interactive_Station.h"
+#include "gameplay/PinPuzzleController.h"
 #include "gameplay/PlacebleObject.h"
 #include "gameplay/PlayerMover.h"
 #include "missions/QuestSO.h"
@@ -37,7 +38,9 @@ constexpr const char* kStationMissions = R"([
  {"type":"QuestSO","id":"Seeds","questID":13,"level":1,"questType":6,"deliveryFrom":1,"deliveryDestination":3,
   "requiredQuest":{"asset":"BuildWaterStation"}},
  {"type":"QuestSO","id":"FixGreenHouse","questID":11,"level":1,"questType":3,"requiredQuest":{"asset":"DeliverWaterToGreenhouse"},
-  "questArea":"prefabs/test/Smoke"}
+  "questArea":"prefabs/test/Smoke"},
+ {"type":"QuestSO","id":"Box","questID":28,"level":5,"questType":6,"deliveryFrom":6,"deliveryDestination":1,
+  "requiredQuest":{"asset":"DeliverAirToGreenhouse"}}
 ])";
 
 // A station at a place, with its trigger volume, quest marker and a yes/no line whose yes works.
@@ -153,6 +156,44 @@ TEST_F(StationTest, ABrokenStationIsFixedWithItsToolsThroughTheRepairQuestion) {
     EXPECT_FALSE(mover->IsBusy());
     ASSERT_NE(mover->animator(), nullptr);
     EXPECT_FALSE(mover->animator()->GetBool("isHammering"));
+}
+
+// The locked box hands its box over only once the planet HUD's pin puzzle is solved and the box opened.
+TEST_F(StationTest, TheLockedBoxIsCarriedToTheBaseOnceItsPuzzleIsSolved) {
+    Done({"SearchColony", "DigGreenhouse", "BuildGreenhouse", "ChooseCorrectTool", "BuildChargeStation1", "SearchWater",
+          "BuildWaterStation", "DeliverSeeds", "ScanWaterArea", "BuildChargeStation2", "SearchAir", "ChooseCorrectTool2",
+          "BuildAirStation", "DonateMarvoltites", "BuildChargeStation3", "DeliverAirToBase", "DeliverAirToGreenhouse"});
+    MakePlanet();
+    Interactive_Station* box =
+        Station("LockedBox", StationType::LockedBox, R"({"asset":"Box"})", {0, 0, 10}, false, "prefabs/test/WaterCan");
+    Interactive_Station* base = Station("Base", StationType::Base, R"({"asset":"Box"})", {20, 0, 10}, false);
+    Frames(1);
+    WalkTo(*box);
+    Tap("Controls/InteractButton");
+    Gameplay::PinPuzzleController* puzzle = hud->puzzleWindow.Get();
+    ASSERT_TRUE(puzzle->startedShowing());
+    EXPECT_FALSE(player->isCarrying);  // locked: nothing to carry yet
+    for (char c : std::string("LLUUURU")) {
+        Tap(c == 'L'   ? "PinPuzzleWindow/Panel/Arrows/Left"
+            : c == 'R' ? "PinPuzzleWindow/Panel/Arrows/Right"
+                       : "PinPuzzleWindow/Panel/Arrows/Up");
+        testing_support::StepSeconds(world, 0.3);
+    }
+    ASSERT_TRUE(puzzle->finished);
+    Tap("PinPuzzleWindow/Panel/Open");
+    testing_support::StepSeconds(world, 1.6);
+    Managers::GameManager& game = *Managers::GameManager::instance;
+    EXPECT_TRUE(player->isCarrying);
+    EXPECT_TRUE(game.IsDeliverMission());
+    EXPECT_EQ(game.currentQuest, &Quest("Box"));
+    EXPECT_TRUE(Marked(*base));
+    WalkAway();
+
+    WalkTo(*base);
+    Tap("Controls/InteractButton");
+    testing_support::StepSeconds(world, 1.1);
+    EXPECT_TRUE(quests->playerQuests.IsDone(Quest("Box")));
+    EXPECT_FALSE(player->isCarrying);
 }
 
 TEST_F(StationTest, ADeliveryIsCarriedFromItsSourceAndPutDownAtItsDestination) {
