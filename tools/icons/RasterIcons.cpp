@@ -95,11 +95,11 @@ constexpr Icon kIcons[] = {
     {"palette", 0xf1fc},     // a brush: the colour tab
     {"next", 0xf053},        // chevrons; Arabic reads right to left, so "next" points left
     {"previous", 0xf054},
-    {"lock", 0xf023},  // a padlock
-    {"check_on", 0xf058},        // a ticked circle: a mission done
-    {"check_off", 0xf10c},       // an empty ring: a mission still open
-    {"star", 0xf005},            // a filled star: a skill rating earned
-    {"star_empty", 0xf006},      // a star outline: a rating not earned yet
+    {"lock", 0xf023},        // a padlock
+    {"check_on", 0xf058},    // a ticked circle: a mission done
+    {"check_off", 0xf10c},   // an empty ring: a mission still open
+    {"star", 0xf005},        // a filled star: a skill rating earned
+    {"star_empty", 0xf006},  // a star outline: a rating not earned yet
     // The pin puzzle's moves, lamps and goals.
     {"arrow_right", 0xf061},
     {"arrow_left", 0xf060},
