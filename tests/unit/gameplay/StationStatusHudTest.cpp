@@ -64,7 +64,9 @@ TEST_F(StationStatusHudTest, TheIndicatorsShowEachSystemAndOpenTheirDetails) {
             Gameplay::PlanetIndicator* indicator = Indicator(path);
             EXPECT_EQ(indicator->status, s.status) << path;
             EXPECT_EQ(indicator->statusImage->gameObject().activeSelf(), s.picture != nullptr) << path;
-            if (s.picture) EXPECT_EQ(indicator->statusImage->sprite, s.picture) << path;
+            if (s.picture) {
+                EXPECT_EQ(indicator->statusImage->sprite, s.picture) << path;
+            }
             EXPECT_FLOAT_EQ(indicator->circleImage->color.a, s.status == PlanetStatus::Unavailable ? 0.4f : 1.0f) << path;
         }
         EXPECT_EQ(Indicator(s.detailed)->statusText->text, texts->GetLocalizedTextValue(s.key, "")) << s.detailed;
