@@ -78,7 +78,6 @@ protected:
         fs::create_directories(root / "prefabs/missions");
         fs::copy(shipped / "prefabs/hud", root / "prefabs/hud", fs::copy_options::recursive);
         fs::copy(shipped / "prefabs/player", root / "prefabs/player", fs::copy_options::recursive);
-        AddAssets(mission_tests::kItems);
         AddAssets(kAvatarAssets);
         mission_tests::WriteText(root / "prefabs/robots/TestRobot.json", kRobotBody);
         mission_tests::WriteText(root / "prefabs/missions/ToolsBox.json", R"({"name":"ToolsBox"})");
@@ -95,8 +94,9 @@ protected:
         quests->playerQuests.AddDoneQuest(*assets.Get<Missions::QuestSO>("PlantFlag"));
     }
 
-    // Assets the root's managers must find when they wake (a fixture's items and containers).
-    virtual void AddRootAssets() {}
+    // Assets the root's managers must find when they wake: the mission rig's items and the
+    // player's three containers, unless a fixture brings its own.
+    virtual void AddRootAssets() { AddAssets(mission_tests::kItems); }
 
     static engine::Vector3 AreaPosition(const Missions::QuestSO& quest) { return {3.0f * int(quest.questID), 0, 20}; }
 
