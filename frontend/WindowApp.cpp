@@ -17,6 +17,7 @@
 #include "frontend/audio/SdlAudioOutput.h"
 #include "frontend/input/SdlInput.h"
 #include "frontend/render/FrameRenderer.h"
+#include "frontend/services/SdlClipboard.h"
 #include "frontend/window/FramePacer.h"
 #include "frontend/window/GameWindow.h"
 
@@ -31,9 +32,11 @@ public:
         if (!engine::EventSystem::Of(world_)) events_ = std::make_unique<engine::EventSystem>(world_);
         engine::InputSystem::Of(world_).SetProvider(&input_);
         world_.AddModule(&renderer_);
+        engine::Clipboard::SetCurrent(&clipboard_);
     }
     ~WindowLoop() {
         host_.Shutdown();
+        engine::Clipboard::SetCurrent(nullptr);
         world_.RemoveModule(&renderer_);
         engine::InputSystem::Of(world_).SetProvider(nullptr);
     }
@@ -89,6 +92,7 @@ private:
     SdlAudioOutput audio_;
     engine::AudioMixer mixer_;
     std::unique_ptr<engine::EventSystem> events_;
+    SdlClipboard clipboard_;
     FramePacer pacer_ = FramePacer::Real();
     bool quit_ = false;
 };

@@ -209,12 +209,9 @@ void MultiPlayerManager::JoinPublicRoom() {
 void MultiPlayerManager::OnJoinedRoom() {
     const std::string& name = Client().Room()->Name();
     Debug::Logf("OnJoinedRoom {}", name);
-    AdoptRoomLevel();
     OnJoinRoomCallback.Invoke(true, name);
 }
 
-// A room joined by its invite code may play another level than the one picked on this
-// screen: the room's level is the one played, so it is the one the logs and windows name.
 void MultiPlayerManager::AdoptRoomLevel() {
     const int level = RoomLevel(0);
     if (level == 0 || (OnlineQuest && static_cast<int>(OnlineQuest->OnlineID) == level)) return;

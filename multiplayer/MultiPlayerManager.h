@@ -105,6 +105,10 @@ public:
     std::string CurrentRoomIdentifier() const;
     // The room's "Level" (the OnlineID), or `otherwise` when it has none.
     int RoomLevel(int otherwise = 1) const;
+    // Makes the current room's level the chosen one (OnlineQuest). A room joined by its
+    // invite code may play another level than the one picked; the lobby takes the room's
+    // level over only once the player may play it, so joining alone never changes the pick.
+    void AdoptRoomLevel();
 
     engine::NetworkSession& Session() const;
     engine::RoomClient& Client() const;
@@ -132,7 +136,6 @@ private:
     // Sends the create or join; when it cannot be sent the attempt is told failed at once.
     void Attempt(bool sent, std::string_view what);
     void ShowConnecting(bool show);
-    void AdoptRoomLevel();
 
     engine::NetworkSession* session_ = nullptr;
 };

@@ -51,6 +51,14 @@ constexpr Icon kIcons[] = {
     {"joystick_base", 0xf1db},   // a thin ring
     {"joystick_stick", 0xf111},  // a disc
     {"robot", 0xf1b2},           // a cube: the robot's portrait
+    {"back", 0xf060},            // an arrow pointing left
+    {"hourglass", 0xf254},       // an hourglass: waiting
+    {"lock", 0xf023},            // a padlock: a locked level
+    {"users", 0xf0c0},           // two people: a friend, a team
+    {"key", 0xf084},             // a key: an invite code
+    {"globe", 0xf0ac},           // a globe: public rooms
+    {"copy", 0xf0c5},            // two sheets: copy to the clipboard
+    {"play", 0xf04b},            // a play triangle: start
 };
 
 constexpr int kSize = 128;

@@ -1,0 +1,284 @@
+// The lobby screens of the real "Lobby" scene against the real marvolt-rooms: the game, started
+// from its first scene like the player's, and in the same process a partner: a second world
+// with its own room session. The player presses the screens' own buttons.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "core/SaveLoad.h"
+#include "engine/data/SceneFileSource.h"
+#include "engine/log/LogCapture.h"
+#include "engine/netsync/NetworkSession.h"
+#include "engine/netsync/NetworkTransform.h"
+#include "engine/netsync/NetworkView.h"
+#include "engine/runtime/World.h"
+#include "engine/services/Clipboard.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "multiplayer/InviteCodePopup.h"
+#include "multiplayer/JoinPrivateRoom.h"
+#include "multiplayer/LobbyTab.h"
+#include "multiplayer/MultiPlayerManager.h"
+#include "multiplayer/MultiPlayersWindow.h"
+#include "multiplayer/OnlineCell.h"
+#include "multiplayer/OnlinePlayerManager.h"
+#include "multiplayer/RoomCell.h"
+#include "support/ProcessRig.h"
+#include "support/RoomsProcess.h"
+
+using namespace engine;
+using Managers::MultiPlayerManager;
+using UI::OnlineCell;
+
+namespace {
+
+constexpr const char* kAppVersion = "marvolt-1";
+constexpr float kFrame = 1.0f / 60.0f;
+
+// The partner's scenes: empty but for the level manager's view (as the level scene has one).
+struct PartnerScenes : SceneSource {
+    std::vector<std::string> SceneNames() const override { return {"Lobby", "Multiplayer"}; }
+    bool BuildScene(const std::string& name) override {
+        World::Current().CreateGameObject(name + "LevelManager")->AddComponent<NetworkView>()->viewId = 1;
+        return true;
+    }
+};
+
+GameObject* PartnerAvatar(const std::string& prefab, const Vector3& position, const Quaternion&) {
+    GameObject* avatar = World::Current().CreateGameObject(prefab);
+    avatar->transform().SetPosition(position);
+    avatar->AddComponent<NetworkTransform>();
+    return avatar;
+}
+
+class OnlineLobbyTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(server.Started()) << server.Error();
+        rig.SetEnvironment("MARVOLT_ROOMS_HOST", "127.0.0.1");
+        rig.SetEnvironment("MARVOLT_ROOMS_PORT", std::to_string(server.Port()));
+        rig.UseShippedAssets(MARVOLT_SOURCE_ASSETS);
+
+        partner.SetSceneSource(&partnerScenes);
+        partner.LoadScene("Lobby");
+        partnerSession.automaticallySyncScene = true;
+        partnerSession.SetPrefabFactory(PartnerAvatar);
+        partnerSession.Client().SetNickname("نور");
+
+        game.SetSceneSource(&gameScenes);
+        game.LoadScene(0);
+        game.Tick(kFrame);
+        Managers::SaveLoad::gameData.player.name = "Robo";
+        Managers::SaveLoad::gameData.player.email = "robo@example.org";
+    }
+    void EnterLobby() {
+        game.LoadScene("Lobby");
+        ASSERT_TRUE(Run([&] { return MultiPlayerManager::instance && Manager().Client().InLobby(); })) << server.Output();
+    }
+
+    MultiPlayerManager& Manager() { return *MultiPlayerManager::instance; }
+    UI::MultiPlayersWindow& Window() { return *game.FindObjectOfType<UI::MultiPlayersWindow>(); }
+    Transform& Ui(std::string_view path) {
+        Transform* found = Window().transform().Find(path);
+        EXPECT_TRUE(found) << path;
+        return *found;
+    }
+    bool Shown(std::string_view path) { return Ui(path).gameObject().activeInHierarchy(); }
+    bool Press(std::string_view path) {
+        Button* button = Ui(path).gameObject().GetComponent<Button>();
+        return button && button->Press();
+    }
+    std::string TextOf(std::string_view path) { return Ui(path).gameObject().GetComponent<Text>()->text; }
+    // Presses the level tab's cell of the level.
+    bool PickLevel(int level) {
+        for (OnlineCell* cell : game.FindObjectsOfType<OnlineCell>())
+            if (cell->level && static_cast<int>(cell->level->OnlineID) == level) return cell->button->Press();
+        return false;
+    }
+    void TypeCode(const std::string& code) { Ui("JoinPrivateRoom/CodeInput").gameObject().GetComponent<InputField>()->SetText(code); }
+
+    std::string Errors() {
+        std::string lines;
+        for (const auto& line : log.Lines())
+            lines += line.text + "\n";
+        return lines;
+    }
+    bool Run(const std::function<bool()>& done, std::chrono::milliseconds deadline = std::chrono::seconds(10)) {
+        const auto end = std::chrono::steady_clock::now() + deadline;
+        while (std::chrono::steady_clock::now() < end) {
+            partner.Tick(kFrame);
+            game.Tick(kFrame);
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+    void PartnerConnects() {
+        ASSERT_TRUE(partnerSession.Client().Connect(server.ClientSettings(kAppVersion)));
+        ASSERT_TRUE(Run([&] { return partnerSession.Client().IsConnected(); }));
+    }
+    void PartnerJoins(const std::string& room) {
+        PartnerConnects();
+        ASSERT_TRUE(partnerSession.Client().JoinRoom(room));
+        ASSERT_TRUE(Run([&] { return partnerSession.Client().InRoom(); }));
+    }
+    void PartnerCreates(const std::string& room, int level, bool isPublic) {
+        PartnerConnects();
+        RoomOptions options;
+        options.properties = {{"Level", NetValue(level)}};
+        options.visible = isPublic;
+        if (isPublic) {
+            options.listedProperties = {"Level"};
+            options.lobby = "customLobby";
+        }
+        ASSERT_TRUE(partnerSession.Client().CreateRoom(room, options));
+        ASSERT_TRUE(Run([&] { return partnerSession.Client().InRoom(); }));
+    }
+    // The player picks the level, then uses a friend's code.
+    void JoinByCode(int picked, const std::string& code) {
+        ASSERT_TRUE(PickLevel(picked));
+        ASSERT_TRUE(Press("JoinRoomTab/UseCode"));
+        TypeCode(code);
+        ASSERT_TRUE(Press("JoinPrivateRoom/Join"));
+    }
+
+    testing_support::ProcessRig rig;
+    LogCapture log;
+    testing_support::RoomsProcess server{{"--peer-timeout-ms", "1500"}};
+    World partner;
+    PartnerScenes partnerScenes;
+    NetworkSession& partnerSession = NetworkSession::Of(partner);
+    World game;
+    SceneFileSource gameScenes{MARVOLT_SOURCE_ASSETS};
+};
+
+}  // namespace
+
+TEST_F(OnlineLobbyTest, WithoutAnAccountTheSignInTabStandsInForTheLevels) {
+    Managers::SaveLoad::gameData.player.email.clear();
+    EnterLobby();
+    EXPECT_TRUE(Shown("SignInNotice"));
+    EXPECT_FALSE(Shown("SelectLevelTab"));
+    EXPECT_FALSE(Shown("UserInfo"));
+}
+
+TEST_F(OnlineLobbyTest, AnInvitedFriendMeetsThePlayerOnTheLobbyTabAndTheMasterStarts) {
+    Managers::SaveLoad::gameData.onlineDoneLevels = {1};
+    EnterLobby();
+    EXPECT_TRUE(Shown("SelectLevelTab"));
+    EXPECT_EQ(TextOf("UserInfo/Name"), "Robo");
+    ASSERT_EQ(game.FindObjectsOfType<OnlineCell>().size(), 5u);
+
+    ASSERT_TRUE(PickLevel(2));
+    EXPECT_TRUE(Shown("JoinRoomTab"));
+    ASSERT_TRUE(Press("JoinRoomTab/Invite"));
+    EXPECT_TRUE(Shown("InviteCodePopup/Panel/Progress")) << "the spinner while the room is made";
+    ASSERT_TRUE(Run([&] { return Shown("InviteCodePopup/Panel/RoomNum"); }));
+    const std::string code = TextOf("InviteCodePopup/Panel/RoomNum");
+    EXPECT_TRUE(MultiPlayerManager::IsPrivateRoomName(code)) << code;
+    EXPECT_FALSE(Shown("InviteCodePopup/Panel/Progress"));
+    EXPECT_EQ(Manager().RoomLevel(), 2);
+
+    ASSERT_TRUE(Press("InviteCodePopup/Panel/ShareBtn"));
+    EXPECT_EQ(Clipboard::Current().GetText(), code) << "the code, ready to paste";
+    EXPECT_TRUE(log.Has("Play with me at room " + code));
+
+    PartnerJoins(code);
+    ASSERT_TRUE(Run([&] { return Shown("LobbyTab"); })) << "the friend came in";
+    EXPECT_FALSE(Shown("InviteCodePopup"));
+    ASSERT_TRUE(Run([&] { return Shown("LobbyTab/Player2View/PlayerView"); }));
+    EXPECT_EQ(TextOf("LobbyTab/Player1View/PlayerView/Name"), "Robo") << "the master first on the master's screen";
+    EXPECT_EQ(TextOf("LobbyTab/Player2View/PlayerView/Name"), "نور");
+    EXPECT_FALSE(Shown("LobbyTab/Player2View/Waiting"));
+    EXPECT_TRUE(Ui("LobbyTab/Play").gameObject().GetComponent<Button>()->interactable);
+
+    // The avatar is made in the lobby and the partner's copy appears there.
+    ASSERT_TRUE(Managers::OnlinePlayerManager::LocalPlayerInstance) << Errors();
+    EXPECT_EQ(Managers::OnlinePlayerManager::LocalPlayerInstance->name, "CurrentPlayer");
+    const std::uint32_t avatarView = Managers::OnlinePlayerManager::LocalPlayerInstance->GetComponent<NetworkView>()->ViewId();
+    ASSERT_TRUE(Run([&] { return partnerSession.FindView(avatarView) != nullptr; }));
+
+    ASSERT_TRUE(Press("LobbyTab/Play"));
+    EXPECT_TRUE(Shown("LobbyTab/Loading"));
+    ASSERT_TRUE(Run([&] { return game.ActiveScene().name() == "Multiplayer" && partner.ActiveScene().name() == "Multiplayer"; }));
+    EXPECT_TRUE(Manager().IsInRoom());
+    EXPECT_EQ(Manager().OnlineQuest->OnlineID, Missions::OnlineID::Level2);
+    EXPECT_TRUE(Managers::OnlinePlayerManager::LocalPlayerInstance) << "the avatar walks on into the level";
+}
+
+TEST_F(OnlineLobbyTest, OnlyTheMasterMayStartAndThePartnerLeavingEmptiesItsPlace) {
+    EnterLobby();
+    PartnerCreates("1712345678", 1, false);
+    JoinByCode(1, "1712345678");
+    ASSERT_TRUE(Run([&] { return Shown("LobbyTab"); }));
+    ASSERT_TRUE(Run([&] { return Shown("LobbyTab/Player1View/PlayerView"); }));
+    EXPECT_EQ(TextOf("LobbyTab/Player1View/PlayerView/Name"), "نور") << "the master first on the partner's screen too";
+    EXPECT_EQ(TextOf("LobbyTab/Player2View/PlayerView/Name"), "Robo");
+    EXPECT_FALSE(Ui("LobbyTab/Play").gameObject().GetComponent<Button>()->interactable);
+    game.FindObjectOfType<UI::LobbyTab>()->StartLevel();
+    EXPECT_FALSE(Shown("LobbyTab/Loading")) << "the partner's start does nothing";
+
+    ASSERT_TRUE(partnerSession.Client().LeaveRoom());
+    ASSERT_TRUE(Run([&] { return Manager().Client().Room() && Manager().Client().Room()->PlayerCount() == 1; }));
+    Run([] { return false; }, std::chrono::milliseconds(100));
+    EXPECT_TRUE(Shown("LobbyTab/Player2View/Waiting")) << "the one left is player 1 now; the other place waits";
+    EXPECT_EQ(TextOf("LobbyTab/Player1View/PlayerView/Name"), "Robo");
+}
+
+TEST_F(OnlineLobbyTest, ALockedRoomLevelIsRefusedAndThePickedLevelStays) {
+    Managers::SaveLoad::gameData.onlineDoneLevels = {1};
+    EnterLobby();
+    PartnerCreates("1712345678", 4, false);
+    JoinByCode(2, "1712345678");
+    ASSERT_TRUE(Run([&] { return Shown("JoinPrivateRoom/ErrorText"); }));
+    EXPECT_EQ(TextOf("JoinPrivateRoom/ErrorText"), UI::MultiPlayersWindow::LockedLevelMessage(4));
+    EXPECT_TRUE(log.Has("CanPlayId=> NO"));
+    EXPECT_FALSE(Shown("LobbyTab"));
+    ASSERT_TRUE(Run([&] { return !Manager().IsInRoom(); })) << "the room of a locked level is left";
+    EXPECT_EQ(Manager().OnlineQuest->OnlineID, Missions::OnlineID::Level2) << "the pick is kept";
+
+    // The next room the player opens plays the level they picked, not the locked one.
+    ASSERT_TRUE(Press("JoinPrivateRoom/Back"));
+    ASSERT_TRUE(Shown("JoinRoomTab"));
+    ASSERT_TRUE(Press("JoinRoomTab/Invite"));
+    ASSERT_TRUE(Run([&] { return Manager().IsInRoom() && Manager().Client().IsMasterClient(); }));
+    EXPECT_EQ(Manager().RoomLevel(), 2);
+}
+
+TEST_F(OnlineLobbyTest, AnOpenRoomLevelIsAdoptedWhenJoiningByCode) {
+    Managers::SaveLoad::gameData.onlineDoneLevels = {1, 2};
+    EnterLobby();
+    PartnerCreates("1712345678", 3, false);
+    JoinByCode(1, "1712345678");
+    ASSERT_TRUE(Run([&] { return Shown("LobbyTab"); }));
+    EXPECT_TRUE(log.Has("CanPlayId=> Yes"));
+    EXPECT_EQ(Manager().OnlineQuest->OnlineID, Missions::OnlineID::Level3) << "the room's level is the one played";
+}
+
+TEST_F(OnlineLobbyTest, ThePublicTabListsOnlyRoomsOfThePickedLevelAndJoinsOne) {
+    Managers::SaveLoad::gameData.onlineDoneLevels = {1};
+    EnterLobby();
+    PartnerCreates("Nour_12", 2, true);
+    ASSERT_TRUE(PickLevel(1));
+    ASSERT_TRUE(Press("JoinRoomTab/JoinTeam"));
+    ASSERT_TRUE(Run([&] { return !Manager().roomList.empty(); }));
+    Run([] { return false; }, std::chrono::milliseconds(100));
+    EXPECT_TRUE(game.FindObjectsOfType<UI::RoomCell>().empty()) << "a room of level 2 is not one of level 1";
+    EXPECT_TRUE(Shown("JoinPublicRoom/NoRooms"));
+
+    ASSERT_TRUE(Press("JoinPublicRoom/Back"));
+    ASSERT_TRUE(Press("JoinRoomTab/Back"));
+    ASSERT_TRUE(PickLevel(2));
+    ASSERT_TRUE(Press("JoinRoomTab/JoinTeam"));
+    Run([] { return false; }, std::chrono::milliseconds(50));
+    const std::vector<UI::RoomCell*> cells = game.FindObjectsOfType<UI::RoomCell>();
+    ASSERT_EQ(cells.size(), 1u);
+    EXPECT_EQ(cells[0]->nameText->text, "Nour_12");
+    EXPECT_FALSE(Shown("JoinPublicRoom/NoRooms"));
+    ASSERT_TRUE(cells[0]->joinBtn->Press());
+    ASSERT_TRUE(Run([&] { return Shown("LobbyTab"); }));
+    EXPECT_EQ(Manager().Client().Room()->Name(), "Nour_12");
+}
