@@ -25,8 +25,7 @@ public:
     engine::Ref<engine::Text> levelText;
     engine::Ref<OKWindow> okWindow;
     engine::Vector2 cellStep{0, -110};
-    MARVOLT_FIELDS(JoinPublicRoom, roomListingPrefab, roomListingParent, progressAnim, noRoomsText, levelText, okWindow,
-                   cellStep)
+    MARVOLT_FIELDS(JoinPublicRoom, roomListingPrefab, roomListingParent, progressAnim, noRoomsText, levelText, okWindow, cellStep)
 
     std::vector<engine::Ref<RoomCell>> roomCells;
 

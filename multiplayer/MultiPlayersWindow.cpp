@@ -64,7 +64,8 @@ void MultiPlayersWindow::Wire() {
             ShowJoin();
         };
     }
-    if (manager) manager->OnJoinRoomCallback.AddListener(this, [this](bool ok, const std::string& name) { OnJoinRoom(ok, name); });
+    if (manager)
+        manager->OnJoinRoomCallback.AddListener(this, [this](bool ok, const std::string& name) { OnJoinRoom(ok, name); });
     if (JoinRoomTab* join = _joinRoomTab.Get()) join->SetMultiPlayerManager(manager);
     if (JoinPrivateRoom* code = _joinPrivateRoom.Get())
         code->onJoinPrivate.AddListener(this, [this](const std::string& room) { JoinPrivate(room); });
@@ -90,7 +91,8 @@ void MultiPlayersWindow::AskPlayAgain() {
         if (OKWindow* done = doneMessageWindow.Get()) done->SetupMessage("finished_online_missions");
     };
     if (MessageWindow* question = messageWindow.Get())
-        question->Show("play_again", [answer] { answer(true); }, [answer] { answer(false); });
+        question->Show(
+            "play_again", [answer] { answer(true); }, [answer] { answer(false); });
 }
 
 // --- Tabs -----------------------------------------------------------------------------------

@@ -52,9 +52,9 @@ public:
     engine::Ref<engine::GameObject> _backToBase;
     engine::Ref<engine::GameObject> userInfo;
     engine::Ref<OKWindow> doneMessageWindow;
-    MARVOLT_FIELDS_WITH_BASE(MultiPlayersWindow, Window, playerName, _selectLevelTab, _joinRoomTab, _sharePopup,
-                             _inviteCodePopup, _joinPrivateRoom, _joinPublicRoom, _lobbyTab, _signinTab, _signupTab,
-                             messageWindow, _backToBase, userInfo, doneMessageWindow)
+    MARVOLT_FIELDS_WITH_BASE(MultiPlayersWindow, Window, playerName, _selectLevelTab, _joinRoomTab, _sharePopup, _inviteCodePopup,
+                             _joinPrivateRoom, _joinPublicRoom, _lobbyTab, _signinTab, _signupTab, messageWindow, _backToBase,
+                             userInfo, doneMessageWindow)
 
     // The room last joined, or the message of the last failure.
     std::string roomName;

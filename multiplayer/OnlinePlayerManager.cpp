@@ -49,8 +49,7 @@ void OnlinePlayerManager::DoNetworkAction(Gameplay::PlayerAction action, int obj
     if (!view) return;
     if (action == Gameplay::PlayerAction::HeavyCarry)
         view->RPC("HeavyCarry", engine::RpcTarget::Others, {engine::NetValue(obj == 1)});
-    else if (action == Gameplay::PlayerAction::Push)
-        view->RPC("Push", engine::RpcTarget::Others, {engine::NetValue(obj == 1)});
+    else if (action == Gameplay::PlayerAction::Push) view->RPC("Push", engine::RpcTarget::Others, {engine::NetValue(obj == 1)});
 }
 
 void OnlinePlayerManager::HeavyCarry(bool carry) {

@@ -98,12 +98,13 @@ protected:
             if (cell->level && static_cast<int>(cell->level->OnlineID) == level) return cell->button->Press();
         return false;
     }
-    void TypeCode(const std::string& code) { Ui("JoinPrivateRoom/CodeInput").gameObject().GetComponent<InputField>()->SetText(code); }
+    void TypeCode(const std::string& code) {
+        Ui("JoinPrivateRoom/CodeInput").gameObject().GetComponent<InputField>()->SetText(code);
+    }
 
     std::string Errors() {
         std::string lines;
-        for (const auto& line : log.Lines())
-            lines += line.text + "\n";
+        for (const auto& line : log.Lines()) lines += line.text + "\n";
         return lines;
     }
     bool Run(const std::function<bool()>& done, std::chrono::milliseconds deadline = std::chrono::seconds(10)) {

@@ -61,9 +61,10 @@ TEST(OnlineCell, ShowsLockedOpenOrDoneFromTheCompletedLevels) {
         State state;
     };
     const std::vector<Case> cases = {
-        {{}, 1, State::Open},        {{}, 2, State::Locked},      {{1}, 1, State::Done},   {{1}, 2, State::Open},
-        {{1}, 3, State::Locked},     {{1, 2}, 2, State::Done},    {{1, 2}, 3, State::Open}, {{1, 2, 3, 4}, 5, State::Open},
-        {{1, 2, 3, 4, 5}, 5, State::Done}, {{3}, 3, State::Done}, {{3}, 4, State::Open},   {{5}, 4, State::Locked},
+        {{}, 1, State::Open},     {{}, 2, State::Locked},         {{1}, 1, State::Done},
+        {{1}, 2, State::Open},    {{1}, 3, State::Locked},        {{1, 2}, 2, State::Done},
+        {{1, 2}, 3, State::Open}, {{1, 2, 3, 4}, 5, State::Open}, {{1, 2, 3, 4, 5}, 5, State::Done},
+        {{3}, 3, State::Done},    {{3}, 4, State::Open},          {{5}, 4, State::Locked},
     };
     for (const Case& c : cases) {
         Managers::SaveLoad::gameData.onlineDoneLevels = c.done;
