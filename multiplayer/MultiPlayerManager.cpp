@@ -17,6 +17,7 @@
 #include "engine/services/RandomSource.h"
 #include "engine/services/UtcClock.h"
 #include "multiplayer/RoomServiceSettings.h"
+#include "ui/hud/CanvasManager.h"
 
 MARVOLT_COMPONENT(Managers::MultiPlayerManager)
 
@@ -276,7 +277,19 @@ void MultiPlayerManager::OnSceneLoaded(engine::Scene& scene) {
     if (scene.name() != MultiplayerScene) return LeaveRoom();
     const engine::ClientRoom* room = Client().Room();
     Debug::Logf("PlayerCount {}", room ? room->PlayerCount() : 0);
-    if (room && room->PlayerCount() == 2) LogStartOnlineLevel();
+    if (!room || room->PlayerCount() != 2) return;
+    ShowPlayerNames(*room);
+    LogStartOnlineLevel();
+}
+
+// The online HUD names both robots' players.
+void MultiPlayerManager::ShowPlayerNames(const engine::ClientRoom& room) {
+    CanvasManager* hud = CanvasManager::instance.Get();
+    if (!hud) return;
+    for (const engine::RoomPlayer& player : room.Players()) {
+        engine::Text* label = player.actor == room.LocalActor() ? hud->playerName.Get() : hud->playerNameOther.Get();
+        if (label) label->text = player.nickname;
+    }
 }
 
 void MultiPlayerManager::LogStartOnlineLevel() {

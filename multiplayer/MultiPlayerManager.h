@@ -33,6 +33,7 @@
 #include "missions/OnlineQuestSo.h"
 
 namespace engine {
+class ClientRoom;
 class GameObject;
 class NetworkSession;
 class RoomClient;
@@ -130,6 +131,7 @@ private:
     bool IsTheInstance() const { return instance.Get() == this; }
     void OnSceneLoaded(engine::Scene& scene);
     void LogStartOnlineLevel();
+    void ShowPlayerNames(const engine::ClientRoom& room);
     // The "Level" of a room this client creates or looks for; false (and the attempt told
     // failed) when no level was chosen.
     bool ChosenLevel(int& onlineID);

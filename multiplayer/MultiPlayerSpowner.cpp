@@ -8,6 +8,7 @@
 #include "engine/runtime/World.h"
 #include "gameplay/PlayerMover.h"
 #include "multiplayer/MultiPlayerManager.h"
+#include "multiplayer/OnlineLevelManager.h"
 #include "multiplayer/OnlinePlayerManager.h"
 
 MARVOLT_COMPONENT(Managers::MultiPlayerSpowner)
@@ -75,6 +76,7 @@ void MultiPlayerSpowner::OnPlayerLeft(const engine::RoomPlayer& player) {
     const bool master = manager && manager->Client().IsMasterClient();
     Debug::Logf("OnPlayerLeftRoom {}", player.nickname);
     Debug::Logf("OnPlayerLeftRoom IsMasterClient {}", master);
+    if (master && OnlineLevelManager::ins) OnlineLevelManager::ins->MisstionFaild(OnlineLevelManager::kOtherPlayerLeft);
 }
 
 }  // namespace Managers
