@@ -61,7 +61,8 @@ void OnlineLevelManager::OnDisable() {
 void OnlineLevelManager::Start() {
     if (engine::GameObject* overlay = loading.Get()) overlay->SetActive(true);
     MultiPlayerManager* session = Session();
-    if (session && session->Client().IsMasterClient() && session->OnlineQuest) MakeLevel(static_cast<int>(session->OnlineQuest->OnlineID));
+    if (session && session->Client().IsMasterClient() && session->OnlineQuest)
+        MakeLevel(static_cast<int>(session->OnlineQuest->OnlineID));
     if (engine::GameObject* map = miniMap.Get()) map->SetActive(true);
 }
 
@@ -221,14 +222,15 @@ void OnlineLevelManager::OnPlayerLeft(const engine::RoomPlayer& left) {
     Debug::Logf("OnPlayerLeftRoom {}", left.nickname);
     // The partner is gone: the call to all comes back to this client alone.
     if (engine::NetworkView* view = view_.Get()) view->RPC("MisstionFaild", RpcTarget::All, {NetValue(kOtherPlayerLeft)});
-    if (gameObject().world().ActiveScene().name() != MultiPlayerManager::MultiplayerScene || !OnlinePlayerManager::LocalPlayerInstance)
+    if (gameObject().world().ActiveScene().name() != MultiPlayerManager::MultiplayerScene ||
+        !OnlinePlayerManager::LocalPlayerInstance)
         return;
     MultiPlayerManager* session = Session();
     const int level = session && session->OnlineQuest ? static_cast<int>(session->OnlineQuest->OnlineID) : 0;
-    Api::API_Handler::LogActionDictionary<std::string, std::string>(
-        "Failed_OnlineLevel", {{"Reason", "Other_Player_Left"},
-                               {"RoomID", session ? session->CurrentRoomIdentifier() : ""},
-                               {"Level", std::to_string(level)}});
+    Api::API_Handler::LogActionDictionary<std::string, std::string>("Failed_OnlineLevel",
+                                                                    {{"Reason", "Other_Player_Left"},
+                                                                     {"RoomID", session ? session->CurrentRoomIdentifier() : ""},
+                                                                     {"Level", std::to_string(level)}});
 }
 
 void OnlineLevelManager::OnLeftRoom() {
@@ -248,7 +250,8 @@ void OnlineLevelManager::OnDestroy() {
     if (Gameplay::PlayerManager* mine = player.Get()) {
         MultiPlayerManager* session = Session();
         engine::RoomClient* client = session ? &session->Client() : nullptr;
-        if (client && client->InRoom() && !client->IsLeaving()) engine::NetworkSession::Of(gameObject().world()).Destroy(mine->gameObject());
+        if (client && client->InRoom() && !client->IsLeaving())
+            engine::NetworkSession::Of(gameObject().world()).Destroy(mine->gameObject());
         else engine::Destroy(&mine->gameObject());
     }
     if (MultiPlayerManager* session = Session()) session->LeaveRoom();

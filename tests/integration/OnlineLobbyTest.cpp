@@ -23,7 +23,15 @@
 #include "multiplayer/LobbyTab.h"
 #include "multiplayer/MultiPlayerManager.h"
 #include "multiplayer/MultiPlayersWindow.h"
+#include "gameplay/PlayerManager.h"
+#include "gameplay/PlayerMover.h"
+#include "core/GameManager.h"
+#include "missions/PointsManager.h"
+#include "multiplayer/LevelWindow.h"
+#include "multiplayer/MisstionFaildWindow.h"
 #include "multiplayer/OnlineCell.h"
+#include "multiplayer/OnlineLevel.h"
+#include "multiplayer/OnlineLevelManager.h"
 #include "multiplayer/OnlinePlayerManager.h"
 #include "multiplayer/RoomCell.h"
 #include "support/ProcessRig.h"
@@ -38,11 +46,29 @@ namespace {
 constexpr const char* kAppVersion = "marvolt-1";
 constexpr float kFrame = 1.0f / 60.0f;
 
+// The partner's part of the level start: told the level ("SetQuest"), it answers "LoadLevel"
+// to all, as the partner's own level manager does.
+struct PartnerLevel : Behaviour {
+    std::vector<std::string> calls;
+    void Awake() override {
+        NetworkView* view = GetComponent<NetworkView>();
+        view->RegisterRpc("SetQuest", *this, [this, view](int id, int) {
+            calls.push_back("SetQuest " + std::to_string(id));
+            view->RPC("LoadLevel", RpcTarget::All);
+        });
+        view->RegisterRpc("LevelCompleted", *this, [this] { calls.push_back("LevelCompleted"); });
+        view->RegisterRpc("MisstionFaild", *this,
+                          [this](const std::string& reason) { calls.push_back("MisstionFaild " + reason); });
+    }
+};
+
 // The partner's scenes: empty but for the level manager's view (as the level scene has one).
 struct PartnerScenes : SceneSource {
     std::vector<std::string> SceneNames() const override { return {"Lobby", "Multiplayer"}; }
     bool BuildScene(const std::string& name) override {
-        World::Current().CreateGameObject(name + "LevelManager")->AddComponent<NetworkView>()->viewId = 1;
+        GameObject* level = World::Current().CreateGameObject(name + "LevelManager");
+        level->AddComponent<NetworkView>()->viewId = 1;
+        level->AddComponent<PartnerLevel>();
         return true;
     }
 };
@@ -138,6 +164,23 @@ protected:
         ASSERT_TRUE(partnerSession.Client().CreateRoom(room, options));
         ASSERT_TRUE(Run([&] { return partnerSession.Client().InRoom(); }));
     }
+    // The player invites the partner to a room of the level and starts it; both load the level.
+    void StartLevelTogether(int level) {
+        EnterLobby();
+        ASSERT_TRUE(PickLevel(level));
+        ASSERT_TRUE(Press("JoinRoomTab/Invite"));
+        ASSERT_TRUE(Run([&] { return Shown("InviteCodePopup/Panel/RoomNum"); }));
+        PartnerJoins(TextOf("InviteCodePopup/Panel/RoomNum"));
+        ASSERT_TRUE(
+            Run([&] { return Shown("LobbyTab") && Ui("LobbyTab/Play").gameObject().GetComponent<Button>()->interactable; }));
+        ASSERT_TRUE(Press("LobbyTab/Play"));
+        ASSERT_TRUE(
+            Run([&] { return game.ActiveScene().name() == "Multiplayer" && partner.ActiveScene().name() == "Multiplayer"; }));
+    }
+    PartnerLevel& PartnerCalls() { return *partner.FindObjectOfType<PartnerLevel>(); }
+    Managers::OnlineLevelManager& Level() { return *Managers::OnlineLevelManager::ins; }
+    int Points() { return Managers::GameManager::instance->GetPointsManager()->GetPoints(); }
+
     // The player picks the level, then uses a friend's code.
     void JoinByCode(int picked, const std::string& code) {
         ASSERT_TRUE(PickLevel(picked));
@@ -282,4 +325,47 @@ TEST_F(OnlineLobbyTest, ThePublicTabListsOnlyRoomsOfThePickedLevelAndJoinsOne) {
     ASSERT_TRUE(cells[0]->joinBtn->Press());
     ASSERT_TRUE(Run([&] { return Shown("LobbyTab"); }));
     EXPECT_EQ(Manager().Client().Room()->Name(), "Nour_12");
+}
+
+TEST_F(OnlineLobbyTest, BothLoadTheRoomsLevelAndACompletionIsPaidOnce) {
+    Managers::SaveLoad::gameData.onlineDoneLevels = {1};
+    StartLevelTogether(2);
+    ASSERT_TRUE(Managers::OnlineLevelManager::ins);
+    ASSERT_TRUE(Run([&] { return Level().GetMyPlayer() != nullptr; })) << Errors();
+    EXPECT_EQ(PartnerCalls().calls, std::vector<std::string>{"SetQuest 2"});
+    ASSERT_TRUE(Level().onlineLevel);
+    EXPECT_EQ(Level().onlineLevel->gameObject().name.rfind("OnlineLevel2", 0), 0u) << "chosen by its level, not its place";
+    EXPECT_FALSE(Level().loading->activeSelf());
+    EXPECT_TRUE(Level().levelWindows[1]->startedShowing()) << "the second level's instructions";
+    EXPECT_FALSE(Level().levelWindows[0]->startedShowing());
+    const Vector3 spawn = Level().onlineLevel->player1Spawn->transform().position();
+    EXPECT_LT(Vector3::Distance(Level().GetMyPlayer()->transform().position(), spawn), 0.01f) << "the master at player 1's place";
+    EXPECT_EQ(Managers::GameManager::instance->GetCurrentPlayer(), Level().GetMyPlayer());
+
+    const int before = Points();
+    ASSERT_TRUE(partnerSession.FindView(1)->RPC("LevelCompleted", RpcTarget::All));
+    ASSERT_TRUE(partnerSession.FindView(1)->RPC("LevelCompleted", RpcTarget::All));
+    ASSERT_TRUE(Run([&] { return log.Has("LevelCompleted again in the same level: ignored"); }));
+    EXPECT_EQ(Points(), before + 50) << "paid once";
+    EXPECT_EQ(Managers::SaveLoad::gameData.onlineDoneLevels, (std::vector<int>{1, 2}));
+    EXPECT_TRUE(log.Contains("CompleteOnlineLevel"));
+
+    ASSERT_TRUE(Run([&] { return game.ActiveScene().name() == "Lobby" && Window().messageWindow->startedShowing(); }));
+    EXPECT_FALSE(Manager().IsInRoom());
+    EXPECT_FALSE(Manager().showPlayAgain) << "asked once";
+}
+
+TEST_F(OnlineLobbyTest, ThePartnerLeavingFailsTheLevelForTheOneWhoStays) {
+    StartLevelTogether(1);
+    ASSERT_TRUE(Run([&] { return Managers::OnlineLevelManager::ins && Level().GetMyPlayer() != nullptr; })) << Errors();
+    ASSERT_TRUE(partnerSession.Client().LeaveRoom());
+    ASSERT_TRUE(Run([&] { return Level().misstionFaild->startedShowing(); }));
+    EXPECT_EQ(Level().reasonText->text, Managers::OnlineLevelManager::kOtherPlayerLeft);
+    EXPECT_TRUE(Level().GetMyPlayer()->PlayerMover()->freeze);
+    EXPECT_TRUE(log.Contains("Failed_OnlineLevel"));
+    EXPECT_TRUE(log.Contains("Other_Player_Left"));
+    ASSERT_TRUE(Run([&] {
+        return log.Has("MisstionFaild after the level ended: ignored (" +
+                       std::string(Managers::OnlineLevelManager::kOtherPlayerLeft) + ")");
+    })) << "the spawner's and the room's reports make one failure";
 }
