@@ -34,6 +34,8 @@
 #include "multiplayer/OnlineLevelManager.h"
 #include "multiplayer/OnlinePlayerManager.h"
 #include "multiplayer/RoomCell.h"
+#include "multiplayer/levels/Level1Interactive.h"
+#include "ui/hud/CanvasManager.h"
 #include "support/ProcessRig.h"
 #include "support/RoomsProcess.h"
 
@@ -97,6 +99,7 @@ protected:
         game.SetSceneSource(&gameScenes);
         game.LoadScene(0);
         game.Tick(kFrame);
+        Managers::SaveLoad::gameData = {};
         Managers::SaveLoad::gameData.player.name = "Robo";
         Managers::SaveLoad::gameData.player.email = "robo@example.org";
     }
@@ -171,6 +174,7 @@ protected:
         ASSERT_TRUE(Press("JoinRoomTab/Invite"));
         ASSERT_TRUE(Run([&] { return Shown("InviteCodePopup/Panel/RoomNum"); }));
         PartnerJoins(TextOf("InviteCodePopup/Panel/RoomNum"));
+        ASSERT_TRUE(partnerSession.Instantiate("prefabs/online/OnlinePlayer", Vector3(3, 0, -4), Quaternion::identity));
         ASSERT_TRUE(
             Run([&] { return Shown("LobbyTab") && Ui("LobbyTab/Play").gameObject().GetComponent<Button>()->interactable; }));
         ASSERT_TRUE(Press("LobbyTab/Play"));
@@ -368,4 +372,45 @@ TEST_F(OnlineLobbyTest, ThePartnerLeavingFailsTheLevelForTheOneWhoStays) {
         return log.Has("MisstionFaild after the level ended: ignored (" +
                        std::string(Managers::OnlineLevelManager::kOtherPlayerLeft) + ")");
     })) << "the spawner's and the room's reports make one failure";
+}
+
+TEST_F(OnlineLobbyTest, LevelOneIsWonByBothPushingTheRockAndASecondPushIsIgnored) {
+    StartLevelTogether(1);
+    ASSERT_TRUE(Run([&] { return Managers::OnlineLevelManager::ins && Level().GetMyPlayer() && Level().GetOtherPlayer(); }))
+        << Errors();
+    Gameplay::Level1Interactive* rock = game.FindObjectOfType<Gameplay::Level1Interactive>();
+    ASSERT_TRUE(rock) << "the master made the level's rock for the room";
+    const std::uint32_t rockView = rock->GetComponent<NetworkView>()->ViewId();
+    ASSERT_TRUE(Run([&] { return partnerSession.FindView(rockView) != nullptr && rock->myOnlinePlayer; }));
+
+    // The player walks up to the rock: the interact button is offered and pressed.
+    Level().GetMyPlayer()->transform().SetPosition(rock->transform().position() + Vector3(-2, 0, 0));
+    Managers::CanvasManager& hud = *Managers::CanvasManager::instance;
+    ASSERT_TRUE(Run([&] { return hud.interactButton->gameObject().activeInHierarchy(); }));
+    ASSERT_TRUE(hud.interactButton->Press());
+    EXPECT_TRUE(rock->_isPickedByMe);
+    EXPECT_TRUE(Level().GetMyPlayer()->PlayerMover()->freeze) << "waiting for the partner";
+    EXPECT_TRUE(Level().levelWindows[0]->waiting->activeSelf());
+    rock->OnBubbleClicked();
+    EXPECT_EQ(rock->players.size(), 1u) << "a second press by the same player does nothing";
+
+    // The partner pressed at the same moment: it announces its press and, with both, sends the push.
+    NetworkView* partnerRock = partnerSession.FindView(rockView);
+    ASSERT_TRUE(partnerRock->RPC("OtherTriggerLevel", RpcTarget::Others));
+    ASSERT_TRUE(partnerRock->RPC("OnMove", RpcTarget::All, {NetValue(true)}));
+    ASSERT_TRUE(Run([&] { return rock->_moveRock; }));
+    EXPECT_TRUE(log.Contains("StartPushingRock"));
+    const float start = rock->rock->transform().position().x;
+    ASSERT_TRUE(Run([&] { return log.Has("OnMove while the rock moves already: ignored"); }));
+    Run([] { return false; }, std::chrono::milliseconds(100));
+    EXPECT_GT(rock->rock->transform().position().x, start) << "pushed along +x";
+
+    const int before = Points();
+    ASSERT_TRUE(
+        Run([&] { return Managers::SaveLoad::gameData.onlineDoneLevels == std::vector<int>{1}; }, std::chrono::seconds(20)))
+        << "rock at x " << rock->rock->transform().position().x << " of " << rock->target->transform().position().x << ", time "
+        << game.time();
+    EXPECT_LE(Vector3::Distance(rock->rock->transform().position(), rock->target->transform().position()), 0.5f);
+    EXPECT_EQ(Points(), before + 50);
+    ASSERT_TRUE(Run([&] { return game.ActiveScene().name() == "Lobby"; }));
 }
