@@ -21,8 +21,7 @@ void OnlineLevel::Start() {
     }
     manager->onlineLevel = this;
     const Missions::OnlineQuestSo* quest = onlineQuest.Get();
-    engine::NetworkSession& session = engine::NetworkSession::Of(gameObject().world());
-    if (quest && !quest->gameobject.empty() && session.Client().IsMasterClient()) SpawnPuzzle(*quest);
+    if (quest && !quest->gameobject.empty() && OnlineLevelManager::ActsAsMaster(gameObject().world())) SpawnPuzzle(*quest);
     manager->ShowInfo();
 }
 
@@ -33,8 +32,8 @@ void OnlineLevel::SpawnPuzzle(const Missions::OnlineQuestSo& quest) {
         return;
     }
     for (engine::Transform* child : place->transform().children()) engine::Destroy(&child->gameObject());
-    engine::NetworkSession::Of(gameObject().world())
-        .Instantiate(quest.gameobject, place->transform().position(), engine::Quaternion::identity);
+    OnlineLevelManager::MakeShared(gameObject().world(), quest.gameobject, place->transform().position(),
+                                   engine::Quaternion::identity);
 }
 
 }  // namespace Managers

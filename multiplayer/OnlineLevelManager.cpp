@@ -61,9 +61,23 @@ void OnlineLevelManager::OnDisable() {
 void OnlineLevelManager::Start() {
     if (engine::GameObject* overlay = loading.Get()) overlay->SetActive(true);
     MultiPlayerManager* session = Session();
-    if (session && session->Client().IsMasterClient() && session->OnlineQuest)
-        MakeLevel(static_cast<int>(session->OnlineQuest->OnlineID));
+    const int chosen = session && session->OnlineQuest ? static_cast<int>(session->OnlineQuest->OnlineID) : 1;
+    if (ActsAsMaster(gameObject().world())) MakeLevel(chosen);
     if (engine::GameObject* map = miniMap.Get()) map->SetActive(true);
+    // Alone, nobody answers the level: this client sets it up by itself.
+    if (!engine::NetworkSession::Of(gameObject().world()).Client().InRoom()) LoadLevel();
+}
+
+bool OnlineLevelManager::ActsAsMaster(engine::World& world) {
+    const engine::RoomClient& client = engine::NetworkSession::Of(world).Client();
+    return client.IsMasterClient() || !client.InRoom();
+}
+
+engine::GameObject* OnlineLevelManager::MakeShared(engine::World& world, const std::string& prefab,
+                                                   const engine::Vector3& position, const engine::Quaternion& rotation) {
+    engine::NetworkSession& session = engine::NetworkSession::Of(world);
+    if (session.Client().InRoom()) return session.Instantiate(prefab, position, rotation);
+    return engine::Instantiate(prefab, position, rotation);
 }
 
 int OnlineLevelManager::LevelOfTemplate(const std::string& prefab) {
@@ -86,8 +100,9 @@ void OnlineLevelManager::MakeLevel(int onlineID) {
         Debug::LogErrorf("OnlineLevelManager: no level template for online level {}", onlineID);
         return;
     }
-    engine::NetworkSession::Of(gameObject().world()).Instantiate(*found, engine::Vector3::zero, engine::Quaternion::identity);
+    MakeShared(gameObject().world(), *found, engine::Vector3::zero, engine::Quaternion::identity);
     levelWindow = WindowOf(onlineID);
+    if (!engine::NetworkSession::Of(gameObject().world()).Client().InRoom()) return;
     if (engine::NetworkView* view = view_.Get())
         view->RPC("SetQuest", RpcTarget::Others, {NetValue(onlineID), NetValue(SaveLoad::gameData.selectedRobotIndex)});
 }
@@ -130,12 +145,15 @@ engine::Routine OnlineLevelManager::SetUpLevel() {
     OnlineLevel& level = *onlineLevel;
     const Missions::OnlineQuestSo* quest = level.onlineQuest.Get();
     Debug::Logf("initLevel=> Level{}", quest ? static_cast<int>(quest->OnlineID) : 0);
-    if (MultiPlayerSpowner* spawner = multiPlayerSpawner.Get()) {
-        spawner->player1Spawn = level.player1Spawn;
-        spawner->player2Spawn = level.player2Spawn;
-        spawner->Spown();
+    // Avatars belong to a room; a level looked at without one has none.
+    if (engine::NetworkSession::Of(gameObject().world()).Client().InRoom()) {
+        if (MultiPlayerSpowner* spawner = multiPlayerSpawner.Get()) {
+            spawner->player1Spawn = level.player1Spawn;
+            spawner->player2Spawn = level.player2Spawn;
+            spawner->Spown();
+        }
+        StartRoutine(FindPlayers());
     }
-    StartRoutine(FindPlayers());
     if (engine::GameObject* overlay = loading.Get()) overlay->SetActive(false);
 }
 

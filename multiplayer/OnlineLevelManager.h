@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "engine/data/Reflect.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 #include "engine/net/RoomClientListener.h"
 #include "engine/runtime/Behaviour.h"
 #include "engine/runtime/Ref.h"
@@ -22,7 +24,8 @@
 
 namespace engine {
 class NetworkView;
-}
+class World;
+}  // namespace engine
 namespace Gameplay {
 class PlayerManager;
 }
@@ -78,6 +81,13 @@ public:
     void SetQuest(int onlineID, int otherRobot);
     void LoadLevel();
     void LevelCompleted();
+
+    // Makes an object for the whole room; outside a room (the scene opened on its own, to look
+    // at a level) a local copy only.
+    static engine::GameObject* MakeShared(engine::World& world, const std::string& prefab, const engine::Vector3& position,
+                                          const engine::Quaternion& rotation);
+    // Outside a room nobody is master, yet the scene opened on its own shows the chosen level.
+    static bool ActsAsMaster(engine::World& world);
 
     // The OnlineID that a level template's OnlineLevel names; 0 when it names none.
     static int LevelOfTemplate(const std::string& prefab);

@@ -19,7 +19,9 @@ void OnlinePlayerManager::Awake() {
     const bool mine = IsMine();
     if (mine) LocalPlayerInstance = &gameObject();
     if (engine::GameObject* camera = guiCam.Get()) camera->SetActive(mine);
-    engine::DontDestroyOnLoad(&gameObject());
+    // A room's avatar walks from the lobby into the level; a local copy (a level looked at
+    // without a room) stays in its scene.
+    if (view_ && view_->IsNetworkObject()) engine::DontDestroyOnLoad(&gameObject());
     if (engine::NetworkView* view = view_.Get()) {
         view->RegisterRpc("HeavyCarry", *this, [this](bool carry) { HeavyCarry(carry); });
         view->RegisterRpc("Push", *this, [this](bool push) { Push(push); });
