@@ -34,7 +34,10 @@
 #include "multiplayer/OnlineLevelManager.h"
 #include "multiplayer/OnlinePlayerManager.h"
 #include "multiplayer/RoomCell.h"
+#include "multiplayer/levels/GrippableHandle.h"
 #include "multiplayer/levels/Level1Interactive.h"
+#include "multiplayer/levels/Level2Interactive.h"
+#include "multiplayer/levels/TheBox.h"
 #include "ui/hud/CanvasManager.h"
 #include "support/ProcessRig.h"
 #include "support/RoomsProcess.h"
@@ -174,6 +177,8 @@ protected:
         ASSERT_TRUE(Press("JoinRoomTab/Invite"));
         ASSERT_TRUE(Run([&] { return Shown("InviteCodePopup/Panel/RoomNum"); }));
         PartnerJoins(TextOf("InviteCodePopup/Panel/RoomNum"));
+        // The partner's robot, as its avatar publishes it.
+        ASSERT_TRUE(partnerSession.Client().SetLocalPlayerProperties({{"Robot", NetValue(1)}}));
         ASSERT_TRUE(partnerSession.Instantiate("prefabs/online/OnlinePlayer", Vector3(3, 0, -4), Quaternion::identity));
         ASSERT_TRUE(
             Run([&] { return Shown("LobbyTab") && Ui("LobbyTab/Play").gameObject().GetComponent<Button>()->interactable; }));
@@ -413,4 +418,59 @@ TEST_F(OnlineLobbyTest, LevelOneIsWonByBothPushingTheRockAndASecondPushIsIgnored
     EXPECT_LE(Vector3::Distance(rock->rock->transform().position(), rock->target->transform().position()), 0.5f);
     EXPECT_EQ(Points(), before + 50);
     ASSERT_TRUE(Run([&] { return game.ActiveScene().name() == "Lobby"; }));
+}
+
+TEST_F(OnlineLobbyTest, LevelTwoIsWonByCarryingTheBoxByItsTwoHandles) {
+    Managers::SaveLoad::gameData.onlineDoneLevels = {1};
+    StartLevelTogether(2);
+    ASSERT_TRUE(Run([&] { return Managers::OnlineLevelManager::ins && Level().GetMyPlayer() && Level().GetOtherPlayer(); }))
+        << Errors();
+    Gameplay::Level2Interactive* box = game.FindObjectOfType<Gameplay::Level2Interactive>();
+    ASSERT_TRUE(box && Gameplay::TheBox::ins);
+    Gameplay::TheBox& carried = *Gameplay::TheBox::ins;
+    const std::uint32_t boxView = box->GetComponent<NetworkView>()->ViewId();
+    ASSERT_TRUE(Run([&] { return partnerSession.FindView(boxView) != nullptr; }));
+    Gameplay::PlayerManager& mine = *Level().GetMyPlayer();
+    Gameplay::PlayerManager& other = *Level().GetOtherPlayer();
+
+    // The player walks to the right handle and grips it: turned across the box, walked to the
+    // handle's place, then waiting for the partner.
+    Gameplay::GrippableHandle& right = *carried.Handle1;
+    mine.transform().SetPosition(right.transform().position() + Vector3(1, 0, 0));
+    Managers::CanvasManager& hud = *Managers::CanvasManager::instance;
+    ASSERT_TRUE(Run([&] { return hud.interactButton->gameObject().activeInHierarchy(); }));
+    ASSERT_TRUE(hud.interactButton->Press());
+    ASSERT_TRUE(Run([&] { return mine.PlayerMover()->freeze; }));
+    EXPECT_TRUE(right.IsGripped());
+    EXPECT_NEAR(mine.PlayerMover()->body()->rotation().eulerAngles().y, 90, 0.5f) << "a right handle turns the robot to 90";
+    const Vector3 stand = right.playerPos->transform().position();
+    EXPECT_NEAR(mine.transform().position().x, stand.x, 0.01f);
+    EXPECT_NEAR(mine.transform().position().z, stand.z, 0.01f);
+    EXPECT_EQ(box->trigger, std::vector<std::string>{"Player1"});
+    EXPECT_TRUE(Level().levelWindows[1]->waiting->activeSelf());
+    EXPECT_FALSE(carried.isMovable);
+
+    // The partner gripped the left one.
+    ASSERT_TRUE(partnerSession.FindView(boxView)->RPC("OtherTriggerLevel", RpcTarget::Others, {NetValue("HandleLeft")}));
+    ASSERT_TRUE(Run([&] { return carried.isMovable; }));
+    EXPECT_EQ(box->otherGrip.Get(), carried.Handle2.Get());
+    ASSERT_TRUE(other.PlayerMover()->body()) << "the partner's robot is dressed";
+    EXPECT_NEAR(other.PlayerMover()->body()->rotation().eulerAngles().y, 270, 0.5f) << "a left handle: -90";
+    EXPECT_FALSE(mine.PlayerMover()->freeze);
+    EXPECT_TRUE(mine.PlayerMover()->isCarryingBox);
+    EXPECT_EQ(carried.rightManager.Get(), &mine);
+
+    // Both walk sideways towards the goal; the partner's robot comes as its stream would bring it.
+    other.GetComponent<NetworkTransform>()->SetEnabled(false);
+    const float startZ = carried.transform().position().z;
+    ASSERT_TRUE(Run(
+        [&] {
+            mine.PlayerMover()->Move(-1.0f, 0.0f);
+            other.transform().SetPosition(other.transform().position() + Vector3(0, 0, 0.07f));
+            return Managers::SaveLoad::gameData.onlineDoneLevels == std::vector<int>{1, 2};
+        },
+        std::chrono::seconds(20)))
+        << "box at z " << carried.transform().position().z << " from " << startZ;
+    EXPECT_FALSE(carried.isMovable) << "the box stops in its goal";
+    EXPECT_NEAR(carried.transform().position().y, carried.carryHighestPoint, 1e-3f);
 }
