@@ -350,6 +350,9 @@ TEST_F(OnlineLobbyTest, BothLoadTheRoomsLevelAndACompletionIsPaidOnce) {
     const Vector3 spawn = Level().onlineLevel->player1Spawn->transform().position();
     EXPECT_LT(Vector3::Distance(Level().GetMyPlayer()->transform().position(), spawn), 0.01f) << "the master at player 1's place";
     EXPECT_EQ(Managers::GameManager::instance->GetCurrentPlayer(), Level().GetMyPlayer());
+    Managers::CanvasManager& hud = *Managers::CanvasManager::instance;
+    EXPECT_EQ(hud.playerName->text, "Robo") << "the HUD names both players";
+    EXPECT_EQ(hud.playerNameOther->text, "نور");
 
     const int before = Points();
     ASSERT_TRUE(partnerSession.FindView(1)->RPC("LevelCompleted", RpcTarget::All));
