@@ -134,7 +134,8 @@ protected:
         Ui("JoinPrivateRoom/CodeInput").gameObject().GetComponent<InputField>()->SetText(code);
     }
 
-    std::string Errors() {
+    // Everything logged so far, shown with a failure.
+    std::string LogLines() {
         std::string lines;
         for (const auto& line : log.Lines()) lines += line.text + "\n";
         return lines;
@@ -249,7 +250,7 @@ TEST_F(OnlineLobbyTest, AnInvitedFriendMeetsThePlayerOnTheLobbyTabAndTheMasterSt
     EXPECT_TRUE(Ui("LobbyTab/Play").gameObject().GetComponent<Button>()->interactable);
 
     // The avatar is made in the lobby and the partner's copy appears there.
-    ASSERT_TRUE(Managers::OnlinePlayerManager::LocalPlayerInstance) << Errors();
+    ASSERT_TRUE(Managers::OnlinePlayerManager::LocalPlayerInstance) << LogLines();
     EXPECT_EQ(Managers::OnlinePlayerManager::LocalPlayerInstance->name, "CurrentPlayer");
     const std::uint32_t avatarView = Managers::OnlinePlayerManager::LocalPlayerInstance->GetComponent<NetworkView>()->ViewId();
     ASSERT_TRUE(Run([&] { return partnerSession.FindView(avatarView) != nullptr; }));
@@ -340,7 +341,7 @@ TEST_F(OnlineLobbyTest, BothLoadTheRoomsLevelAndACompletionIsPaidOnce) {
     Managers::SaveLoad::gameData.onlineDoneLevels = {1};
     StartLevelTogether(2);
     ASSERT_TRUE(Managers::OnlineLevelManager::ins);
-    ASSERT_TRUE(Run([&] { return Level().GetMyPlayer() != nullptr; })) << Errors();
+    ASSERT_TRUE(Run([&] { return Level().GetMyPlayer() != nullptr; })) << LogLines();
     EXPECT_EQ(PartnerCalls().calls, std::vector<std::string>{"SetQuest 2"});
     ASSERT_TRUE(Level().onlineLevel);
     EXPECT_EQ(Level().onlineLevel->gameObject().name.rfind("OnlineLevel2", 0), 0u) << "chosen by its level, not its place";
@@ -369,7 +370,7 @@ TEST_F(OnlineLobbyTest, BothLoadTheRoomsLevelAndACompletionIsPaidOnce) {
 
 TEST_F(OnlineLobbyTest, ThePartnerLeavingFailsTheLevelForTheOneWhoStays) {
     StartLevelTogether(1);
-    ASSERT_TRUE(Run([&] { return Managers::OnlineLevelManager::ins && Level().GetMyPlayer() != nullptr; })) << Errors();
+    ASSERT_TRUE(Run([&] { return Managers::OnlineLevelManager::ins && Level().GetMyPlayer() != nullptr; })) << LogLines();
     ASSERT_TRUE(partnerSession.Client().LeaveRoom());
     ASSERT_TRUE(Run([&] { return Level().misstionFaild->startedShowing(); }));
     EXPECT_EQ(Level().reasonText->text, Managers::OnlineLevelManager::kOtherPlayerLeft);
@@ -385,7 +386,7 @@ TEST_F(OnlineLobbyTest, ThePartnerLeavingFailsTheLevelForTheOneWhoStays) {
 TEST_F(OnlineLobbyTest, LevelOneIsWonByBothPushingTheRockAndASecondPushIsIgnored) {
     StartLevelTogether(1);
     ASSERT_TRUE(Run([&] { return Managers::OnlineLevelManager::ins && Level().GetMyPlayer() && Level().GetOtherPlayer(); }))
-        << Errors();
+        << LogLines();
     Gameplay::Level1Interactive* rock = game.FindObjectOfType<Gameplay::Level1Interactive>();
     ASSERT_TRUE(rock) << "the master made the level's rock for the room";
     const std::uint32_t rockView = rock->GetComponent<NetworkView>()->ViewId();
@@ -427,7 +428,7 @@ TEST_F(OnlineLobbyTest, LevelTwoIsWonByCarryingTheBoxByItsTwoHandles) {
     Managers::SaveLoad::gameData.onlineDoneLevels = {1};
     StartLevelTogether(2);
     ASSERT_TRUE(Run([&] { return Managers::OnlineLevelManager::ins && Level().GetMyPlayer() && Level().GetOtherPlayer(); }))
-        << Errors();
+        << LogLines();
     Gameplay::Level2Interactive* box = game.FindObjectOfType<Gameplay::Level2Interactive>();
     ASSERT_TRUE(box && Gameplay::TheBox::ins);
     Gameplay::TheBox& carried = *Gameplay::TheBox::ins;
