@@ -1,4 +1,5 @@
 #include "gameplay/PlayerMover.h"
+#include "multiplayer/OnlineLevelManager.h"
 #include "multiplayer/levels/TwoPlayerPhysicsPlayer.h"
 
 #include <algorithm>
@@ -239,8 +240,9 @@ void PlayerMover::ConsumingOther(float en, float max) {
 }
 
 void PlayerMover::OtherEnergyDepleted() {
-    // The online level fails for both players; its flow handles the rest.
+    // The online level fails for both players.
     engine::Debug::Log("The other player's battery is empty");
+    if (Managers::OnlineLevelManager* level = Managers::OnlineLevelManager::ins.Get()) level->EnergyDepleted();
 }
 
 void PlayerMover::LateUpdate() {

@@ -478,3 +478,22 @@ TEST_F(OnlineLobbyTest, LevelTwoIsWonByCarryingTheBoxByItsTwoHandles) {
     EXPECT_FALSE(carried.isMovable) << "the box stops in its goal";
     EXPECT_NEAR(carried.transform().position().y, carried.carryHighestPoint, 1e-3f);
 }
+
+TEST_F(OnlineLobbyTest, APartnersEmptyBatteryFailsTheLevelForBoth) {
+    StartLevelTogether(1);
+    ASSERT_TRUE(Run([&] { return Managers::OnlineLevelManager::ins && Level().GetMyPlayer() && Level().GetOtherPlayer(); }))
+        << LogLines();
+    // The partner's robot tells the others that its battery is empty ("OtherEnergyDepleted").
+    Level().GetOtherPlayer()->PlayerMover()->OtherEnergyDepleted();
+    ASSERT_TRUE(Run([&] { return Level().misstionFaild->startedShowing(); }));
+    EXPECT_EQ(Level().reasonText->text, Managers::OnlineLevelManager::kBatteryOut);
+    EXPECT_TRUE(Level().GetMyPlayer()->PlayerMover()->freeze);
+    ASSERT_TRUE(Run([&] { return !PartnerCalls().calls.empty() && PartnerCalls().calls.back().rfind("MisstionFaild", 0) == 0; }));
+    EXPECT_EQ(PartnerCalls().calls.back(), "MisstionFaild " + std::string(Managers::OnlineLevelManager::kBatteryOut))
+        << "the failure reaches both";
+
+    // The countdown runs out: "0 s", a second later back in the lobby, out of the room.
+    auto& countdown = static_cast<UI::MisstionFaildWindow&>(*Level().misstionFaild);
+    ASSERT_TRUE(Run([&] { return countdown.timer->text == "0 s"; }, std::chrono::seconds(20)));
+    ASSERT_TRUE(Run([&] { return game.ActiveScene().name() == "Lobby" && !Manager().IsInRoom(); }, std::chrono::seconds(10)));
+}
