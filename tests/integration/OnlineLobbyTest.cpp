@@ -223,6 +223,7 @@ TEST_F(OnlineLobbyTest, AnInvitedFriendMeetsThePlayerOnTheLobbyTabAndTheMasterSt
     Managers::SaveLoad::gameData.onlineDoneLevels = {1};
     EnterLobby();
     EXPECT_TRUE(Shown("SelectLevelTab"));
+    EXPECT_FALSE(Shown("Connecting")) << "in the lobby of the room service";
     EXPECT_EQ(TextOf("UserInfo/Name"), "Robo");
     ASSERT_EQ(game.FindObjectsOfType<OnlineCell>().size(), 5u);
 
