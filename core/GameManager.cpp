@@ -20,6 +20,7 @@
 #include "missions/PointsManager.h"
 #include "missions/QuestSO.h"
 #include "missions/QuestsManager.h"
+#include "multiplayer/OnlineLevelManager.h"
 #include "ui/hud/CanvasManager.h"
 
 MARVOLT_COMPONENT(Managers::GameManager)
@@ -153,7 +154,11 @@ void GameManager::SetBattery(const Inventory::Item& battery) {
 Gameplay::PlayerManager* GameManager::GetCurrentPlayer() {
     if (!currentPlayer_) {
         engine::Debug::LogWarning("Player Null??" "?!!!!");  // split so that no ??! is read as a trigraph
-        currentPlayer_ = engine::World::Current().FindObjectOfType<Gameplay::PlayerManager>();
+        // In an online level the local avatar is the level's own player, not any robot found.
+        if (Managers::OnlineLevelManager* online = Managers::OnlineLevelManager::ins.Get())
+            currentPlayer_ = online->GetMyPlayer();
+        else
+            currentPlayer_ = engine::World::Current().FindObjectOfType<Gameplay::PlayerManager>();
     }
     return currentPlayer_.Get();
 }
