@@ -1,5 +1,7 @@
 #include "multiplayer/OnlineLevelManager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "api/API_Handler.h"
@@ -194,7 +196,7 @@ void OnlineLevelManager::LevelCompleted() {
         }
     }
     if (CanvasManager* hud = CanvasManager::instance.Get())
-        hud->ShowPopup(true, false, "+" + std::to_string(q->marvoltites) + " <sprite=0>", nullptr, "mission_accomplished");
+        hud->ShowPopup(true, false, fmt::format("+{} <sprite=0>", q->marvoltites), nullptr, "mission_accomplished");
     MultiPlayerManager* session = Session();
     const int id = static_cast<int>(q->OnlineID);
     Api::API_Handler::LogActionDictionary<std::string, std::string>(
