@@ -157,6 +157,11 @@ void API_Handler::Send(bool post, std::string_view path, const engine::Json& bod
                        std::function<void(const Exchange&)> judge, NotSentCallback notSent) {
     std::string json = post ? engine::JsonText::Dump(body) : std::string();
     std::string logged = post ? LoggedForm(body, json) : std::string();
+    SendText(post, path, std::move(json), std::move(logged), std::move(judge), std::move(notSent));
+}
+
+void API_Handler::SendText(bool post, std::string_view path, std::string json, std::string logged,
+                           std::function<void(const Exchange&)> judge, NotSentCallback notSent) {
     NotSentCallback ifNotStarted = notSent;
     if (StartRoutine(SendRoutine(post, std::string(path), std::move(json), std::move(logged), std::move(judge),
                                  std::move(notSent))))
@@ -445,7 +450,14 @@ void API_Handler::OnLogActionDone(const ValueOrError<LogActionResponse>& result,
 }
 
 void API_Handler::LogActionBulk(const LogBulkRequest& request, DoneCallback<LogBulkResponse> onDone) {
-    PostRequest<LogBulkRequest, LogBulkResponse>(request, logBulkAction, std::move(onDone));
+    LogActionBulk(engine::ToJsonText(request), std::move(onDone));
+}
+
+void API_Handler::LogActionBulk(std::string bodyText, DoneCallback<LogBulkResponse> onDone) {
+    // A bulk body holds no password: it is logged as it is sent.
+    std::string logged = bodyText;
+    SendText(true, logBulkAction, std::move(bodyText), std::move(logged), Typed<LogBulkResponse>(onDone),
+             NotSent<LogBulkResponse>(onDone));
 }
 
 std::vector<LogBulkEntry> API_Handler::QueuedActions() const {

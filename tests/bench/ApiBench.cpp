@@ -15,7 +15,8 @@ namespace {
 
 constexpr int kEntries = 100'000;
 
-// A queue as the game fills it: record texts (escaped quotes), maps, empty data, an Arabic choice.
+// A queue as the game fills it (through AddEntry): record texts (escaped quotes), maps, empty
+// data, an Arabic choice; every tenth item in flight.
 void FillQueue(Api::BatchLog& queue) {
     queue.queue.clear();
     queue.queue.reserve(kEntries);
@@ -23,8 +24,8 @@ void FillQueue(Api::BatchLog& queue) {
     const std::string feeling = R"x({"Choice" : "سعيد","Time(seconds)" : "12.5"})x";
     for (int i = 0; i < kEntries; ++i) {
         const std::string& data = i % 3 == 0 ? record : i % 3 == 1 ? feeling : std::string("{}");
-        queue.queue.push_back({{std::to_string(638400000000000000LL + i * 10'000'000LL), "CollectItem", data},
-                               i % 10 == 0 ? Api::BulkEntryState::InFlight : Api::BulkEntryState::Queued});
+        queue.AddEntry({"CollectItem", data}, std::to_string(638400000000000000LL + i * 10'000'000LL));
+        if (i % 10 == 0) queue.queue.back().state = Api::BulkEntryState::InFlight;
     }
 }
 
@@ -44,7 +45,7 @@ struct QueueRig {
 };
 
 // PersistQueue then LoadPersistedQueue of 100,000 entries (about 9 MB of JSON); the write is
-// atomic with a flush to the disk.
+// atomic with a flush to the disk, done by the writer thread, waited for here.
 void BM_BatchLogWriteAndReadHundredThousand(benchmark::State& state) {
     QueueRig rig;
     Api::BatchLog& queue = rig.Queue();
@@ -54,6 +55,7 @@ void BM_BatchLogWriteAndReadHundredThousand(benchmark::State& state) {
         queue.persistentIsOutdated = true;
         state.ResumeTiming();
         queue.PersistQueue();
+        queue.FlushQueueFile();
         queue.queue.clear();
         queue.LoadPersistedQueue();
     }
@@ -62,7 +64,8 @@ void BM_BatchLogWriteAndReadHundredThousand(benchmark::State& state) {
 }
 BENCHMARK(BM_BatchLogWriteAndReadHundredThousand)->Unit(benchmark::kMillisecond);
 
-// The two halves on their own.
+// The two halves on their own. The write as the frame sees it: PersistQueue hands the writer
+// thread a snapshot of the file's text (the previous write is waited for outside the timing).
 void BM_BatchLogWriteHundredThousand(benchmark::State& state) {
     QueueRig rig;
     Api::BatchLog& queue = rig.Queue();
@@ -70,9 +73,25 @@ void BM_BatchLogWriteHundredThousand(benchmark::State& state) {
     for (auto _ : state) {
         queue.persistentIsOutdated = true;
         queue.PersistQueue();
+        state.PauseTiming();
+        queue.FlushQueueFile();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_BatchLogWriteHundredThousand)->Unit(benchmark::kMillisecond);
+
+// The whole write, on the writer thread: until the file is on the disk.
+void BM_BatchLogWriteHundredThousandToDisk(benchmark::State& state) {
+    QueueRig rig;
+    Api::BatchLog& queue = rig.Queue();
+    FillQueue(queue);
+    for (auto _ : state) {
+        queue.persistentIsOutdated = true;
+        queue.PersistQueue();
+        queue.FlushQueueFile();
+    }
+}
+BENCHMARK(BM_BatchLogWriteHundredThousandToDisk)->Unit(benchmark::kMillisecond);
 
 void BM_BatchLogReadHundredThousand(benchmark::State& state) {
     QueueRig rig;
@@ -80,6 +99,7 @@ void BM_BatchLogReadHundredThousand(benchmark::State& state) {
     FillQueue(queue);
     queue.persistentIsOutdated = true;
     queue.PersistQueue();
+    queue.FlushQueueFile();
     for (auto _ : state) {
         queue.queue.clear();
         queue.LoadPersistedQueue();
