@@ -80,6 +80,7 @@ void BatchLog::SendBulk() {
         body += text;
         empty = false;
         item.state = BulkEntryState::InFlight;
+        inFlightEnd_ = static_cast<std::size_t>(&item - queue.data()) + 1;
     }
     body += kBulkClosing;
     lastSendTime = engine::Time::time();
@@ -98,15 +99,21 @@ void BatchLog::SendBulk() {
 }
 
 void BatchLog::OnDone(const ValueOrError<LogBulkResponse>& result) {
+    // Only the items up to the last one the bulk took can be in flight; the rest of a long queue
+    // is not walked.
+    const auto inFlightEnd = queue.begin() + static_cast<std::ptrdiff_t>(std::min(inFlightEnd_, queue.size()));
+    inFlightEnd_ = 0;
     if (result.UwrResult == RequestResult::Success) {
         engine::Debug::Log("Bulk logs sent");
-        std::erase_if(queue, [](const LogQueueItem& i) { return i.state == BulkEntryState::InFlight; });
+        queue.erase(std::remove_if(queue.begin(), inFlightEnd,
+                                   [](const LogQueueItem& i) { return i.state == BulkEntryState::InFlight; }),
+                    inFlightEnd);
         bulkLimitBytes_ = std::min(kMaxBulkBodyBytes, bulkLimitBytes_ * 2);
     } else {
         bulkLimitBytes_ = std::max<std::size_t>(1, bulkLimitBytes_ / 2);
         engine::Debug::Logf("Bulk logs failed, will send again in {}s", Seconds(RemainingSendTime()));
-        for (auto& item : queue)
-            if (item.state == BulkEntryState::InFlight) item.state = BulkEntryState::Queued;
+        for (auto item = queue.begin(); item != inFlightEnd; ++item)
+            if (item->state == BulkEntryState::InFlight) item->state = BulkEntryState::Queued;
     }
     isSending = false;
     persistentIsOutdated = true;
@@ -137,7 +144,7 @@ std::string BatchLog::QueueFileText() {
     constexpr std::string_view kStateKey = R"(,"state":)";
     std::size_t bytes = 2;
     for (auto& item : queue) bytes += kItemOpening.size() + EntryText(item).size() + kStateKey.size() + 3;
-    std::string text;
+    std::string text = writer_.TakeSpareText();
     text.reserve(bytes);
     text += '[';
     for (const auto& item : queue) {

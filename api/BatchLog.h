@@ -86,6 +86,7 @@ private:
 
     bool loaded_ = false;
     std::size_t bulkLimitBytes_ = kMaxBulkBodyBytes;
+    std::size_t inFlightEnd_ = 0;  // one past the last item of the bulk under way
     // Last, so that it is the first to go: its thread finishes the write under way.
     engine::BackgroundWriter writer_;
 };

@@ -47,7 +47,7 @@ void BackgroundWriter::Run() {
         writing_ = true;
         lock.unlock();
         job.error = TextFile::WriteAtomicOrError(job.path, job.text, job.maxBytes);
-        job.text = {};  // the snapshot can be large; free it on this thread
+        job.text.clear();  // its memory goes back to the owner, for the next snapshot
         lock.lock();
         writing_ = false;
         finished_.push_back(std::move(job));
@@ -61,11 +61,14 @@ std::vector<BackgroundWriter::Job> BackgroundWriter::TakeFinished() {
 }
 
 void BackgroundWriter::Poll() {
-    for (const Job& job : TakeFinished()) {
+    for (Job& job : TakeFinished()) {
         if (job.error) Debug::LogError(*job.error);
         for (const DoneCallback& callback : job.callbacks) callback(!job.error);
+        if (job.text.capacity() > spare_.capacity()) spare_ = std::move(job.text);
     }
 }
+
+std::string BackgroundWriter::TakeSpareText() { return std::exchange(spare_, {}); }
 
 void BackgroundWriter::WaitUntilIdle() {
     std::unique_lock lock(mutex_);

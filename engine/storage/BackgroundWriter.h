@@ -46,6 +46,10 @@ public:
     void Poll();
     // Waits until every snapshot handed in has been written (or has failed), then Poll.
     void Flush();
+    // The emptied text of a snapshot already written, for the next snapshot to be written into:
+    // putting a large text into fresh memory costs the frame a page fault every 4 KiB. Empty
+    // (no memory) when there is none.
+    std::string TakeSpareText();
 
 private:
     struct Job {
@@ -67,6 +71,7 @@ private:
     std::vector<Job> finished_;
     bool writing_ = false;
     bool stopping_ = false;
+    std::string spare_;  // owner's thread only
     std::thread thread_;
 };
 

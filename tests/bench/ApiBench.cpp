@@ -2,6 +2,7 @@
 // as a long offline session leaves it. Also the cost of choosing what one bulk request carries.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
 #include "api/API_Handler.h"
@@ -16,7 +17,7 @@ namespace {
 constexpr int kEntries = 100'000;
 
 // A queue as the game fills it (through AddEntry): record texts (escaped quotes), maps, empty
-// data, an Arabic choice; every tenth item in flight.
+// data, an Arabic choice. All Queued, as they are whenever no bulk is under way.
 void FillQueue(Api::BatchLog& queue) {
     queue.queue.clear();
     queue.queue.reserve(kEntries);
@@ -25,7 +26,6 @@ void FillQueue(Api::BatchLog& queue) {
     for (int i = 0; i < kEntries; ++i) {
         const std::string& data = i % 3 == 0 ? record : i % 3 == 1 ? feeling : std::string("{}");
         queue.AddEntry({"CollectItem", data}, std::to_string(638400000000000000LL + i * 10'000'000LL));
-        if (i % 10 == 0) queue.queue.back().state = Api::BulkEntryState::InFlight;
     }
 }
 
@@ -109,17 +109,20 @@ void BM_BatchLogReadHundredThousand(benchmark::State& state) {
 BENCHMARK(BM_BatchLogReadHundredThousand)->Unit(benchmark::kMillisecond);
 
 // One SendBulk over 100,000 queued entries: the items a request can carry are chosen and marked
-// (the request itself fails at once here, since no service address is known).
+// (the request itself fails at once here, since no service address is known). A fresh queue
+// each time: a failed bulk halves the next one, which would measure ever smaller bulks.
 void BM_BatchLogChooseBulkFromHundredThousand(benchmark::State& state) {
-    QueueRig rig;
-    Api::BatchLog& queue = rig.Queue();
     for (auto _ : state) {
         state.PauseTiming();
-        FillQueue(queue);
+        auto rig = std::make_unique<QueueRig>();
+        FillQueue(rig->Queue());
         state.ResumeTiming();
-        queue.SendBulk();
+        rig->Queue().SendBulk();
+        state.PauseTiming();
+        rig.reset();
+        state.ResumeTiming();
     }
 }
-BENCHMARK(BM_BatchLogChooseBulkFromHundredThousand)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BatchLogChooseBulkFromHundredThousand)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace

@@ -366,8 +366,6 @@ TEST_F(ActionLogTest, AnActionTooLargeForAnyBulkIsReportedNotQueued) {
     EXPECT_TRUE(log.Contains("Log Huge failed and is too large"));
 }
 
-}  // namespace
-
 // --- the queue file, written off the frame -------------------------------------------------------
 
 // The file is put together from each item's entry text; it must be the queue's JSON exactly,
@@ -414,3 +412,5 @@ TEST_F(ActionLogTest, QuittingWaitsForTheLastWriteAndRetriesOneThatFailed) {
     EXPECT_EQ(testing_support::ReadText(QueueFile()), R"([{"entry":{"time":"","type":"BeforeQuit","data":"{}"},"state":0}])");
     EXPECT_TRUE(log.Contains("the previous file is kept"));
 }
+
+}  // namespace

@@ -55,6 +55,19 @@ TEST(BackgroundWriter, OutcomesArriveOnlyInPollOrFlush) {
     EXPECT_EQ(calls, 1) << "each outcome is told once";
 }
 
+TEST(BackgroundWriter, AWrittenSnapshotsMemoryComesBackEmptyForTheNext) {
+    TempFolder folder;
+    BackgroundWriter writer;
+    EXPECT_EQ(writer.TakeSpareText().capacity(), std::string().capacity()) << "nothing written yet";
+    writer.Write(folder / "a.txt", Snapshot(1));
+    writer.Flush();
+    std::string spare = writer.TakeSpareText();
+    EXPECT_TRUE(spare.empty());
+    EXPECT_GE(spare.capacity(), Snapshot(1).size());
+    EXPECT_EQ(writer.TakeSpareText().capacity(), std::string().capacity()) << "given once";
+    EXPECT_EQ(ReadText(folder / "a.txt"), Snapshot(1));
+}
+
 TEST(BackgroundWriter, GoingAwayWritesEverythingHandedIn) {
     TempFolder folder;
     {
