@@ -174,7 +174,7 @@ engine::Routine API_Handler::SendRoutine(bool post, std::string path, std::strin
                                          std::function<void(const Exchange&)> judge, NotSentCallback notSent) {
     const std::string device = engine::DeviceId::Get();
     if (post)
-        engine::Debug::Logf("POST {} | device: {} | json: {}", path, device, loggedJson);
+        engine::Debug::Logf("POST {} | device: {} | json: {}", path, device, loggedJson.empty() ? json : loggedJson);
     else
         engine::Debug::Logf("GET {} | device: {}", path, device);
     if (!gameApiUrlUpdated) {
@@ -454,9 +454,8 @@ void API_Handler::LogActionBulk(const LogBulkRequest& request, DoneCallback<LogB
 }
 
 void API_Handler::LogActionBulk(std::string bodyText, DoneCallback<LogBulkResponse> onDone) {
-    // A bulk body holds no password: it is logged as it is sent.
-    std::string logged = bodyText;
-    SendText(true, logBulkAction, std::move(bodyText), std::move(logged), Typed<LogBulkResponse>(onDone),
+    // A bulk body holds no password: it is logged as it is sent, without a copy of its own.
+    SendText(true, logBulkAction, std::move(bodyText), {}, Typed<LogBulkResponse>(onDone),
              NotSent<LogBulkResponse>(onDone));
 }
 

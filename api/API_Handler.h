@@ -174,7 +174,7 @@ public:
     // One finished exchange, as the judging sees it.
     struct Exchange {
         std::string path;
-        std::string loggedJson;  // the body as logged (passwords hidden); empty for GET
+        std::string loggedJson;  // the body as logged (passwords hidden); empty for GET and bulks
         std::string time;        // the "Time" header sent
         engine::HttpResponse response;
         bool done = false;
@@ -261,7 +261,8 @@ private:
     // nothing) it calls notSent with the reason, so that no caller is left waiting for good.
     void Send(bool post, std::string_view path, const engine::Json& body, std::function<void(const Exchange&)> judge,
               NotSentCallback notSent);
-    // Send with the body's text and its logged form given (a GET has neither).
+    // Send with the body's text and its logged form given (a GET has neither; an empty logged
+    // form logs the body itself).
     void SendText(bool post, std::string_view path, std::string json, std::string logged,
                   std::function<void(const Exchange&)> judge, NotSentCallback notSent);
     engine::Routine SendRoutine(bool post, std::string path, std::string json, std::string loggedJson,

@@ -9,6 +9,7 @@
 #include "api/BatchLog.h"
 #include "engine/log/Debug.h"
 #include "engine/runtime/World.h"
+#include "engine/services/DeviceId.h"
 #include "engine/storage/DataFolder.h"
 #include "support/TempFolder.h"
 
@@ -33,10 +34,14 @@ struct QueueRig {
     QueueRig() {
         engine::Debug::SetEchoToStderr(false);
         engine::DataFolder::Set(folder.Path());
+        engine::DeviceId::Override("bench-device");  // the id's file is not what is measured
         api = world.CreateGameObject("API")->AddComponent<Api::API_Handler>();
         world.Tick(1.0f / 60);  // the queue reads its (missing) file
     }
-    ~QueueRig() { engine::DataFolder::Set({}); }
+    ~QueueRig() {
+        engine::DeviceId::ClearOverride();
+        engine::DataFolder::Set({});
+    }
     Api::BatchLog& Queue() { return *api->batchLog; }
 
     testing_support::TempFolder folder;
