@@ -31,10 +31,16 @@ public:
     // Where an active object of the world with that name stands, if the main camera sees it.
     std::optional<engine::Vector3> SeenAt(std::string_view name) const;
 
+    // Where the objects of the world with that name stand that the main camera sees, nearest to
+    // the robot first; a pile whose heap ("Object") has been taken away is not seen.
+    std::vector<engine::Vector3> AllSeenAt(std::string_view name) const;
+
     // Whether an object is drawn at all (active, and its UI not faded out).
     static bool Visible(const engine::GameObject& object);
 
 private:
+    bool InView(engine::Vector3 at) const;
+
     const engine::World& world_;
 };
 
