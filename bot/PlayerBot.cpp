@@ -28,6 +28,8 @@ constexpr std::string_view kPlacement = "PlacebleObject";
 // times a second (the fingers stay where they are in between).
 constexpr double kAfterTapSeconds = 0.5;
 constexpr double kLookEverySeconds = 0.1;
+// After the last step of a mission's way, a child waits to see it done before looking again.
+constexpr double kPatienceSeconds = 4;
 // Near enough to a thing that its offer should show.
 constexpr float kVisitMetres = 1.5f;
 
@@ -266,6 +268,7 @@ void PlayerBot::Play() {
         // played again from its first step).
         watch_.Blocked("every step was done but the mission is not");
         phase_ = Phase::ReadMissions;
+        waitUntil_ = Now() + kPatienceSeconds;
         return;
     }
     if (way_[size_t(step_)]()) {
@@ -286,6 +289,10 @@ PlayerBot::Way PlayerBot::WayOf(const ChainMission& mission) {
         return {[this] { return PressStep("ابدأ", "the flag's start button cannot be pressed"); },
                 [this] { return PlaceIn("FlagArea"); }};
     if (name == "SearchCharge") return {[this] { return CloseMissions(); }, [this] { return Visit("OldChargeStation"); }};
+    if (name == "FixChargeStation")
+        return {[this] { return CloseMissions(); }, [this] { return Visit("BlueRockPile"); },
+                [this] { return Visit("PurpleRockPile"); }, [this] { return Visit("OldChargeStation"); },
+                [this] { return PressStep("نعم", "the repair is not offered"); }};
     return {};
 }
 
