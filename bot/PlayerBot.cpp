@@ -281,6 +281,12 @@ void PlayerBot::Play() {
     }
 }
 
+// A search: into the area, and a picture of it with the camera button the area offers.
+PlayerBot::Way PlayerBot::Search(std::string_view area) {
+    return {[this] { return CloseMissions(); }, [this, area] { return WalkInto(area); },
+            [this] { return PressStep("InteractButton", "in the area, but its camera is not offered"); }};
+}
+
 PlayerBot::Way PlayerBot::WayOf(const ChainMission& mission) {
     const std::string_view name = mission.name;
     // From the missions window's details: start, then confirm the flag where it stands (the
@@ -289,6 +295,7 @@ PlayerBot::Way PlayerBot::WayOf(const ChainMission& mission) {
         return {[this] { return PressStep("ابدأ", "the flag's start button cannot be pressed"); },
                 [this] { return PlaceIn("FlagArea"); }};
     if (name == "SearchCharge") return {[this] { return CloseMissions(); }, [this] { return Visit("OldChargeStation"); }};
+    if (name == "SearchColony") return Search("NewColonyArea");
     if (name == "FixChargeStation")
         return {[this] { return CloseMissions(); }, [this] { return Visit("BlueRockPile"); },
                 [this] { return Visit("PurpleRockPile"); }, [this] { return Visit("OldChargeStation"); },
@@ -345,6 +352,20 @@ std::optional<engine::Vector3> PlayerBot::Spot(std::string_view name) {
     const auto memory = remembered_.find(name);
     if (memory == remembered_.end()) return std::nullopt;
     return memory->second;
+}
+
+bool PlayerBot::WalkInto(std::string_view area) {
+    const auto at = Spot(area);
+    if (!at) {
+        driver_.LookAround();
+        watch_.Blocked(fmt::format("the {} is nowhere in sight", area));
+        return false;
+    }
+    switch (driver_.Towards(*at, kVisitMetres)) {
+        case RobotDriver::Drive::Arrived: return true;
+        case RobotDriver::Drive::NoControls: watch_.Blocked("the joystick is not on the screen"); return false;
+        default: watch_.Blocked(fmt::format("on the way to the {}", area)); return false;
+    }
 }
 
 bool PlayerBot::Visit(std::string_view name) {

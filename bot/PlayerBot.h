@@ -66,12 +66,15 @@ private:
     // A mission's way: steps done one after the other; a step is done when it returns true.
     using Way = std::vector<std::function<bool()>>;
     Way WayOf(const ChainMission& mission);
+    Way Search(std::string_view area);
     // The steps the ways are made of.
     bool CloseMissions();
     bool PressStep(std::string_view nameOrLabel, std::string why);
     // Drives to the nearest thing of that name in sight (turning to look for it) until the
     // interact button offers it, and presses the button.
     bool Visit(std::string_view name);
+    // Drives into the middle of an area (a search mission's place).
+    bool WalkInto(std::string_view area);
     // Moves a placement's ghost with the joystick into the area drawn for it, and confirms.
     bool PlaceIn(std::string_view area);
     // Where a thing is: where the screen shows it now, else where it was last seen (as a child

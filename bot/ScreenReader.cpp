@@ -16,6 +16,14 @@ namespace {
 
 // A group fades a window out before it closes; below this nothing readable is left.
 constexpr float kReadableAlpha = 0.2f;
+// A thing made during the game from its prefab carries the prefab's name with this after it.
+constexpr std::string_view kCopySuffix = "(Clone)";
+
+bool IsNamed(const engine::GameObject& object, std::string_view name) {
+    const std::string_view own = object.name;
+    return own == name || (own.size() == name.size() + kCopySuffix.size() && own.substr(0, name.size()) == name &&
+                           own.substr(name.size()) == kCopySuffix);
+}
 
 }  // namespace
 
@@ -54,6 +62,7 @@ bool ScreenReader::InView(engine::Vector3 at) const {
 
 std::optional<engine::Vector3> ScreenReader::SeenAt(std::string_view name) const {
     const engine::GameObject* object = world_.Find(name);
+    if (!object) object = world_.Find(std::string(name) + std::string(kCopySuffix));
     if (!object) return std::nullopt;
     const engine::Vector3 at = object->transform().position();
     if (!InView(at)) return std::nullopt;
@@ -64,7 +73,7 @@ std::vector<engine::Vector3> ScreenReader::AllSeenAt(std::string_view name) cons
     std::set<const engine::GameObject*> objects;
     // Everything the robot can work with has a collider, so that is where the bot looks.
     for (const engine::Collider* collider : world_.FindObjectsOfType<engine::Collider>())
-        if (collider->gameObject().name == name) objects.insert(&collider->gameObject());
+        if (IsNamed(collider->gameObject(), name)) objects.insert(&collider->gameObject());
     std::vector<engine::Vector3> seen;
     for (const engine::GameObject* object : objects) {
         const engine::Transform* heap = object->transform().Find("Object");

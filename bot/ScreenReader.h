@@ -28,7 +28,8 @@ public:
 
     // The player's robot (tagged "Player"), or null when the scene has none.
     const engine::GameObject* Robot() const;
-    // Where an active object of the world with that name stands, if the main camera sees it.
+    // Where an active object of the world with that name stands, if the main camera sees it (a
+    // thing made from a prefab during the game goes by the prefab's name).
     std::optional<engine::Vector3> SeenAt(std::string_view name) const;
 
     // Where the objects of the world with that name stand that the main camera sees, nearest to
