@@ -27,9 +27,10 @@ struct AutoplayRun {
 
 fs::path Game() { return fs::path(MARVOLT_BIN_DIR) / "marvolt"; }
 
+// The bot's lines only (its standard output; the log goes to the standard error and the file).
 AutoplayRun RunAutoplay(const fs::path& dataDir, int seconds, const fs::path& outputFile) {
     const std::string command = "'" + Game().string() + "' --headless --autoplay --data-dir '" + dataDir.string() +
-                                "' --seconds " + std::to_string(seconds) + " >'" + outputFile.string() + "' 2>&1";
+                                "' --seconds " + std::to_string(seconds) + " >'" + outputFile.string() + "' 2>/dev/null";
     const int status = std::system(command.c_str());
     std::ifstream in(outputFile);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
@@ -59,8 +60,8 @@ std::vector<int> SavedMissions(const fs::path& dataDir) {
     return ids;
 }
 
-// How far the bot gets today: the first mission, then the stuck line on the second.
-const std::vector<std::string> kReached{"PlantFlag"};
+// How far the bot gets today: the first missions of the chain, then the stuck line.
+const std::vector<std::string> kReached{"PlantFlag", "SearchCharge", "FixChargeStation", "SearchColony"};
 constexpr int kPlantFlagId = 1;
 
 TEST(Autoplay, PlaysTheFirstMissionsFromANewSaveAndSaysWhereItStops) {
