@@ -64,18 +64,54 @@ double PlayerBot::Now() const { return world_.unscaledTime(); }
 
 engine::EventSystem* PlayerBot::Events() const { return engine::EventSystem::Of(world_); }
 
-bool PlayerBot::CanPress(std::string_view nameOrLabel) const {
-    engine::EventSystem* events = Events();
-    if (!events) return false;
-    const engine::UiQuery ui(*events);
-    const engine::Button* button = ui.FindButton(nameOrLabel);
-    return button && button->IsInteractable() && ScreenReader::Visible(button->gameObject()) && ui.IsReachable(*button);
+// The buttons on the screen are gathered once a look: the bot reads the screen, then acts.
+const std::vector<PlayerBot::SeenButton>& PlayerBot::Buttons() const {
+    if (buttonsLooked_) return buttons_;
+    buttonsLooked_ = true;
+    buttons_.clear();
+    for (engine::Button* button : world_.FindObjectsOfType<engine::Button>())
+        buttons_.push_back({button, button->gameObject().name, engine::UiQuery::LabelOf(button->gameObject())});
+    return buttons_;
 }
 
+engine::Button* PlayerBot::PressableButton(std::string_view nameOrLabel) const {
+    engine::EventSystem* events = Events();
+    if (!events) return nullptr;
+    const engine::UiQuery ui(*events);
+    for (const SeenButton& seen : Buttons()) {
+        if (seen.name != nameOrLabel && seen.label != nameOrLabel) continue;
+        engine::Button& button = *seen.button;
+        if (button.IsInteractable() && ScreenReader::Visible(button.gameObject()) && ui.IsReachable(button)) return &button;
+    }
+    return nullptr;
+}
+
+const std::vector<std::string>& PlayerBot::Texts() const {
+    if (!textsLooked_) {
+        texts_ = screen_.Texts();
+        textsLooked_ = true;
+    }
+    return texts_;
+}
+
+bool PlayerBot::Shows(std::string_view text) const {
+    const auto& texts = Texts();
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+bool PlayerBot::ShowsSome(std::string_view words) const {
+    const auto& texts = Texts();
+    return std::any_of(texts.begin(), texts.end(), [words](const std::string& t) { return t.find(words) != std::string::npos; });
+}
+
+bool PlayerBot::CanPress(std::string_view nameOrLabel) const { return PressableButton(nameOrLabel) != nullptr; }
+
 bool PlayerBot::Press(std::string_view nameOrLabel) {
-    if (!CanPress(nameOrLabel)) return false;
+    engine::Button* button = PressableButton(nameOrLabel);
+    if (!button) return false;
     engine::UiQuery ui(*Events());
-    if (!ui.Click(nameOrLabel)) return false;
+    if (!ui.Click(*button)) return false;
+    buttonsLooked_ = textsLooked_ = false;
     engine::Debug::Logf("Autoplay: pressed \"{}\"", nameOrLabel);
     waitUntil_ = Now() + kAfterTapSeconds;
     return true;
@@ -96,6 +132,7 @@ PlayerBot::Outcome PlayerBot::Step() {
     }
     if (Now() < nextLook_) return Outcome::Playing;
     nextLook_ = Now() + kLookEverySeconds;
+    buttonsLooked_ = textsLooked_ = false;
     if (PassScreens()) return Outcome::Playing;
     switch (phase_) {
         case Phase::ReadMissions: ReadMissions(); break;
@@ -120,7 +157,7 @@ void PlayerBot::LogScreen() const {
 
 bool PlayerBot::PassScreens() {
     if (Now() < waitUntil_) return true;
-    if (screen_.Shows(kLastMissionDone) && current_ == &MissionChain::Last()) {
+    if (Shows(kLastMissionDone) && current_ == &MissionChain::Last()) {
         NoteDone(std::string(current_->title));
         endLine_ = fmt::format("autoplay finished: {} of {} missions in {} s of game time", missionsDone(),
                                MissionChain::kCount, std::lround(Now()));
@@ -128,7 +165,7 @@ bool PlayerBot::PassScreens() {
         phase_ = Phase::Finish;
         return true;
     }
-    if (screen_.Shows(kMissionDone)) {
+    if (Shows(kMissionDone)) {
         for (std::string_view label : kDismissLabels)
             if (Press(label)) {
                 // The missions window tells which mission the popup was for.
@@ -138,7 +175,7 @@ bool PlayerBot::PassScreens() {
         watch_.Blocked("the completion message cannot be closed");
         return true;
     }
-    if (screen_.ShowsSome(kWelcome)) {
+    if (ShowsSome(kWelcome)) {
         if (Press("Close")) Progress("welcomed");
         else watch_.Blocked("the welcome cannot be closed");
         return true;
@@ -161,16 +198,16 @@ bool PlayerBot::LineShown() const {
 
 std::vector<PlayerBot::ListedMission> PlayerBot::ListedMissions() const {
     std::vector<ListedMission> listed;
-    for (const engine::Button* row : world_.FindObjectsOfType<engine::Button>()) {
-        const engine::GameObject& object = row->gameObject();
+    for (const SeenButton& seen : Buttons()) {
+        const engine::GameObject& object = seen.button->gameObject();
         if (!IsMissionRow(object) || !ScreenReader::Visible(object)) continue;
         // A done mission's row is greyed and cannot be pressed.
-        listed.push_back({engine::UiQuery::LabelOf(object), !row->interactable});
+        listed.push_back({seen.label, !seen.button->interactable});
     }
     return listed;
 }
 
-bool PlayerBot::MissionsWindowShown() const { return screen_.Shows(kMissionsTitle); }
+bool PlayerBot::MissionsWindowShown() const { return Shows(kMissionsTitle); }
 
 void PlayerBot::ReadMissions() {
     if (!MissionsWindowShown()) {

@@ -21,6 +21,7 @@
 #include "bot/StuckWatch.h"
 
 namespace engine {
+class Button;
 class EventSystem;
 class ScriptedInput;
 class World;
@@ -55,6 +56,16 @@ private:
     // A reachable button with this name or label, pressed; false when none can be pressed now.
     bool Press(std::string_view nameOrLabel);
     bool CanPress(std::string_view nameOrLabel) const;
+    // What the screen shows this look (read once a look; a tap starts a new look).
+    const std::vector<std::string>& Texts() const;
+    bool Shows(std::string_view text) const;
+    bool ShowsSome(std::string_view words) const;
+    struct SeenButton {
+        engine::Button* button;
+        std::string name, label;
+    };
+    const std::vector<SeenButton>& Buttons() const;
+    engine::Button* PressableButton(std::string_view nameOrLabel) const;
 
     // Screens that stand between the player and the game: the splash, videos, popups.
     bool PassScreens();
@@ -113,6 +124,10 @@ private:
     bool leavingBase_ = false;
     double waitUntil_ = 0;
     std::string endLine_;
+    mutable std::vector<SeenButton> buttons_;
+    mutable bool buttonsLooked_ = false;
+    mutable std::vector<std::string> texts_;
+    mutable bool textsLooked_ = false;
 };
 
 }  // namespace bot
