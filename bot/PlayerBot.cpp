@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 
 #include <fmt/format.h>
 
@@ -45,6 +46,8 @@ constexpr std::string_view kMissionsTitle = "المهمات";
 constexpr std::string_view kBack = "رجوع";
 // The box of the narrator's and the characters' lines.
 constexpr std::string_view kDialogueBox = "TextBox";
+// A store cell's button.
+constexpr std::string_view kBuy = "اشترِ";
 
 // The missions window names its rows "Mission0", "Mission1", ...
 bool IsMissionRow(const engine::GameObject& object) {
@@ -148,6 +151,12 @@ void PlayerBot::LogScreen() const {
     std::string texts;
     for (const std::string& text : screen_.Texts()) texts += " | " + text;
     engine::Debug::Logf("Autoplay: the screen shows{}", texts);
+    if (const engine::GameObject* robot = screen_.Robot()) {
+        const engine::Vector3 at = robot->transform().position();
+        const engine::Vector3 facing = RobotDriver::Facing(*robot);
+        engine::Debug::Logf("Autoplay: the robot stands at ({:.1f}, {:.1f}) facing ({:.2f}, {:.2f})", at.x, at.z, facing.x,
+                            facing.z);
+    }
     if (engine::EventSystem* events = Events()) {
         std::string buttons;
         for (const std::string& label : engine::UiQuery(*events).ReachableButtons()) buttons += " | " + label;
@@ -277,8 +286,11 @@ void PlayerBot::GoToPlanet() {
     }
     const RobotDriver::Drive drive = driver_.Towards(*door, kAtDoorMetres);
     if (drive == RobotDriver::Drive::NoControls) watch_.Blocked("the joystick is not on the screen");
-    if (drive == RobotDriver::Drive::Moving && !CanPress("InteractButton")) return;
-    driver_.Release();
+    // On the way the terminals offer themselves too: only the door's offer is taken.
+    if (drive == RobotDriver::Drive::Moving) {
+        watch_.Blocked("on the way to the base's door, the robot does not get there");
+        return;
+    }
     if (Press("InteractButton")) {
         leavingBase_ = true;
         Progress("going to the planet");
@@ -288,7 +300,7 @@ void PlayerBot::GoToPlanet() {
 }
 
 void PlayerBot::Play() {
-    if (InBase()) return GoToPlanet();
+    if (InBase() && !workInBase_) return GoToPlanet();
     if (leavingBase_) {
         // On the planet: the missions window tells again what to do.
         leavingBase_ = false;
@@ -318,6 +330,52 @@ void PlayerBot::Play() {
     }
 }
 
+// The store is in the robot's window at the base's robot terminal: there the bot also picks a
+// robot and its colours, as a child does on the way. Each step is passed when the mission's
+// needs were met already.
+PlayerBot::Way PlayerBot::BuyTool() {
+    auto unlessMet = [this](std::function<bool()> step) {
+        return [this, step = std::move(step)] { return needsMet_ || step(); };
+    };
+    return {unlessMet([this] { return GoHome(); }),
+            unlessMet([this] { return Visit("RobotTerminal"); }),
+            unlessMet([this] { return PressStep("Next", "the robot window shows no other robot"); }),
+            unlessMet([this] { return PressStep("ColorButton", "the robot window has no colours"); }),
+            unlessMet([this] { return PressStep("Swatch3", "no colour can be chosen"); }),
+            unlessMet([this] { return PressStep("ToolsStoreButton", "the tools store cannot be opened"); }),
+            unlessMet([this] { return PressStep(kBuy, "nothing in the store can be bought"); }),
+            unlessMet([this] { return PressStep("Close", "the robot window cannot be closed"); }),
+            [this] {
+                workInBase_ = false;
+                return !InBase();
+            }};
+}
+
+bool PlayerBot::GoHome() {
+    workInBase_ = true;
+    if (InBase()) return true;
+    if (!Press("BaseButton") && !Press("نعم")) watch_.Blocked("no way back to the base");
+    return false;
+}
+
+std::string PlayerBot::BagText() const {
+    for (const SeenButton& seen : Buttons())
+        if (seen.name == "InventoryButton") return seen.label;
+    return {};
+}
+
+// The details of the chosen mission list its needs as "have/need".
+bool PlayerBot::ReadNeeds() {
+    needsMet_ = true;
+    for (const std::string& text : Texts()) {
+        int have = 0, need = 0;
+        if (std::sscanf(text.c_str(), "%d/%d", &have, &need) == 2 && text.find('/') != std::string::npos &&
+            text != BagText() && have < need)
+            needsMet_ = false;
+    }
+    return true;
+}
+
 // A search: into the area, and a picture of it with the camera button the area offers.
 PlayerBot::Way PlayerBot::Search(std::string_view area) {
     return {[this] { return CloseMissions(); }, [this, area] { return WalkInto(area); },
@@ -333,6 +391,13 @@ PlayerBot::Way PlayerBot::WayOf(const ChainMission& mission) {
                 [this] { return PlaceIn("FlagArea"); }};
     if (name == "SearchCharge") return {[this] { return CloseMissions(); }, [this] { return Visit("OldChargeStation"); }};
     if (name == "SearchColony") return Search("NewColonyArea");
+    if (name == "DigGreenhouse") {
+        Way way{[this] { return ReadNeeds(); }, [this] { return CloseMissions(); }};
+        for (auto& step : BuyTool()) way.push_back(std::move(step));
+        way.push_back([this] { return Visit("GreenhouseArea"); });
+        way.push_back([this] { return PlaceIn("GreenhouseArea"); });
+        return way;
+    }
     if (name == "FixChargeStation")
         return {[this] { return CloseMissions(); }, [this] { return Visit("BlueRockPile"); },
                 [this] { return Visit("PurpleRockPile"); }, [this] { return Visit("OldChargeStation"); },

@@ -78,6 +78,11 @@ private:
     using Way = std::vector<std::function<bool()>>;
     Way WayOf(const ChainMission& mission);
     Way Search(std::string_view area);
+    Way BuyTool();
+    bool GoHome();
+    bool ReadNeeds();
+    // The bag's button reads "in the bag/room in the bag".
+    std::string BagText() const;
     // The steps the ways are made of.
     bool CloseMissions();
     bool PressStep(std::string_view nameOrLabel, std::string why);
@@ -122,6 +127,8 @@ private:
     int furthestStep_ = 0;
     double nextLook_ = 0;
     bool leavingBase_ = false;
+    bool workInBase_ = false;
+    bool needsMet_ = false;
     double waitUntil_ = 0;
     std::string endLine_;
     mutable std::vector<SeenButton> buttons_;
