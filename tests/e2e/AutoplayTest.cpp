@@ -82,13 +82,15 @@ TEST(Autoplay, ARunKilledAfterItsFirstMissionGoesOnFromTheSaveWhenStartedAgain) 
     const testing_support::TempFolder data;
     const testing_support::TempFolder outputs;
     {
-        testing_support::ServiceProcess first({.executable = Game().string(),
-                                               .args = {"--headless", "--autoplay", "--data-dir", data.Path().string(),
-                                                        "--seconds", "400"},
-                                               .outputPath = (outputs.Path() / "first.txt").string(),
-                                               .startTimeoutSeconds = 120,
-                                               .readyText = "mission 1/27 done",
-                                               .knownPort = 1});
+        testing_support::ServiceProcess::Options options;
+        options.executable = Game().string();
+        options.args = {"--headless", "--autoplay", "--data-dir", data.Path().string(), "--seconds", "400"};
+        options.outputPath = (outputs.Path() / "first.txt").string();
+        options.startTimeoutSeconds = 120;
+        // The game announces no address: its first mission's line is the moment to cut it off.
+        options.readyText = "mission 1/27 done";
+        options.knownPort = 1;
+        testing_support::ServiceProcess first(options);
         ASSERT_TRUE(first.Started()) << first.Error() << first.Output();
         ASSERT_EQ(::kill(first.Pid(), SIGKILL), 0);
         EXPECT_EQ(first.Stop(), 128 + SIGKILL);
