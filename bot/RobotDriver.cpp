@@ -89,6 +89,28 @@ RobotDriver::Drive RobotDriver::Towards(engine::Vector3 goal, float radius) {
     return Drive::Moving;
 }
 
+RobotDriver::Drive RobotDriver::LookAround() {
+    const engine::GameObject* turnArea = ActiveControl(world_, "RotatorArea");
+    if (!turnArea) {
+        Release();
+        return Drive::NoControls;
+    }
+    Lift(stick_);
+    Turn(*turnArea, 0.5f);
+    return Drive::Moving;
+}
+
+RobotDriver::Drive RobotDriver::Push(engine::Vector2 direction) {
+    const engine::GameObject* stickArea = ActiveControl(world_, "JoystickArea");
+    if (!stickArea) {
+        Release();
+        return Drive::NoControls;
+    }
+    Lift(turn_);
+    Hold(stick_, Centre(*stickArea), direction * kFullPushPixels);
+    return Drive::Moving;
+}
+
 // The turning area counts the drag from where the finger pressed, and lets a finger go that
 // leaves it: the finger presses near the edge it drags away from, and presses again on the
 // other side when the robot must turn the other way.

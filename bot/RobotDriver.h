@@ -32,6 +32,11 @@ public:
     // One frame of driving towards the point (its height is ignored): Arrived once the robot
     // stands within the radius, with both fingers lifted.
     Drive Towards(engine::Vector3 goal, float radius);
+    // One frame of turning on the spot, to look around for something not in sight.
+    Drive LookAround();
+    // One frame of the joystick alone pushed that way (x right, y up; length 1 a full push), as
+    // when the joystick moves something other than the robot: the turning finger is lifted.
+    Drive Push(engine::Vector2 direction);
     // Lifts both fingers.
     void Release();
 

@@ -1,6 +1,10 @@
 #include "bot/ScreenReader.h"
 
+#include <algorithm>
+#include <set>
+
 #include "engine/camera/Camera.h"
+#include "engine/physics/Collider.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Transform.h"
 #include "engine/runtime/World.h"
@@ -12,6 +16,14 @@ namespace {
 
 // A group fades a window out before it closes; below this nothing readable is left.
 constexpr float kReadableAlpha = 0.2f;
+// A thing made during the game from its prefab carries the prefab's name with this after it.
+constexpr std::string_view kCopySuffix = "(Clone)";
+
+bool IsNamed(const engine::GameObject& object, std::string_view name) {
+    const std::string_view own = object.name;
+    return own == name || (own.size() == name.size() + kCopySuffix.size() && own.substr(0, name.size()) == name &&
+                           own.substr(name.size()) == kCopySuffix);
+}
 
 }  // namespace
 
@@ -41,15 +53,41 @@ bool ScreenReader::ShowsSome(std::string_view words) const {
 
 const engine::GameObject* ScreenReader::Robot() const { return world_.FindWithTag("Player"); }
 
+bool ScreenReader::InView(engine::Vector3 at) const {
+    const engine::Camera* camera = engine::Camera::MainOf(world_);
+    if (!camera) return false;
+    const engine::Vector3 viewport = camera->WorldToViewportPoint(at);
+    return viewport.z > 0 && viewport.x >= 0 && viewport.x <= 1 && viewport.y >= 0 && viewport.y <= 1;
+}
+
 std::optional<engine::Vector3> ScreenReader::SeenAt(std::string_view name) const {
     const engine::GameObject* object = world_.Find(name);
-    const engine::Camera* camera = engine::Camera::MainOf(world_);
-    if (!object || !camera) return std::nullopt;
+    if (!object) object = world_.Find(std::string(name) + std::string(kCopySuffix));
+    if (!object) return std::nullopt;
     const engine::Vector3 at = object->transform().position();
-    const engine::Vector3 viewport = camera->WorldToViewportPoint(at);
-    const bool inView = viewport.z > 0 && viewport.x >= 0 && viewport.x <= 1 && viewport.y >= 0 && viewport.y <= 1;
-    if (!inView) return std::nullopt;
+    if (!InView(at)) return std::nullopt;
     return at;
+}
+
+std::vector<engine::Vector3> ScreenReader::AllSeenAt(std::string_view name) const {
+    std::set<const engine::GameObject*> objects;
+    // Everything the robot can work with has a collider, so that is where the bot looks.
+    for (const engine::Collider* collider : world_.FindObjectsOfType<engine::Collider>())
+        if (IsNamed(collider->gameObject(), name)) objects.insert(&collider->gameObject());
+    std::vector<engine::Vector3> seen;
+    for (const engine::GameObject* object : objects) {
+        const engine::Transform* heap = object->transform().Find("Object");
+        if (heap && !heap->gameObject().activeInHierarchy()) continue;
+        const engine::Vector3 at = object->transform().position();
+        if (InView(at)) seen.push_back(at);
+    }
+    if (const engine::GameObject* robot = Robot()) {
+        const engine::Vector3 from = robot->transform().position();
+        std::sort(seen.begin(), seen.end(), [from](engine::Vector3 a, engine::Vector3 b) {
+            return (a - from).Magnitude() < (b - from).Magnitude();
+        });
+    }
+    return seen;
 }
 
 }  // namespace bot

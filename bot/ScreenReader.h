@@ -28,13 +28,20 @@ public:
 
     // The player's robot (tagged "Player"), or null when the scene has none.
     const engine::GameObject* Robot() const;
-    // Where an active object of the world with that name stands, if the main camera sees it.
+    // Where an active object of the world with that name stands, if the main camera sees it (a
+    // thing made from a prefab during the game goes by the prefab's name).
     std::optional<engine::Vector3> SeenAt(std::string_view name) const;
+
+    // Where the objects of the world with that name stand that the main camera sees, nearest to
+    // the robot first; a pile whose heap ("Object") has been taken away is not seen.
+    std::vector<engine::Vector3> AllSeenAt(std::string_view name) const;
 
     // Whether an object is drawn at all (active, and its UI not faded out).
     static bool Visible(const engine::GameObject& object);
 
 private:
+    bool InView(engine::Vector3 at) const;
+
     const engine::World& world_;
 };
 

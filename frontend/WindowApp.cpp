@@ -28,7 +28,8 @@ public:
     WindowLoop(host::GameHost& host, GameWindow& window)
         : host_(host), window_(window), world_(host.world()), renderer_(engine::Resources::Root()), input_(world_),
           audio_(engine::Resources::Root()), mixer_(world_, audio_) {
-        engine::InputSystem::Of(world_).SetProvider(&input_);
+        // The bot's fingers stay on its own scripted screen; the window's input is not used then.
+        if (!host_.autoplaying()) engine::InputSystem::Of(world_).SetProvider(&input_);
         world_.AddModule(&renderer_);
         engine::Clipboard::SetCurrent(&clipboard_);
     }
@@ -36,14 +37,14 @@ public:
         host_.Shutdown();
         engine::Clipboard::SetCurrent(nullptr);
         world_.RemoveModule(&renderer_);
-        engine::InputSystem::Of(world_).SetProvider(nullptr);
+        if (!host_.autoplaying()) engine::InputSystem::Of(world_).SetProvider(nullptr);
     }
 
     int Run(const host::GameOptions& options) {
         if (!options.screenshot.empty()) return RunForScreenshot(options);
         const double limit = options.seconds.value_or(-1);
         Uint64 last = SDL_GetPerformanceCounter();
-        while (!quit_ && !world_.QuitRequested() && (limit < 0 || world_.time() < limit)) {
+        while (!quit_ && !world_.QuitRequested() && !host_.AutoplayEnded() && (limit < 0 || world_.time() < limit)) {
             const Uint64 now = SDL_GetPerformanceCounter();
             // A long stall (a dragged window) must not become one huge step of the game.
             const float dt = std::min(0.1f, float(double(now - last) / double(SDL_GetPerformanceFrequency())));
@@ -51,7 +52,7 @@ public:
             Frame(dt);
             pacer_.EndFrame(world_.targetFrameRate);
         }
-        return 0;
+        return host_.autoplaying() ? host_.AutoplayOutOfTime() : 0;
     }
 
 private:

@@ -1,13 +1,17 @@
 #include "host/GameHost.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <filesystem>
 
 #include "api/ClientSettings.h"
+#include "bot/PlayerBot.h"
 #include "multiplayer/RoomServiceSettings.h"
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/SceneFileSource.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/log/Debug.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/log/FileLogSink.h"
@@ -83,25 +87,63 @@ bool GameHost::Boot(std::string& error) {
         world_->LoadScene(options_.scene);
     }
     engine::Debug::Logf("Marvolt started: data folder {}, assets {}", engine::DataFolder::Path().string(), assetsDir);
+    if (options_.autoplay) StartAutoplay();
     return true;
 }
 
-void GameHost::Frame(float deltaTime) { world_->Tick(deltaTime); }
+void GameHost::StartAutoplay() {
+    botTouch_ = std::make_unique<engine::ScriptedInput>();
+    engine::InputSystem::Of(*world_).SetProvider(botTouch_.get());
+    bot_ = std::make_unique<bot::PlayerBot>(*world_, *botTouch_, [](const std::string& line) {
+        engine::Debug::Log("Autoplay: " + line);
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+    });
+}
+
+void GameHost::StepAutoplay() {
+    switch (bot_->Step()) {
+        case bot::PlayerBot::Outcome::Playing: return;
+        case bot::PlayerBot::Outcome::Finished: autoplayExit_ = 0; return;
+        case bot::PlayerBot::Outcome::Stuck:
+            engine::Debug::LogWarning("Autoplay: " + bot_->endLine());
+            std::printf("%s\n", bot_->endLine().c_str());
+            std::fflush(stdout);
+            autoplayExit_ = 1;
+            return;
+    }
+}
+
+int GameHost::AutoplayOutOfTime() {
+    if (AutoplayEnded()) return autoplayExit_;
+    const std::string line = bot_->StoppedLine();
+    engine::Debug::Log("Autoplay: " + line);
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+    return 1;
+}
+
+void GameHost::Frame(float deltaTime) {
+    if (bot_ && !AutoplayEnded()) StepAutoplay();
+    world_->Tick(deltaTime);
+}
 
 int GameHost::RunHeadless() {
     const double seconds = options_.seconds.value_or(0);
     const long frames = options_.seconds ? long(std::llround(seconds / double(kFrameSeconds))) : -1;
     for (long i = 0; frames < 0 || i < frames; ++i) {
         Frame();
-        if (world_->QuitRequested()) break;
+        if (world_->QuitRequested() || AutoplayEnded()) break;
     }
+    const int code = autoplaying() ? AutoplayOutOfTime() : 0;
     Shutdown();
-    return 0;
+    return code;
 }
 
 void GameHost::Shutdown() {
     if (shutDown_ || !world_) return;
     shutDown_ = true;
+    if (botTouch_) engine::InputSystem::Of(*world_).SetProvider(nullptr);
     world_->Shutdown();
     engine::Debug::Log("Marvolt stopped");
     if (engine::AssetDatabase::Current() == assets_.get()) engine::AssetDatabase::SetCurrent(nullptr);

@@ -13,6 +13,11 @@ class FileLogSink;
 class AssetDatabase;
 class EventSystem;
 class SceneFileSource;
+class ScriptedInput;
+}
+
+namespace bot {
+class PlayerBot;
 }
 
 namespace host {
@@ -32,16 +37,28 @@ public:
     // One frame of the game loop.
     void Frame(float deltaTime = kFrameSeconds);
     // The headless loop: options.seconds of game time at 60 frames per second, as fast as the
-    // machine allows (or until the game quits), then Shutdown. Returns the process exit code.
+    // machine allows (or until the game quits or the bot ends), then Shutdown. Returns the
+    // process exit code.
     int RunHeadless();
     // Ends the run: the world's objects are destroyed, which writes the save record.
     void Shutdown();
+
+    // With --autoplay the player bot plays from the first frame on, with its own fingers on a
+    // scripted touch screen; its lines go to the standard output.
+    bool autoplaying() const { return bot_ != nullptr; }
+    // Whether the bot has finished the story or given up; then the exit code of the run.
+    bool AutoplayEnded() const { return autoplayExit_ >= 0; }
+    int AutoplayExitCode() const { return autoplayExit_; }
+    // The exit code of an autoplay run whose game time ran out first (with its line).
+    int AutoplayOutOfTime();
 
     engine::World& world() { return *world_; }
     const GameOptions& options() const { return options_; }
 
 private:
     std::string ResolveAssetsDir() const;
+    void StartAutoplay();
+    void StepAutoplay();
 
     GameOptions options_;
     std::unique_ptr<engine::FileLogSink> logFile_;
@@ -50,6 +67,9 @@ private:
     std::unique_ptr<engine::EventSystem> events_;
     std::unique_ptr<engine::AssetDatabase> assets_;
     std::unique_ptr<engine::SceneFileSource> scenes_;
+    std::unique_ptr<engine::ScriptedInput> botTouch_;
+    std::unique_ptr<bot::PlayerBot> bot_;
+    int autoplayExit_ = -1;
     bool shutDown_ = false;
 };
 

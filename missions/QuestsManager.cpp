@@ -122,6 +122,12 @@ void QuestsManager::PlantObject(Gameplay::Interactive& interactive, const std::s
 // caller's onDone; (12) a repeat this completion brings back; (13) the listeners; (14) no current
 // mission; (15) the areas and objects of the missions that have just opened; (16) the narrator line.
 void QuestsManager::CompletedQuest(const QuestSO& quest, std::function<void()> onDone) {
+    // A second confirmation (tapped again while the first still plays out) must not record and
+    // reward the mission twice; only a mission handed out again (a repeat) is done again.
+    if (playerQuests.IsDone(quest) && !isRepeatedActive) {
+        engine::Debug::LogWarningf("{} is done already: not completed again", ToString(quest.questID));
+        return;
+    }
     isRepeatedActive = false;
     engine::Debug::Log("CompletedTask=>" + ToString(quest.questID));
     playerQuests.AddDoneQuest(quest);

@@ -1,5 +1,6 @@
 #include "engine/ui/UiQuery.h"
 
+#include "engine/input/Screen.h"
 #include "engine/log/Debug.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/World.h"
@@ -13,6 +14,9 @@ namespace engine {
 namespace {
 
 Vector2 CentreOf(const Selectable& control) { return RectTransform::ScreenRectOf(control.gameObject()).center(); }
+
+// A finger touches only the glass: a control slid out of the screen is under no pointer.
+bool OnScreen(Vector2 at) { return at.x >= 0 && at.y >= 0 && at.x < float(Screen::width()) && at.y < float(Screen::height()); }
 
 bool HasLabel(const GameObject& control, std::string_view label) {
     for (const Text* t : control.GetComponentsInChildren<Text>())
@@ -52,7 +56,8 @@ Button* UiQuery::FindButton(std::string_view nameOrLabel) const { return Find<Bu
 Selectable* UiQuery::FindControl(std::string_view nameOrLabel) const { return Find<Selectable>(nameOrLabel); }
 
 bool UiQuery::IsReachable(const Selectable& control) const {
-    return control.gameObject().activeInHierarchy() && events_.HandlerAt(CentreOf(control)) == &control.gameObject();
+    const Vector2 at = CentreOf(control);
+    return control.gameObject().activeInHierarchy() && OnScreen(at) && events_.HandlerAt(at) == &control.gameObject();
 }
 
 bool UiQuery::Click(std::string_view nameOrLabel) {
@@ -67,6 +72,10 @@ bool UiQuery::Click(std::string_view nameOrLabel) {
 bool UiQuery::Click(Selectable& control) {
     const std::string& name = control.gameObject().name;
     const Vector2 at = CentreOf(control);
+    if (!OnScreen(at)) {
+        Debug::LogWarningf("UiQuery: '{}' is off the screen", name);
+        return false;
+    }
     GameObject* taker = events_.HandlerAt(at);
     if (taker != &control.gameObject()) {
         if (taker)

@@ -80,6 +80,18 @@ TEST(UiQuery, FindsOnlyActiveButtonsAndPrefersTheOneThePointerReaches) {
     EXPECT_EQ(ui.query.ReachableButtons(), (std::vector<std::string>{"ابدأ"}));
 }
 
+TEST(UiQuery, AButtonSlidOffTheScreenCannotBePressed) {
+    Menu ui;
+    int below = 0;
+    // A box slid down out of sight (as the dialogue box hides) still stands under a pointer
+    // there, but no finger can touch outside the glass.
+    ui.MakeButton("Hidden", ui.canvas, 600, -200, "تحت", &below);
+    EXPECT_FALSE(ui.query.Click("Hidden"));
+    EXPECT_EQ(below, 0);
+    EXPECT_TRUE(ui.log.Contains("'Hidden' is off the screen"));
+    EXPECT_EQ(ui.query.ReachableButtons(), (std::vector<std::string>{"ابدأ", "خروج"}));
+}
+
 TEST(Button, PressAndReleaseMustLandOnTheSameButton) {
     Menu ui;
     const Vector2 onStart{150, 140}, onQuit{150, 340};

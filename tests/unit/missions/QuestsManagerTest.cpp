@@ -110,6 +110,19 @@ TEST_F(QuestsManagerTest, FindFixDeliverAndAnalyzeCompleteAtOnce) {
     EXPECT_EQ(quests->playerQuests.quests.size(), 4u);
 }
 
+TEST_F(QuestsManagerTest, AMissionAlreadyDoneIsNeitherRecordedNorRewardedAgain) {
+    // Two confirmations of the flag's placement (the second pressed while the robot still
+    // walks to plant the first) complete the mission once.
+    int done = 0;
+    quests->CompletedQuest(Quest("PlantFlag"), [&] { ++done; });
+    const int points = this->points->GetPoints(), marvoltites = this->points->GetMarvoltites();
+    quests->CompletedQuest(Quest("PlantFlag"), [&] { ++done; });
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(quests->playerQuests.quests.size(), 1u);
+    EXPECT_EQ(this->points->GetPoints(), points);
+    EXPECT_EQ(this->points->GetMarvoltites(), marvoltites);
+}
+
 TEST_F(QuestsManagerTest, TheLineAfterAMissionComesTwoSecondsLater) {
     quests->CompletedQuest(Quest("PlantFlag"), [] {});
     StepSeconds(world, 1.9);

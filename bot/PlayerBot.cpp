@@ -1,0 +1,490 @@
+#include "bot/PlayerBot.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+
+#include <fmt/format.h>
+
+#include "engine/log/Debug.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/runtime/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiQuery.h"
+
+namespace bot {
+namespace {
+
+// The base's door to the planet; standing this close to it, the robot is on its mat.
+constexpr std::string_view kBaseDoor = "PlanetDoor";
+constexpr float kAtDoorMetres = 2.0f;
+
+// The ghost of a placement, under the placement object.
+constexpr std::string_view kPlacement = "PlacebleObject";
+
+// A child looks at what a tap did before tapping again, and looks at the screen about ten
+// times a second (the fingers stay where they are in between).
+constexpr double kAfterTapSeconds = 0.5;
+constexpr double kLookEverySeconds = 0.1;
+// After the last step of a mission's way, a child waits to see it done before looking again.
+constexpr double kPatienceSeconds = 4;
+// Near enough to a thing that its offer should show.
+constexpr float kVisitMetres = 1.5f;
+
+// The texts of the completion popups.
+constexpr std::string_view kMissionDone = "أحسنت! أنجزت المهمة";
+constexpr std::string_view kLastMissionDone = "مبروك! أنجزت كل المهمات وأنقذت المستعمرة";
+// The labels a child presses to get a message out of the way, in the order it tries them.
+constexpr std::string_view kDismissLabels[] = {"حسنًا", "متابعة", "إغلاق", "تأكيد", "Close"};
+// The base's welcome, shown to a new player.
+constexpr std::string_view kWelcome = "مرحبًا بك في مارفولت!";
+// The missions window's title, and its way back from a mission's details to the list.
+constexpr std::string_view kMissionsTitle = "المهمات";
+constexpr std::string_view kBack = "رجوع";
+// The box of the narrator's and the characters' lines.
+constexpr std::string_view kDialogueBox = "TextBox";
+// A store cell's button.
+constexpr std::string_view kBuy = "اشترِ";
+
+// The missions window names its rows "Mission0", "Mission1", ...
+bool IsMissionRow(const engine::GameObject& object) {
+    const std::string& name = object.name;
+    return name.size() > 7 && name.compare(0, 7, "Mission") == 0 && std::isdigit(static_cast<unsigned char>(name[7]));
+}
+
+}  // namespace
+
+PlayerBot::PlayerBot(engine::World& world, engine::ScriptedInput& touch, LineSink out, double stuckSeconds)
+    : world_(world), touch_(touch), out_(std::move(out)), screen_(world), driver_(world, touch), watch_(stuckSeconds) {
+    // The count starts when the bot starts, not when the world did.
+    Progress("the start");
+}
+
+double PlayerBot::Now() const { return world_.unscaledTime(); }
+
+engine::EventSystem* PlayerBot::Events() const { return engine::EventSystem::Of(world_); }
+
+// The buttons on the screen are gathered once a look: the bot reads the screen, then acts.
+const std::vector<PlayerBot::SeenButton>& PlayerBot::Buttons() const {
+    if (buttonsLooked_) return buttons_;
+    buttonsLooked_ = true;
+    buttons_.clear();
+    for (engine::Button* button : world_.FindObjectsOfType<engine::Button>())
+        buttons_.push_back({button, button->gameObject().name, engine::UiQuery::LabelOf(button->gameObject())});
+    return buttons_;
+}
+
+engine::Button* PlayerBot::PressableButton(std::string_view nameOrLabel) const {
+    engine::EventSystem* events = Events();
+    if (!events) return nullptr;
+    const engine::UiQuery ui(*events);
+    for (const SeenButton& seen : Buttons()) {
+        if (seen.name != nameOrLabel && seen.label != nameOrLabel) continue;
+        engine::Button& button = *seen.button;
+        if (button.IsInteractable() && ScreenReader::Visible(button.gameObject()) && ui.IsReachable(button)) return &button;
+    }
+    return nullptr;
+}
+
+const std::vector<std::string>& PlayerBot::Texts() const {
+    if (!textsLooked_) {
+        texts_ = screen_.Texts();
+        textsLooked_ = true;
+    }
+    return texts_;
+}
+
+bool PlayerBot::Shows(std::string_view text) const {
+    const auto& texts = Texts();
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+bool PlayerBot::ShowsSome(std::string_view words) const {
+    const auto& texts = Texts();
+    return std::any_of(texts.begin(), texts.end(), [words](const std::string& t) { return t.find(words) != std::string::npos; });
+}
+
+bool PlayerBot::CanPress(std::string_view nameOrLabel) const { return PressableButton(nameOrLabel) != nullptr; }
+
+bool PlayerBot::Press(std::string_view nameOrLabel) {
+    engine::Button* button = PressableButton(nameOrLabel);
+    if (!button) return false;
+    engine::UiQuery ui(*Events());
+    if (!ui.Click(*button)) return false;
+    buttonsLooked_ = textsLooked_ = false;
+    engine::Debug::Logf("Autoplay: pressed \"{}\"", nameOrLabel);
+    waitUntil_ = Now() + kAfterTapSeconds;
+    return true;
+}
+
+std::string PlayerBot::StoppedLine() const {
+    return fmt::format("autoplay stopped at {} s of game time: {} of {} missions done, on {}", std::lround(Now()),
+                       missionsDone(), MissionChain::kCount, watch_.task());
+}
+
+PlayerBot::Outcome PlayerBot::Step() {
+    if (phase_ == Phase::Finish) return Outcome::Finished;
+    if (auto stuck = watch_.Check(Now())) {
+        driver_.Release();
+        endLine_ = *stuck;
+        LogScreen();
+        return Outcome::Stuck;
+    }
+    if (Now() < nextLook_) return Outcome::Playing;
+    nextLook_ = Now() + kLookEverySeconds;
+    buttonsLooked_ = textsLooked_ = false;
+    if (PassScreens()) return Outcome::Playing;
+    switch (phase_) {
+        case Phase::ReadMissions: ReadMissions(); break;
+        case Phase::ChooseMission: ChooseMission(); break;
+        case Phase::Play: Play(); break;
+        case Phase::Finish: break;
+    }
+    return phase_ == Phase::Finish ? Outcome::Finished : Outcome::Playing;
+}
+
+// What the bot saw when it gave up, for whoever mends the game next.
+void PlayerBot::LogScreen() const {
+    std::string texts;
+    for (const std::string& text : screen_.Texts()) texts += " | " + text;
+    engine::Debug::Logf("Autoplay: the screen shows{}", texts);
+    if (const engine::GameObject* robot = screen_.Robot()) {
+        const engine::Vector3 at = robot->transform().position();
+        const engine::Vector3 facing = RobotDriver::Facing(*robot);
+        engine::Debug::Logf("Autoplay: the robot stands at ({:.1f}, {:.1f}) facing ({:.2f}, {:.2f})", at.x, at.z, facing.x,
+                            facing.z);
+    }
+    if (engine::EventSystem* events = Events()) {
+        std::string buttons;
+        for (const std::string& label : engine::UiQuery(*events).ReachableButtons()) buttons += " | " + label;
+        engine::Debug::Logf("Autoplay: the buttons in reach are{}", buttons);
+    }
+}
+
+bool PlayerBot::PassScreens() {
+    if (Now() < waitUntil_) return true;
+    if (Shows(kLastMissionDone) && current_ == &MissionChain::Last()) {
+        NoteDone(std::string(current_->title));
+        endLine_ = fmt::format("autoplay finished: {} of {} missions in {} s of game time", missionsDone(),
+                               MissionChain::kCount, std::lround(Now()));
+        out_(endLine_);
+        phase_ = Phase::Finish;
+        return true;
+    }
+    if (Shows(kMissionDone)) {
+        for (std::string_view label : kDismissLabels)
+            if (Press(label)) {
+                // The missions window tells which mission the popup was for.
+                phase_ = Phase::ReadMissions;
+                return true;
+            }
+        watch_.Blocked("the completion message cannot be closed");
+        return true;
+    }
+    if (ShowsSome(kWelcome)) {
+        if (Press("Close")) Progress("welcomed");
+        else watch_.Blocked("the welcome cannot be closed");
+        return true;
+    }
+    // A line of the narrator or a character: a tap on its box goes on (a question waits for
+    // its answer, which is the mission's to give).
+    if (LineShown() && !CanPress("نعم") && Press(kDialogueBox)) return true;
+    if (Press("StartButton") || Press("تخطَّ")) {
+        Progress("the start");
+        return true;
+    }
+    return false;
+}
+
+bool PlayerBot::LineShown() const {
+    const engine::GameObject* box = world_.Find(kDialogueBox);
+    const engine::Text* line = box ? box->GetComponentInChildren<engine::Text>() : nullptr;
+    return line && !line->text.empty() && ScreenReader::Visible(line->gameObject());
+}
+
+std::vector<PlayerBot::ListedMission> PlayerBot::ListedMissions() const {
+    std::vector<ListedMission> listed;
+    for (const SeenButton& seen : Buttons()) {
+        const engine::GameObject& object = seen.button->gameObject();
+        if (!IsMissionRow(object) || !ScreenReader::Visible(object)) continue;
+        // A done mission's row is greyed and cannot be pressed.
+        listed.push_back({seen.label, !seen.button->interactable});
+    }
+    return listed;
+}
+
+bool PlayerBot::MissionsWindowShown() const { return Shows(kMissionsTitle); }
+
+void PlayerBot::ReadMissions() {
+    if (!MissionsWindowShown()) {
+        if (!Press("MissionsButton")) watch_.Blocked("the missions window cannot be opened");
+        return;
+    }
+    if (ListedMissions().empty()) {
+        // The window opened on a mission's details: back to the list.
+        if (!Press(kBack)) watch_.Blocked("the missions window shows no list and no way back to it");
+        return;
+    }
+    for (const ListedMission& row : ListedMissions()) {
+        if (!row.done || !MissionChain::ByTitle(row.title) || done_.count(row.title)) continue;
+        if (firstRead_) done_.insert(row.title);  // done before this run
+        else NoteDone(row.title);
+    }
+    if (firstRead_ && !done_.empty())
+        out_(fmt::format("autoplay continues: {} of {} missions done", missionsDone(), MissionChain::kCount));
+    firstRead_ = false;
+    phase_ = Phase::ChooseMission;
+}
+
+void PlayerBot::ChooseMission() {
+    for (const ListedMission& row : ListedMissions()) {
+        const ChainMission* mission = MissionChain::ByTitle(row.title);
+        if (row.done || !mission) continue;
+        if (!Press(row.title)) {
+            watch_.Blocked(fmt::format("the mission \"{}\" cannot be chosen in the missions window", row.title));
+            return;
+        }
+        if (current_ != mission) {
+            furthestStep_ = 0;
+            Progress(std::string(mission->name));
+        }
+        current_ = mission;
+        way_ = WayOf(*mission);
+        step_ = 0;
+        phase_ = Phase::Play;
+        return;
+    }
+    watch_.Blocked("the missions window offers no mission");
+}
+
+void PlayerBot::NoteDone(const std::string& title) {
+    if (!done_.insert(title).second) return;
+    const ChainMission* mission = MissionChain::ByTitle(title);
+    out_(fmt::format("mission {}/{} done: {} at {} s", missionsDone(), MissionChain::kCount, mission->name,
+                     std::lround(Now())));
+    Progress(std::string(mission->name) + " done");
+}
+
+bool PlayerBot::InBase() const { return world_.Find(kBaseDoor) != nullptr; }
+
+void PlayerBot::GoToPlanet() {
+    if (MissionsWindowShown()) {
+        if (!Press("Close")) watch_.Blocked("the missions window cannot be closed");
+        return;
+    }
+    if (leavingBase_) {
+        watch_.Blocked("the base's door was opened but the planet does not come");
+        return;
+    }
+    const auto door = screen_.SeenAt(kBaseDoor);
+    if (!door) {
+        watch_.Blocked("the base's door is not in sight");
+        return;
+    }
+    const RobotDriver::Drive drive = driver_.Towards(*door, kAtDoorMetres);
+    if (drive == RobotDriver::Drive::NoControls) watch_.Blocked("the joystick is not on the screen");
+    // On the way the terminals offer themselves too: only the door's offer is taken.
+    if (drive == RobotDriver::Drive::Moving) {
+        watch_.Blocked("on the way to the base's door, the robot does not get there");
+        return;
+    }
+    if (Press("InteractButton")) {
+        leavingBase_ = true;
+        Progress("going to the planet");
+    } else {
+        watch_.Blocked("at the base's door, but no button opens it");
+    }
+}
+
+void PlayerBot::Play() {
+    if (InBase() && !workInBase_) return GoToPlanet();
+    if (leavingBase_) {
+        // On the planet: the missions window tells again what to do.
+        leavingBase_ = false;
+        phase_ = Phase::ReadMissions;
+        Progress("on the planet");
+        return;
+    }
+    if (way_.empty()) {
+        watch_.Blocked(fmt::format("the bot has no way to play {} yet", current_->name));
+        return;
+    }
+    if (step_ >= int(way_.size())) {
+        // Every step done: the missions window tells whether the mission is (and else it is
+        // played again from its first step).
+        watch_.Blocked("every step was done but the mission is not");
+        phase_ = Phase::ReadMissions;
+        waitUntil_ = Now() + kPatienceSeconds;
+        return;
+    }
+    if (way_[size_t(step_)]()) {
+        ++step_;
+        // Only a step further than before is progress: a way played again in a circle is not.
+        if (step_ > furthestStep_) {
+            furthestStep_ = step_;
+            Progress(fmt::format("{}: step {}", current_->name, step_ + 1));
+        }
+    }
+}
+
+// The store is in the robot's window at the base's robot terminal: there the bot also picks a
+// robot and its colours, as a child does on the way. Each step is passed when the mission's
+// needs were met already.
+PlayerBot::Way PlayerBot::BuyTool() {
+    auto unlessMet = [this](std::function<bool()> step) {
+        return [this, step = std::move(step)] { return needsMet_ || step(); };
+    };
+    return {unlessMet([this] { return GoHome(); }),
+            unlessMet([this] { return Visit("RobotTerminal"); }),
+            unlessMet([this] { return PressStep("Next", "the robot window shows no other robot"); }),
+            unlessMet([this] { return PressStep("ColorButton", "the robot window has no colours"); }),
+            unlessMet([this] { return PressStep("Swatch3", "no colour can be chosen"); }),
+            unlessMet([this] { return PressStep("ToolsStoreButton", "the tools store cannot be opened"); }),
+            unlessMet([this] { return PressStep(kBuy, "nothing in the store can be bought"); }),
+            unlessMet([this] { return PressStep("Close", "the robot window cannot be closed"); }),
+            [this] {
+                workInBase_ = false;
+                return !InBase();
+            }};
+}
+
+bool PlayerBot::GoHome() {
+    workInBase_ = true;
+    if (InBase()) return true;
+    if (!Press("BaseButton") && !Press("نعم")) watch_.Blocked("no way back to the base");
+    return false;
+}
+
+std::string PlayerBot::BagText() const {
+    for (const SeenButton& seen : Buttons())
+        if (seen.name == "InventoryButton") return seen.label;
+    return {};
+}
+
+// The details of the chosen mission list its needs as "have/need".
+bool PlayerBot::ReadNeeds() {
+    needsMet_ = true;
+    for (const std::string& text : Texts()) {
+        int have = 0, need = 0;
+        if (std::sscanf(text.c_str(), "%d/%d", &have, &need) == 2 && text.find('/') != std::string::npos &&
+            text != BagText() && have < need)
+            needsMet_ = false;
+    }
+    return true;
+}
+
+// A search: into the area, and a picture of it with the camera button the area offers.
+PlayerBot::Way PlayerBot::Search(std::string_view area) {
+    return {[this] { return CloseMissions(); }, [this, area] { return WalkInto(area); },
+            [this] { return PressStep("InteractButton", "in the area, but its camera is not offered"); }};
+}
+
+PlayerBot::Way PlayerBot::WayOf(const ChainMission& mission) {
+    const std::string_view name = mission.name;
+    // From the missions window's details: start, then confirm the flag where it stands (the
+    // placement starts inside the flag's area).
+    if (name == "PlantFlag")
+        return {[this] { return PressStep("ابدأ", "the flag's start button cannot be pressed"); },
+                [this] { return PlaceIn("FlagArea"); }};
+    if (name == "SearchCharge") return {[this] { return CloseMissions(); }, [this] { return Visit("OldChargeStation"); }};
+    if (name == "SearchColony") return Search("NewColonyArea");
+    if (name == "DigGreenhouse") {
+        Way way{[this] { return ReadNeeds(); }, [this] { return CloseMissions(); }};
+        for (auto& step : BuyTool()) way.push_back(std::move(step));
+        way.push_back([this] { return Visit("GreenhouseArea"); });
+        way.push_back([this] { return PlaceIn("GreenhouseArea"); });
+        return way;
+    }
+    if (name == "FixChargeStation")
+        return {[this] { return CloseMissions(); }, [this] { return Visit("BlueRockPile"); },
+                [this] { return Visit("PurpleRockPile"); }, [this] { return Visit("OldChargeStation"); },
+                [this] { return PressStep("نعم", "the repair is not offered"); }};
+    return {};
+}
+
+bool PlayerBot::CloseMissions() {
+    if (!MissionsWindowShown()) return true;
+    if (!Press("Close")) watch_.Blocked("the missions window cannot be closed");
+    return false;
+}
+
+bool PlayerBot::PressStep(std::string_view nameOrLabel, std::string why) {
+    if (Press(nameOrLabel)) return true;
+    watch_.Blocked(std::move(why));
+    return false;
+}
+
+bool PlayerBot::PlaceIn(std::string_view area) {
+    if (CanPress("Yes")) {
+        driver_.Release();
+        return Press("Yes");
+    }
+    const auto ghost = screen_.SeenAt(kPlacement);
+    if (!ghost) {
+        watch_.Blocked("the thing to place is not in sight");
+        return false;
+    }
+    const auto goal = Spot(area);
+    if (!goal) {
+        // Not in view yet: away from the base, the way the view looks, until it shows.
+        driver_.Push({0, 1});
+        watch_.Blocked(fmt::format("the {} never came in sight", area));
+        return false;
+    }
+    // Seen from above: up on the joystick is north on the ground.
+    const engine::Vector2 way{goal->x - ghost->x, goal->z - ghost->z};
+    const float distance = way.Magnitude();
+    if (distance < 0.01f) {
+        watch_.Blocked("the ghost is in its area but the placement cannot be confirmed");
+        return false;
+    }
+    if (driver_.Push(way * (std::min(1.0f, distance / 2) / distance)) == RobotDriver::Drive::NoControls)
+        watch_.Blocked("the joystick is not on the screen");
+    return false;
+}
+
+std::optional<engine::Vector3> PlayerBot::Spot(std::string_view name) {
+    if (const auto seen = screen_.SeenAt(name)) {
+        remembered_.insert_or_assign(std::string(name), *seen);
+        return seen;
+    }
+    const auto memory = remembered_.find(name);
+    if (memory == remembered_.end()) return std::nullopt;
+    return memory->second;
+}
+
+bool PlayerBot::WalkInto(std::string_view area) {
+    const auto at = Spot(area);
+    if (!at) {
+        driver_.LookAround();
+        watch_.Blocked(fmt::format("the {} is nowhere in sight", area));
+        return false;
+    }
+    switch (driver_.Towards(*at, kVisitMetres)) {
+        case RobotDriver::Drive::Arrived: return true;
+        case RobotDriver::Drive::NoControls: watch_.Blocked("the joystick is not on the screen"); return false;
+        default: watch_.Blocked(fmt::format("on the way to the {}", area)); return false;
+    }
+}
+
+bool PlayerBot::Visit(std::string_view name) {
+    const std::vector<engine::Vector3> seen = screen_.AllSeenAt(name);
+    if (seen.empty()) {
+        driver_.LookAround();
+        watch_.Blocked(fmt::format("no {} in sight", name));
+        return false;
+    }
+    const RobotDriver::Drive drive = driver_.Towards(seen.front(), kVisitMetres);
+    if (drive == RobotDriver::Drive::NoControls) watch_.Blocked("the joystick is not on the screen");
+    if (!CanPress("InteractButton")) {
+        if (drive == RobotDriver::Drive::Arrived) watch_.Blocked(fmt::format("at the {}, but nothing is offered", name));
+        return false;
+    }
+    driver_.Release();
+    return Press("InteractButton");
+}
+
+}  // namespace bot
