@@ -121,8 +121,8 @@ bool PlayerBot::Press(std::string_view nameOrLabel) {
 }
 
 std::string PlayerBot::StoppedLine() const {
-    return fmt::format("autoplay stopped at {} s of game time: {} of {} missions done, on {}", std::lround(Now()),
-                       missionsDone(), MissionChain::kCount, watch_.task());
+    return fmt::format("autoplay stopped at {} s of game time: {} of {} missions done, on {}", std::lround(Now()), missionsDone(),
+                       MissionChain::kCount, watch_.task());
 }
 
 PlayerBot::Outcome PlayerBot::Step() {
@@ -168,8 +168,8 @@ bool PlayerBot::PassScreens() {
     if (Now() < waitUntil_) return true;
     if (Shows(kLastMissionDone) && current_ == &MissionChain::Last()) {
         NoteDone(std::string(current_->title));
-        endLine_ = fmt::format("autoplay finished: {} of {} missions in {} s of game time", missionsDone(),
-                               MissionChain::kCount, std::lround(Now()));
+        endLine_ = fmt::format("autoplay finished: {} of {} missions in {} s of game time", missionsDone(), MissionChain::kCount,
+                               std::lround(Now()));
         out_(endLine_);
         phase_ = Phase::Finish;
         return true;
@@ -263,8 +263,7 @@ void PlayerBot::ChooseMission() {
 void PlayerBot::NoteDone(const std::string& title) {
     if (!done_.insert(title).second) return;
     const ChainMission* mission = MissionChain::ByTitle(title);
-    out_(fmt::format("mission {}/{} done: {} at {} s", missionsDone(), MissionChain::kCount, mission->name,
-                     std::lround(Now())));
+    out_(fmt::format("mission {}/{} done: {} at {} s", missionsDone(), MissionChain::kCount, mission->name, std::lround(Now())));
     Progress(std::string(mission->name) + " done");
 }
 
@@ -369,8 +368,8 @@ bool PlayerBot::ReadNeeds() {
     needsMet_ = true;
     for (const std::string& text : Texts()) {
         int have = 0, need = 0;
-        if (std::sscanf(text.c_str(), "%d/%d", &have, &need) == 2 && text.find('/') != std::string::npos &&
-            text != BagText() && have < need)
+        if (std::sscanf(text.c_str(), "%d/%d", &have, &need) == 2 && text.find('/') != std::string::npos && text != BagText() &&
+            have < need)
             needsMet_ = false;
     }
     return true;

@@ -83,9 +83,8 @@ std::vector<engine::Vector3> ScreenReader::AllSeenAt(std::string_view name) cons
     }
     if (const engine::GameObject* robot = Robot()) {
         const engine::Vector3 from = robot->transform().position();
-        std::sort(seen.begin(), seen.end(), [from](engine::Vector3 a, engine::Vector3 b) {
-            return (a - from).Magnitude() < (b - from).Magnitude();
-        });
+        std::sort(seen.begin(), seen.end(),
+                  [from](engine::Vector3 a, engine::Vector3 b) { return (a - from).Magnitude() < (b - from).Magnitude(); });
     }
     return seen;
 }

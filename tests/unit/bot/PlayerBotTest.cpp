@@ -27,7 +27,8 @@ TEST_F(PlayerBotOnPlanet, PlantsTheFlagFromTheMissionsWindowAndSaysSo) {
 TEST_F(PlayerBotOnPlanet, GivesTheStuckLineWhenNothingMovesForTheLimit) {
     std::vector<std::string> lines;
     // A limit shorter than the first tap: the bot gives up before it can do anything.
-    bot::PlayerBot player(game->world(), touch, [&lines](const std::string& line) { lines.push_back(line); }, 0.2);
+    bot::PlayerBot player(
+        game->world(), touch, [&lines](const std::string& line) { lines.push_back(line); }, 0.2);
     bot::PlayerBot::Outcome outcome = bot::PlayerBot::Outcome::Playing;
     for (int frame = 0; frame < 120 && outcome == bot::PlayerBot::Outcome::Playing; ++frame) {
         outcome = player.Step();
