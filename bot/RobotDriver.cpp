@@ -22,6 +22,7 @@ constexpr float kFullTurnDegrees = 30;
 // it drags at most, so that it stays inside the area.
 constexpr float kEdgeMargin = 0.08f;
 constexpr float kLongestDrag = 0.8f;
+constexpr float kTurnRowFromBottom = 0.88f;
 // How far the stick finger pushes: the mover takes about a hundred HUD units as full speed,
 // and a push past the rim counts as full, so the driver pushes a little past it.
 constexpr float kFullPushPixels = 140;
@@ -122,7 +123,10 @@ void RobotDriver::Turn(const engine::GameObject& area, float amount) {
         return;
     }
     turnRight_ = right;
-    const float y = r.y + r.height / 2;
+    // The interact button and the yes/no buttons stand over the lower part of the turning area, and
+    // a finger that slides onto another control leaves the area and stops turning: drag along its
+    // upper band.
+    const float y = r.y + r.height * kTurnRowFromBottom;
     const engine::Vector2 pressAt{right ? r.x + kEdgeMargin * r.width : r.x + (1 - kEdgeMargin) * r.width, y};
     Hold(turn_, pressAt, {amount * kLongestDrag * r.width, 0});
 }
