@@ -152,9 +152,11 @@ void GameManager::SetBattery(const Inventory::Item& battery) {
 
 Gameplay::PlayerManager* GameManager::GetCurrentPlayer() {
     if (!currentPlayer_) {
-        engine::Debug::LogWarning("Player Null??" "?!!!!");  // split so that no ??! is read as a trigraph
+        // Callers ask every frame until the avatars exist: one warning for each spell without one.
+        if (!warnedPlayerMissing_) engine::Debug::LogWarning("Player Null??" "?!!!!");  // split: no ??! trigraph
         currentPlayer_ = engine::World::Current().FindObjectOfType<Gameplay::PlayerManager>();
     }
+    warnedPlayerMissing_ = !currentPlayer_;
     return currentPlayer_.Get();
 }
 
