@@ -1,6 +1,8 @@
 // The ground a terrain Renderable draws, as characters stand on it.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/graphics/Renderable.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/TerrainSurface.h"
@@ -33,7 +35,7 @@ TEST_F(Terrain, TheGroundIsTheDrawnMeshPlacedAndStretchedAsTheRenderable) {
     const float cell = 100.0f / TerrainSurface::kCells;
     const auto corner = [&](int i, int j) { return -2 + 20 * TerrainSurface::CornerHeight(i, j, 7); };
     const auto at = [&](float i, float j) { return Vector3{10 - 50 + i * cell, 100, 5 - 50 + j * cell}; };
-    for (const auto [i, j] : {std::pair{45, 8}, std::pair{10, 40}, std::pair{28, 28}, std::pair{50, 50}}) {
+    for (const auto& [i, j] : {std::pair{45, 8}, std::pair{10, 40}, std::pair{28, 28}, std::pair{50, 50}}) {
         EXPECT_NEAR(*terrain->GroundHeight(at(float(i), float(j))), corner(i, j), 1e-3f) << i << "," << j;
         // The middle of a cell's diagonal is halfway between the two corners it joins.
         const bool firstCut = TerrainSurface::CutsFromFirstCorner(i, j);
