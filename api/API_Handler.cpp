@@ -157,6 +157,11 @@ void API_Handler::Send(bool post, std::string_view path, const engine::Json& bod
                        std::function<void(const Exchange&)> judge, NotSentCallback notSent) {
     std::string json = post ? engine::JsonText::Dump(body) : std::string();
     std::string logged = post ? LoggedForm(body, json) : std::string();
+    SendText(post, path, std::move(json), std::move(logged), std::move(judge), std::move(notSent));
+}
+
+void API_Handler::SendText(bool post, std::string_view path, std::string json, std::string logged,
+                           std::function<void(const Exchange&)> judge, NotSentCallback notSent) {
     NotSentCallback ifNotStarted = notSent;
     if (StartRoutine(SendRoutine(post, std::string(path), std::move(json), std::move(logged), std::move(judge),
                                  std::move(notSent))))
@@ -169,7 +174,7 @@ engine::Routine API_Handler::SendRoutine(bool post, std::string path, std::strin
                                          std::function<void(const Exchange&)> judge, NotSentCallback notSent) {
     const std::string device = engine::DeviceId::Get();
     if (post)
-        engine::Debug::Logf("POST {} | device: {} | json: {}", path, device, loggedJson);
+        engine::Debug::Logf("POST {} | device: {} | json: {}", path, device, loggedJson.empty() ? json : loggedJson);
     else
         engine::Debug::Logf("GET {} | device: {}", path, device);
     if (!gameApiUrlUpdated) {
@@ -468,7 +473,13 @@ void API_Handler::OnLogActionDone(const ValueOrError<LogActionResponse>& result,
 }
 
 void API_Handler::LogActionBulk(const LogBulkRequest& request, DoneCallback<LogBulkResponse> onDone) {
-    PostRequest<LogBulkRequest, LogBulkResponse>(request, logBulkAction, std::move(onDone));
+    LogActionBulk(engine::ToJsonText(request), std::move(onDone));
+}
+
+void API_Handler::LogActionBulk(std::string bodyText, DoneCallback<LogBulkResponse> onDone) {
+    // A bulk body holds no password: it is logged as it is sent, without a copy of its own.
+    SendText(true, logBulkAction, std::move(bodyText), {}, Typed<LogBulkResponse>(onDone),
+             NotSent<LogBulkResponse>(onDone));
 }
 
 std::vector<LogBulkEntry> API_Handler::QueuedActions() const {

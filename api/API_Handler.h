@@ -167,6 +167,9 @@ public:
     void OnLogActionDone(const ValueOrError<LogActionResponse>& result, const LogActionRequest& request);
     // POST "action/logBulk" (the queue's resend).
     void LogActionBulk(const LogBulkRequest& request, DoneCallback<LogBulkResponse> onDone);
+    // The same with the body already written (the queue keeps each entry's text, so that choosing
+    // a bulk builds no tree): {"logs":[...]}, as ToJsonText of a LogBulkRequest.
+    void LogActionBulk(std::string bodyText, DoneCallback<LogBulkResponse> onDone);
 
     // The queued actions, oldest first (empty without a queue).
     std::vector<LogBulkEntry> QueuedActions() const;
@@ -175,7 +178,7 @@ public:
     // One finished exchange, as the judging sees it.
     struct Exchange {
         std::string path;
-        std::string loggedJson;  // the body as logged (passwords hidden); empty for GET
+        std::string loggedJson;  // the body as logged (passwords hidden); empty for GET and bulks
         std::string time;        // the "Time" header sent
         engine::HttpResponse response;
         bool done = false;
@@ -262,6 +265,10 @@ private:
     // nothing) it calls notSent with the reason, so that no caller is left waiting for good.
     void Send(bool post, std::string_view path, const engine::Json& body, std::function<void(const Exchange&)> judge,
               NotSentCallback notSent);
+    // Send with the body's text and its logged form given (a GET has neither; an empty logged
+    // form logs the body itself).
+    void SendText(bool post, std::string_view path, std::string json, std::string logged,
+                  std::function<void(const Exchange&)> judge, NotSentCallback notSent);
     engine::Routine SendRoutine(bool post, std::string path, std::string json, std::string loggedJson,
                                 std::function<void(const Exchange&)> judge, NotSentCallback notSent);
     static std::shared_ptr<Exchange> Begin(engine::HttpTransport& http, bool post, const std::string& address,

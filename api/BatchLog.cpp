@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string_view>
 
 #include "api/API_Handler.h"
-#include "api/LogBulkRequest.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/Json.h"
 #include "engine/log/Debug.h"
@@ -17,22 +17,9 @@ namespace Api {
 namespace {
 
 // {"logs":[ ... ]}
-constexpr std::size_t kBulkFrameBytes = 11;
-// {"time":"","type":"","data":""} and the comma before it.
-constexpr std::size_t kEntryFrameBytes = 32;
-
-std::size_t EscapedBytes(const std::string& text) {
-    std::size_t bytes = 0;
-    for (unsigned char c : text) {
-        if (c == '"' || c == '\\' || c == '\b' || c == '\f' || c == '\n' || c == '\r' || c == '\t')
-            bytes += 2;
-        else if (c < 0x20)
-            bytes += 6;  // \u00XX
-        else
-            bytes += 1;
-    }
-    return bytes;
-}
+constexpr std::string_view kBulkOpening = R"({"logs":[)";
+constexpr std::string_view kBulkClosing = "]}";
+constexpr std::size_t kBulkFrameBytes = kBulkOpening.size() + kBulkClosing.size();
 
 // Seconds as the log lines write them: never negative, a plain decimal number ("50", "49.5").
 std::string Seconds(double seconds) { return fmt::format("{}", static_cast<float>(std::max(seconds, 0.0))); }
@@ -45,8 +32,9 @@ double BatchLog::ElapsedPersistTime() const { return engine::Time::time() - last
 double BatchLog::RemainingPersistenceTime() const { return persistFrequency - ElapsedPersistTime(); }
 std::filesystem::path BatchLog::SaveFilePath() const { return engine::DataFolder::Path() / saveFileName; }
 
-std::size_t BatchLog::BulkBytes(const LogBulkEntry& entry) {
-    return kEntryFrameBytes + EscapedBytes(entry.time) + EscapedBytes(entry.type) + EscapedBytes(entry.data);
+const std::string& BatchLog::EntryText(LogQueueItem& item) {
+    if (item.entryText.empty()) item.entryText = engine::ToJsonText(item.entry);
+    return item.entryText;
 }
 
 void BatchLog::Start() {
@@ -54,15 +42,15 @@ void BatchLog::Start() {
 }
 
 void BatchLog::AddEntry(const LogActionRequest& logRequest, const std::string& time) {
-    LogBulkEntry entry{time, logRequest.type, logRequest.data};
-    if (kBulkFrameBytes + BulkBytes(entry) > kMaxBulkBodyBytes) {
+    LogQueueItem item{{time, logRequest.type, logRequest.data}, BulkEntryState::Queued};
+    if (kBulkFrameBytes + EntryText(item).size() > kMaxBulkBodyBytes) {
         engine::Debug::LogErrorf("Log {} failed and is too large ({} bytes) for a bulk request; it is not queued",
-                                 logRequest.type, BulkBytes(entry));
+                                 logRequest.type, item.entryText.size());
         return;
     }
     engine::Debug::Logf("Log {} failed. Adding to bulk queue. Will be sent in {}s", logRequest.type,
                         Seconds(RemainingSendTime()));
-    queue.push_back({std::move(entry), BulkEntryState::Queued});
+    queue.push_back(std::move(item));
     persistentIsOutdated = true;
 }
 
@@ -71,6 +59,7 @@ bool BatchLog::HasQueued() const {
 }
 
 void BatchLog::Update() {
+    writer_.Poll();
     if (!isSending && RemainingSendTime() <= 0 && HasQueued()) SendBulk();
     if (persistentIsOutdated && !isSending && RemainingPersistenceTime() <= 0) PersistQueue();
 }
@@ -78,16 +67,22 @@ void BatchLog::Update() {
 void BatchLog::SendBulk() {
     if (isSending) return;
     engine::Debug::Log("Sending queued logs in bulk");
-    LogBulkRequest request;
-    std::size_t bytes = kBulkFrameBytes;
+    std::string body;
+    body.reserve(bulkLimitBytes_);
+    body += kBulkOpening;
+    bool empty = true;
     for (auto& item : queue) {
         if (item.state != BulkEntryState::Queued) continue;
-        bytes += BulkBytes(item.entry);
+        const std::string& text = EntryText(item);
         // The oldest go first; the rest wait for the next send, keeping their order.
-        if (bytes > bulkLimitBytes_ && !request.logs.empty()) break;
-        request.logs.push_back(item.entry);
+        if (!empty && body.size() + 1 + text.size() + kBulkClosing.size() > bulkLimitBytes_) break;
+        if (!empty) body += ',';
+        body += text;
+        empty = false;
         item.state = BulkEntryState::InFlight;
+        inFlightEnd_ = static_cast<std::size_t>(&item - queue.data()) + 1;
     }
+    body += kBulkClosing;
     lastSendTime = engine::Time::time();
     isSending = true;
     persistentIsOutdated = true;
@@ -98,21 +93,27 @@ void BatchLog::SendBulk() {
         return;
     }
     engine::Ref<BatchLog> self(this);
-    api->LogActionBulk(request, [self](const ValueOrError<LogBulkResponse>& result) {
+    api->LogActionBulk(std::move(body), [self](const ValueOrError<LogBulkResponse>& result) {
         if (self) self->OnDone(result);
     });
 }
 
 void BatchLog::OnDone(const ValueOrError<LogBulkResponse>& result) {
+    // Only the items up to the last one the bulk took can be in flight; the rest of a long queue
+    // is not walked.
+    const auto inFlightEnd = queue.begin() + static_cast<std::ptrdiff_t>(std::min(inFlightEnd_, queue.size()));
+    inFlightEnd_ = 0;
     if (result.UwrResult == RequestResult::Success) {
         engine::Debug::Log("Bulk logs sent");
-        std::erase_if(queue, [](const LogQueueItem& i) { return i.state == BulkEntryState::InFlight; });
+        queue.erase(std::remove_if(queue.begin(), inFlightEnd,
+                                   [](const LogQueueItem& i) { return i.state == BulkEntryState::InFlight; }),
+                    inFlightEnd);
         bulkLimitBytes_ = std::min(kMaxBulkBodyBytes, bulkLimitBytes_ * 2);
     } else {
         bulkLimitBytes_ = std::max<std::size_t>(1, bulkLimitBytes_ / 2);
         engine::Debug::Logf("Bulk logs failed, will send again in {}s", Seconds(RemainingSendTime()));
-        for (auto& item : queue)
-            if (item.state == BulkEntryState::InFlight) item.state = BulkEntryState::Queued;
+        for (auto item = queue.begin(); item != inFlightEnd; ++item)
+            if (item->state == BulkEntryState::InFlight) item->state = BulkEntryState::Queued;
     }
     isSending = false;
     persistentIsOutdated = true;
@@ -124,9 +125,41 @@ void BatchLog::PersistQueue() {
     if (!persistentIsOutdated) return;
     engine::Debug::Log("Writing persistent log queue");
     lastPersistTime = engine::Time::time();
-    // A failed write (logged by the data folder) is tried again at the next chance.
-    persistentIsOutdated = !engine::DataFolder::WriteAllText(saveFileName, engine::ToJsonText(queue), kMaxQueueFileBytes);
+    persistentIsOutdated = false;
+    const auto path = engine::DataFolder::PathOf(saveFileName);
+    if (!path) {
+        persistentIsOutdated = true;
+        return;
+    }
+    // The callback runs in this queue's own Update or FlushQueueFile, never after it is gone.
+    writer_.Write(*path, QueueFileText(), kMaxQueueFileBytes, [this](bool written) {
+        // A failed write (logged by the writer) is tried again at the next chance.
+        if (!written) persistentIsOutdated = true;
+    });
 }
+
+// [{"entry":{...},"state":0},...], as ToJsonText of the queue.
+std::string BatchLog::QueueFileText() {
+    constexpr std::string_view kItemOpening = R"({"entry":)";
+    constexpr std::string_view kStateKey = R"(,"state":)";
+    std::size_t bytes = 2;
+    for (auto& item : queue) bytes += kItemOpening.size() + EntryText(item).size() + kStateKey.size() + 3;
+    std::string text = writer_.TakeSpareText();
+    text.reserve(bytes);
+    text += '[';
+    for (const auto& item : queue) {
+        if (text.size() > 1) text += ',';
+        text += kItemOpening;
+        text += item.entryText;
+        text += kStateKey;
+        text += static_cast<char>('0' + static_cast<int>(item.state));
+        text += '}';
+    }
+    text += ']';
+    return text;
+}
+
+void BatchLog::FlushQueueFile() { writer_.Flush(); }
 
 void BatchLog::LoadPersistedQueue() {
     loaded_ = true;
@@ -151,6 +184,7 @@ void BatchLog::LoadPersistedQueue() {
         }
         // Nothing is in flight at start: an item the last run was sending goes out again.
         item.state = BulkEntryState::Queued;
+        EntryText(item);
         loaded.push_back(std::move(item));
     }
     if (unreadable > 0) {
@@ -164,6 +198,14 @@ void BatchLog::LoadPersistedQueue() {
     queue = std::move(loaded);
 }
 
-void BatchLog::OnApplicationQuit() { PersistQueue(); }
+void BatchLog::OnApplicationQuit() {
+    PersistQueue();
+    FlushQueueFile();
+    // A write that was under way and failed: the queue is written once more before the app goes.
+    if (persistentIsOutdated) {
+        PersistQueue();
+        FlushQueueFile();
+    }
+}
 
 }  // namespace Api

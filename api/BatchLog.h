@@ -13,6 +13,13 @@
 // in that first frame. A file that does not read, or some of whose items do not, is kept aside as
 // a copy (engine::DataFolder::KeepAside) before it is written again.
 //
+// Neither choosing a bulk nor writing the file holds up the frame: each item keeps its entry's
+// JSON text (made when it is queued or read), so a bulk body and the file's text are put
+// together from those texts without building a tree; the file is written by a thread of its
+// own (engine::BackgroundWriter), which the queue hands a snapshot of that text. A snapshot
+// never overwrites a later one, a failed write is logged and tried again at the next chance, and
+// at quit the queue waits for its last write (FlushQueueFile).
+//
 // A bulk request carries as many of the oldest Queued items as fit in kMaxBulkBodyBytes, since
 // the service refuses larger bodies: a long queue drains over several sends instead of being
 // refused whole for ever. An action too large to fit alone is never queued (logged as an error).
@@ -29,6 +36,7 @@
 #include "api/LogQueueItem.h"
 #include "api/ValueOrError.h"
 #include "engine/runtime/Behaviour.h"
+#include "engine/storage/BackgroundWriter.h"
 
 namespace Api {
 
@@ -63,19 +71,24 @@ public:
     // Reads the file into the queue: its items first, then any queued since this run started.
     // Runs once, before the first frame (or before the first write, if that comes sooner).
     void LoadPersistedQueue();
+    // Waits until the queue file holds the last snapshot handed to the writer.
+    void FlushQueueFile();
 
     void Start() override;
     void Update() override;
     void OnApplicationQuit() override;
 
-    // The size of an entry in a bulk body (an upper bound for valid UTF-8 text).
-    static std::size_t BulkBytes(const LogBulkEntry& entry);
-
 private:
     bool HasQueued() const;
+    // The item's entry text, made at the first need (items put in the queue from outside).
+    static const std::string& EntryText(LogQueueItem& item);
+    std::string QueueFileText();
 
     bool loaded_ = false;
     std::size_t bulkLimitBytes_ = kMaxBulkBodyBytes;
+    std::size_t inFlightEnd_ = 0;  // one past the last item of the bulk under way
+    // Last, so that it is the first to go: its thread finishes the write under way.
+    engine::BackgroundWriter writer_;
 };
 
 }  // namespace Api

@@ -20,7 +20,7 @@ set(ENGINE_LAYERS
   "video:runtime,data"
 )
 set(ENGINE_EXTERNAL_log fmt::fmt)
-set(ENGINE_EXTERNAL_storage nlohmann_json::nlohmann_json)
+set(ENGINE_EXTERNAL_storage nlohmann_json::nlohmann_json Threads::Threads)
 set(ENGINE_EXTERNAL_data nlohmann_json::nlohmann_json)
 set(ENGINE_EXTERNAL_services PkgConfig::SODIUM)
 set(ENGINE_EXTERNAL_net CURL::libcurl PkgConfig::ENET nlohmann_json::nlohmann_json)

@@ -20,6 +20,7 @@
 #include "missions/PointsManager.h"
 #include "missions/QuestSO.h"
 #include "missions/QuestsManager.h"
+#include "multiplayer/OnlineLevelManager.h"
 #include "ui/hud/CanvasManager.h"
 
 MARVOLT_COMPONENT(Managers::GameManager)
@@ -154,7 +155,11 @@ Gameplay::PlayerManager* GameManager::GetCurrentPlayer() {
     if (!currentPlayer_) {
         // Callers ask every frame until the avatars exist: one warning for each spell without one.
         if (!warnedPlayerMissing_) engine::Debug::LogWarning("Player Null??" "?!!!!");  // split: no ??! trigraph
-        currentPlayer_ = engine::World::Current().FindObjectOfType<Gameplay::PlayerManager>();
+        // In an online level the local avatar is the level's own player, not any robot found.
+        if (Managers::OnlineLevelManager* online = Managers::OnlineLevelManager::ins.Get())
+            currentPlayer_ = online->GetMyPlayer();
+        else
+            currentPlayer_ = engine::World::Current().FindObjectOfType<Gameplay::PlayerManager>();
     }
     warnedPlayerMissing_ = !currentPlayer_;
     return currentPlayer_.Get();

@@ -16,6 +16,7 @@
 #include "frontend/audio/SdlAudioOutput.h"
 #include "frontend/input/SdlInput.h"
 #include "frontend/render/FrameRenderer.h"
+#include "frontend/services/SdlClipboard.h"
 #include "frontend/window/FramePacer.h"
 #include "frontend/window/GameWindow.h"
 
@@ -29,9 +30,11 @@ public:
           audio_(engine::Resources::Root()), mixer_(world_, audio_) {
         engine::InputSystem::Of(world_).SetProvider(&input_);
         world_.AddModule(&renderer_);
+        engine::Clipboard::SetCurrent(&clipboard_);
     }
     ~WindowLoop() {
         host_.Shutdown();
+        engine::Clipboard::SetCurrent(nullptr);
         world_.RemoveModule(&renderer_);
         engine::InputSystem::Of(world_).SetProvider(nullptr);
     }
@@ -86,6 +89,7 @@ private:
     SdlInput input_;
     SdlAudioOutput audio_;
     engine::AudioMixer mixer_;
+    SdlClipboard clipboard_;
     FramePacer pacer_ = FramePacer::Real();
     bool quit_ = false;
 };

@@ -1,4 +1,6 @@
 #include "gameplay/PlayerMover.h"
+#include "multiplayer/OnlineLevelManager.h"
+#include "multiplayer/levels/TwoPlayerPhysicsPlayer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -121,7 +123,11 @@ void PlayerMover::Move(float speedMulX, float speedMulY) {
     float y = speedMulY;
     if (y < 0) y *= 0.5f;  // backwards at half speed
     if (Managers::AudioManager::instance) Managers::AudioManager::instance->WalkSpeed(y);
-    if (isCarryingBox) return;  // the shared box of the online level moves the robot
+    if (isCarryingBox) {
+        // Carrying the online level's box with the partner: sideways only.
+        if (auto* carrier = GetComponent<TwoPlayerPhysicsPlayer>()) carrier->UpdateMoving({speedMulX, 0, speedMulY});
+        return;
+    }
     const engine::Vector3 facing = body() ? body()->forward() : transform().forward();
     Walk(facing * (y * speed * engine::Time::deltaTime()));
 }
@@ -254,8 +260,9 @@ void PlayerMover::ConsumingOther(float en, float max) {
 }
 
 void PlayerMover::OtherEnergyDepleted() {
-    // The online level fails for both players; its flow handles the rest.
+    // The online level fails for both players.
     engine::Debug::Log("The other player's battery is empty");
+    if (Managers::OnlineLevelManager* level = Managers::OnlineLevelManager::ins.Get()) level->EnergyDepleted();
 }
 
 void PlayerMover::LateUpdate() {

@@ -17,6 +17,7 @@
 #include "engine/services/RandomSource.h"
 #include "engine/services/UtcClock.h"
 #include "multiplayer/RoomServiceSettings.h"
+#include "ui/hud/CanvasManager.h"
 
 MARVOLT_COMPONENT(Managers::MultiPlayerManager)
 
@@ -209,12 +210,9 @@ void MultiPlayerManager::JoinPublicRoom() {
 void MultiPlayerManager::OnJoinedRoom() {
     const std::string& name = Client().Room()->Name();
     Debug::Logf("OnJoinedRoom {}", name);
-    AdoptRoomLevel();
     OnJoinRoomCallback.Invoke(true, name);
 }
 
-// A room joined by its invite code may play another level than the one picked on this
-// screen: the room's level is the one played, so it is the one the logs and windows name.
 void MultiPlayerManager::AdoptRoomLevel() {
     const int level = RoomLevel(0);
     if (level == 0 || (OnlineQuest && static_cast<int>(OnlineQuest->OnlineID) == level)) return;
@@ -279,7 +277,19 @@ void MultiPlayerManager::OnSceneLoaded(engine::Scene& scene) {
     if (scene.name() != MultiplayerScene) return LeaveRoom();
     const engine::ClientRoom* room = Client().Room();
     Debug::Logf("PlayerCount {}", room ? room->PlayerCount() : 0);
-    if (room && room->PlayerCount() == 2) LogStartOnlineLevel();
+    if (!room || room->PlayerCount() != 2) return;
+    ShowPlayerNames(*room);
+    LogStartOnlineLevel();
+}
+
+// The online HUD names both robots' players.
+void MultiPlayerManager::ShowPlayerNames(const engine::ClientRoom& room) {
+    CanvasManager* hud = CanvasManager::instance.Get();
+    if (!hud) return;
+    for (const engine::RoomPlayer& player : room.Players()) {
+        engine::Text* label = player.actor == room.LocalActor() ? hud->playerName.Get() : hud->playerNameOther.Get();
+        if (label) label->text = player.nickname;
+    }
 }
 
 void MultiPlayerManager::LogStartOnlineLevel() {

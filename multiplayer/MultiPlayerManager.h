@@ -33,6 +33,7 @@
 #include "missions/OnlineQuestSo.h"
 
 namespace engine {
+class ClientRoom;
 class GameObject;
 class NetworkSession;
 class RoomClient;
@@ -105,6 +106,10 @@ public:
     std::string CurrentRoomIdentifier() const;
     // The room's "Level" (the OnlineID), or `otherwise` when it has none.
     int RoomLevel(int otherwise = 1) const;
+    // Makes the current room's level the chosen one (OnlineQuest). A room joined by its
+    // invite code may play another level than the one picked; the lobby takes the room's
+    // level over only once the player may play it, so joining alone never changes the pick.
+    void AdoptRoomLevel();
 
     engine::NetworkSession& Session() const;
     engine::RoomClient& Client() const;
@@ -126,13 +131,13 @@ private:
     bool IsTheInstance() const { return instance.Get() == this; }
     void OnSceneLoaded(engine::Scene& scene);
     void LogStartOnlineLevel();
+    void ShowPlayerNames(const engine::ClientRoom& room);
     // The "Level" of a room this client creates or looks for; false (and the attempt told
     // failed) when no level was chosen.
     bool ChosenLevel(int& onlineID);
     // Sends the create or join; when it cannot be sent the attempt is told failed at once.
     void Attempt(bool sent, std::string_view what);
     void ShowConnecting(bool show);
-    void AdoptRoomLevel();
 
     engine::NetworkSession* session_ = nullptr;
 };

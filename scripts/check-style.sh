@@ -26,9 +26,12 @@ failed=0
 pending=.clang-format-pending
 mapfile -t cpp < <(git ls-files '*.cpp' '*.h' | grep -vxF -f <(grep -v '^#' "$pending" 2>/dev/null || true))
 echo "check-style: clang-format on ${#cpp[@]} files ($(grep -vc '^#' "$pending" 2>/dev/null || echo 0) still pending)"
-# One name a line per file that clang-format would change (whole lines, so parallel runs do not mix).
+# One name a line per file that clang-format would change (or cannot check). Fifty files to a
+# run, since starting clang-format costs more than checking a file; only a run that finds
+# something checks its files one by one, to name them.
 mapfile -t unformatted < <(printf '%s\0' "${cpp[@]}" |
-  xargs -0 -r -P "$jobs" -I{} sh -c 'clang-format --dry-run -Werror "$1" >/dev/null 2>&1 || echo "$1"' _ {} | sort)
+  xargs -0 -r -n 50 -P "$jobs" sh -c 'clang-format --dry-run -Werror "$@" >/dev/null 2>&1 && exit 0
+    for f; do clang-format --dry-run -Werror "$f" >/dev/null 2>&1 || echo "$f"; done' _ | sort)
 if [ ${#unformatted[@]} -gt 0 ]; then
   printf '  not formatted: %s\n' "${unformatted[@]}"
   echo "check-style: ${#unformatted[@]} files differ from .clang-format (clang-format -i FILE fixes one)"
@@ -39,19 +42,19 @@ fi
 # Texts of others (font licences) and test inputs stay as they are, as .editorconfig says.
 mapfile -t text < <(git ls-files | grep -E '\.(cpp|h|cmake|txt|sh|json|md|yml|yaml|glsl|frag|vert)$|^\.ci/run$|^\.clang-|^\.editorconfig$' |
   grep -vE '^(assets/fonts|tests/data)/')
-bad_text=0
-for f in "${text[@]}"; do
-  [ -f "$f" ] && [ -s "$f" ] || continue
-  problem=""
-  if grep -q $'\r' "$f"; then problem="carriage return"
-  elif [[ "$f" != *.md ]] && grep -qE '[[:blank:]]$' "$f"; then problem="trailing blank"
-  elif [ -n "$(tail -c 1 "$f")" ]; then problem="no final newline"
-  fi
-  if [ -n "$problem" ]; then
-    echo "  $f: $problem"
-    bad_text=$((bad_text + 1))
-  fi
-done
+# One pass over all of them (a few processes per file made this step take minutes).
+mapfile -t bad_lines < <(perl -e '
+  for my $f (@ARGV) {
+    next unless -f $f && -s $f;
+    open(my $h, "<:raw", $f) or next;
+    my $t = do { local $/; <$h> };
+    my $problem = $t =~ /\r/ ? "carriage return"
+                : ($f !~ /\.md$/ && $t =~ /[ \t]$/m) ? "trailing blank"
+                : substr($t, -1) ne "\n" ? "no final newline" : "";
+    print "  $f: $problem\n" if $problem;
+  }' "${text[@]}")
+bad_text=${#bad_lines[@]}
+[ $bad_text -eq 0 ] || printf '%s\n' "${bad_lines[@]}"
 if [ $bad_text -gt 0 ]; then
   echo "check-style: $bad_text text files break .editorconfig"
   failed=1

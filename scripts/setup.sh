@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ clang pkg-config git
+  cmake ninja-build g++ clang lld pkg-config git
   nlohmann-json3-dev libcurl4-openssl-dev ca-certificates
   libsqlite3-dev sqlite3 libpq-dev postgresql
   libboost-dev libenet-dev libsodium-dev libfmt-dev

@@ -8,7 +8,7 @@ namespace engine {
 
 class StateWriter {
 public:
-    void Write(NetValue value) { values_.push_back(std::move(value)); }
+    void Write(const NetValue& value) { values_.push_back(value); }
     const std::vector<NetValue>& Values() const { return values_; }
     void Clear() { values_.clear(); }
 

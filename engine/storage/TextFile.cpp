@@ -99,11 +99,10 @@ bool OldEnough(int fd) {
     return std::chrono::system_clock::now() - modified >= kYoungestAbandoned;
 }
 
-bool WriteFailed(const std::filesystem::path& path, const char* step, int error, const std::string& tempPath) {
+std::string WriteFailed(const std::filesystem::path& path, const char* step, int error, const std::string& tempPath) {
     if (!tempPath.empty()) ::unlink(tempPath.c_str());
-    Debug::LogErrorf("Could not write {}: {} failed ({}); the previous file is kept", path.string(), step,
-                     ErrorText(error));
-    return false;
+    return fmt::format("Could not write {}: {} failed ({}); the previous file is kept", path.string(), step,
+                       ErrorText(error));
 }
 
 }  // namespace
@@ -156,11 +155,17 @@ std::optional<std::string> TextFile::Read(const std::filesystem::path& path, std
 }
 
 bool TextFile::WriteAtomic(const std::filesystem::path& path, std::string_view text, std::size_t maxBytes) {
+    const auto error = WriteAtomicOrError(path, text, maxBytes);
+    if (error) Debug::LogError(*error);
+    return !error;
+}
+
+std::optional<std::string> TextFile::WriteAtomicOrError(const std::filesystem::path& path, std::string_view text,
+                                                        std::size_t maxBytes) {
     if (text.size() > maxBytes) {
-        Debug::LogErrorf("Refused to write {}: {} bytes is more than the limit of {} bytes it is read with; the "
-                         "previous file is kept",
-                         path.string(), text.size(), maxBytes);
-        return false;
+        return fmt::format("Refused to write {}: {} bytes is more than the limit of {} bytes it is read with; the "
+                           "previous file is kept",
+                           path.string(), text.size(), maxBytes);
     }
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
     std::error_code ec;
@@ -179,7 +184,7 @@ bool TextFile::WriteAtomic(const std::filesystem::path& path, std::string_view t
     if (::rename(tempPath.c_str(), path.c_str()) != 0) return WriteFailed(path, "replacing the file", errno, tempPath);
     temp.Close();
     SyncFolder(folder);
-    return true;
+    return std::nullopt;
 }
 
 int TextFile::RemoveAbandonedTemporaries(const std::filesystem::path& folder) {

@@ -26,6 +26,10 @@ public:
     // that nothing is written that would not be read back.
     static bool WriteAtomic(const std::filesystem::path& path, std::string_view text,
                             std::size_t maxBytes = kDefaultMaxBytes);
+    // The same without logging, for writers on a thread other than the log's: none on success,
+    // else the line WriteAtomic would have logged.
+    static std::optional<std::string> WriteAtomicOrError(const std::filesystem::path& path, std::string_view text,
+                                                         std::size_t maxBytes = kDefaultMaxBytes);
     // Removes the temporary files that writes in the folder cut off by a crash or a kill left
     // behind (".NAME.tmp-XXXXXX"). A write still under way holds a lock on its temporary file and
     // is left alone. Gives how many were removed.

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include <fmt/format.h>
+
 #include "audio/AudioManager.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/runtime/GameObject.h"
@@ -52,7 +54,7 @@ void ItemCell::SetView(InventorySlot& slot, InterfaceType type) {
         SetText(btnText, Localized("upgrade_buy"));
         SetText(amount, price);
     } else {
-        SetText(amount, "x" + GroupedNumber(slot.amount));
+        SetText(amount, fmt::format("x{}", GroupedNumber(slot.amount)));
     }
 }
 

@@ -2,12 +2,14 @@
 // as a long offline session leaves it. Also the cost of choosing what one bulk request carries.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
 #include "api/API_Handler.h"
 #include "api/BatchLog.h"
 #include "engine/log/Debug.h"
 #include "engine/runtime/World.h"
+#include "engine/services/DeviceId.h"
 #include "engine/storage/DataFolder.h"
 #include "support/TempFolder.h"
 
@@ -15,7 +17,8 @@ namespace {
 
 constexpr int kEntries = 100'000;
 
-// A queue as the game fills it: record texts (escaped quotes), maps, empty data, an Arabic choice.
+// A queue as the game fills it (through AddEntry): record texts (escaped quotes), maps, empty
+// data, an Arabic choice. All Queued, as they are whenever no bulk is under way.
 void FillQueue(Api::BatchLog& queue) {
     queue.queue.clear();
     queue.queue.reserve(kEntries);
@@ -23,8 +26,7 @@ void FillQueue(Api::BatchLog& queue) {
     const std::string feeling = R"x({"Choice" : "سعيد","Time(seconds)" : "12.5"})x";
     for (int i = 0; i < kEntries; ++i) {
         const std::string& data = i % 3 == 0 ? record : i % 3 == 1 ? feeling : std::string("{}");
-        queue.queue.push_back({{std::to_string(638400000000000000LL + i * 10'000'000LL), "CollectItem", data},
-                               i % 10 == 0 ? Api::BulkEntryState::InFlight : Api::BulkEntryState::Queued});
+        queue.AddEntry({"CollectItem", data}, std::to_string(638400000000000000LL + i * 10'000'000LL));
     }
 }
 
@@ -32,10 +34,14 @@ struct QueueRig {
     QueueRig() {
         engine::Debug::SetEchoToStderr(false);
         engine::DataFolder::Set(folder.Path());
+        engine::DeviceId::Override("bench-device");  // the id's file is not what is measured
         api = world.CreateGameObject("API")->AddComponent<Api::API_Handler>();
         world.Tick(1.0f / 60);  // the queue reads its (missing) file
     }
-    ~QueueRig() { engine::DataFolder::Set({}); }
+    ~QueueRig() {
+        engine::DeviceId::ClearOverride();
+        engine::DataFolder::Set({});
+    }
     Api::BatchLog& Queue() { return *api->batchLog; }
 
     testing_support::TempFolder folder;
@@ -44,7 +50,7 @@ struct QueueRig {
 };
 
 // PersistQueue then LoadPersistedQueue of 100,000 entries (about 9 MB of JSON); the write is
-// atomic with a flush to the disk.
+// atomic with a flush to the disk, done by the writer thread, waited for here.
 void BM_BatchLogWriteAndReadHundredThousand(benchmark::State& state) {
     QueueRig rig;
     Api::BatchLog& queue = rig.Queue();
@@ -54,6 +60,7 @@ void BM_BatchLogWriteAndReadHundredThousand(benchmark::State& state) {
         queue.persistentIsOutdated = true;
         state.ResumeTiming();
         queue.PersistQueue();
+        queue.FlushQueueFile();
         queue.queue.clear();
         queue.LoadPersistedQueue();
     }
@@ -62,7 +69,8 @@ void BM_BatchLogWriteAndReadHundredThousand(benchmark::State& state) {
 }
 BENCHMARK(BM_BatchLogWriteAndReadHundredThousand)->Unit(benchmark::kMillisecond);
 
-// The two halves on their own.
+// The two halves on their own. The write as the frame sees it: PersistQueue hands the writer
+// thread a snapshot of the file's text (the previous write is waited for outside the timing).
 void BM_BatchLogWriteHundredThousand(benchmark::State& state) {
     QueueRig rig;
     Api::BatchLog& queue = rig.Queue();
@@ -70,9 +78,25 @@ void BM_BatchLogWriteHundredThousand(benchmark::State& state) {
     for (auto _ : state) {
         queue.persistentIsOutdated = true;
         queue.PersistQueue();
+        state.PauseTiming();
+        queue.FlushQueueFile();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_BatchLogWriteHundredThousand)->Unit(benchmark::kMillisecond);
+
+// The whole write, on the writer thread: until the file is on the disk.
+void BM_BatchLogWriteHundredThousandToDisk(benchmark::State& state) {
+    QueueRig rig;
+    Api::BatchLog& queue = rig.Queue();
+    FillQueue(queue);
+    for (auto _ : state) {
+        queue.persistentIsOutdated = true;
+        queue.PersistQueue();
+        queue.FlushQueueFile();
+    }
+}
+BENCHMARK(BM_BatchLogWriteHundredThousandToDisk)->Unit(benchmark::kMillisecond);
 
 void BM_BatchLogReadHundredThousand(benchmark::State& state) {
     QueueRig rig;
@@ -80,6 +104,7 @@ void BM_BatchLogReadHundredThousand(benchmark::State& state) {
     FillQueue(queue);
     queue.persistentIsOutdated = true;
     queue.PersistQueue();
+    queue.FlushQueueFile();
     for (auto _ : state) {
         queue.queue.clear();
         queue.LoadPersistedQueue();
@@ -89,17 +114,20 @@ void BM_BatchLogReadHundredThousand(benchmark::State& state) {
 BENCHMARK(BM_BatchLogReadHundredThousand)->Unit(benchmark::kMillisecond);
 
 // One SendBulk over 100,000 queued entries: the items a request can carry are chosen and marked
-// (the request itself fails at once here, since no service address is known).
+// (the request itself fails at once here, since no service address is known). A fresh queue
+// each time: a failed bulk halves the next one, which would measure ever smaller bulks.
 void BM_BatchLogChooseBulkFromHundredThousand(benchmark::State& state) {
-    QueueRig rig;
-    Api::BatchLog& queue = rig.Queue();
     for (auto _ : state) {
         state.PauseTiming();
-        FillQueue(queue);
+        auto rig = std::make_unique<QueueRig>();
+        FillQueue(rig->Queue());
         state.ResumeTiming();
-        queue.SendBulk();
+        rig->Queue().SendBulk();
+        state.PauseTiming();
+        rig.reset();
+        state.ResumeTiming();
     }
 }
-BENCHMARK(BM_BatchLogChooseBulkFromHundredThousand)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BatchLogChooseBulkFromHundredThousand)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace

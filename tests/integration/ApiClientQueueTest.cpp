@@ -28,6 +28,7 @@ TEST_F(ApiClientQueueTest, ActionsOfAServiceThatIsDownAreQueuedWrittenAndDeliver
     Until(60.1);
     EXPECT_TRUE(log.Has("Bulk logs failed, will send again in 60s"));
     Until(120.1);
+    api->batchLog->FlushQueueFile();
     EXPECT_EQ(testing_support::ReadText(QueueFile()),
               R"([{"entry":{"time":"","type":"StartGame","data":"{}"},"state":0},)"
               R"({"entry":{"time":"","type":"Feeling","data":"{\"Choice\" : \"Happy\"}"},"state":0}])");
@@ -47,6 +48,7 @@ TEST_F(ApiClientQueueTest, ActionsOfAServiceThatIsDownAreQueuedWrittenAndDeliver
     EXPECT_TRUE(rows[0].bulk);
     EXPECT_EQ(rows[0].actionTime, "") << "never sent: the time of the action is unknown";
     Until(240.1);
+    api->batchLog->FlushQueueFile();
     EXPECT_EQ(testing_support::ReadText(QueueFile()), "[]");
 }
 

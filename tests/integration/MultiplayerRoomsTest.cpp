@@ -323,7 +323,7 @@ TEST_F(MultiplayerRoomsTest, APrivateRoomsPropertiesAndNicknamesReachTheOther) {
     EXPECT_EQ(*remote->properties.at("PrimaryColor").AsString(), R"({"r":1,"g":0,"b":0,"a":1})");
 }
 
-TEST_F(MultiplayerRoomsTest, JoiningByCodePlaysTheRoomsLevel) {
+TEST_F(MultiplayerRoomsTest, JoiningByCodeKeepsThePickedLevelUntilTheRoomsLevelIsAdopted) {
     RoomsPeer ana{"Ana"};
     Connect(ana);
     CreateRoom(ana, "1712345678", 4, false);
@@ -331,6 +331,9 @@ TEST_F(MultiplayerRoomsTest, JoiningByCodePlaysTheRoomsLevel) {
     Manager().JoinPrivateRoom("1712345678");
     ASSERT_TRUE(Run([&] { return !outcomes.empty(); }, {&ana}));
     EXPECT_EQ(outcomes[0], std::make_pair(true, std::string("1712345678")));
+    EXPECT_EQ(Manager().OnlineQuest, levelSo[1]) << "the lobby decides whether the room's level may be played";
+    EXPECT_EQ(Manager().RoomLevel(), 4);
+    Manager().AdoptRoomLevel();
     EXPECT_EQ(Manager().OnlineQuest, levelSo[4]);
     EXPECT_FALSE(Manager().Client().IsMasterClient()) << "the creator is player 1";
 }

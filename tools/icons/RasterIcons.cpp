@@ -117,6 +117,14 @@ constexpr Icon kIcons[] = {
     {"status_healthy", 0xf058},      // a ticked circle
     {"status_broken", 0xf0ad},       // a wrench
     {"status_alert", 0xf12a},        // an exclamation mark: news on the badge
+    {"back", 0xf060},                // an arrow pointing left
+    {"hourglass", 0xf254},           // an hourglass: waiting
+    {"lock", 0xf023},                // a padlock: a locked level
+    {"users", 0xf0c0},               // two people: a friend, a team
+    {"key", 0xf084},                 // a key: an invite code
+    {"globe", 0xf0ac},               // a globe: public rooms
+    {"copy", 0xf0c5},                // two sheets: copy to the clipboard
+    {"play", 0xf04b},                // a play triangle: start
 };
 
 constexpr int kSize = 128;

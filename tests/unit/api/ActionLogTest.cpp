@@ -9,6 +9,7 @@
 #include "api/JsonHelper.h"
 #include "api/LogQueueItem.h"
 #include "engine/data/Json.h"
+#include "engine/storage/TextFile.h"
 #include "support/TextFiles.h"
 
 namespace {
@@ -215,6 +216,7 @@ TEST_F(ActionLogTest, TheQueueFileIsWrittenEveryTwoMinutesAtMostInItsForm) {
     EXPECT_FALSE(std::filesystem::exists(QueueFile()));
     Until(120.1);
     EXPECT_TRUE(log.Has("Writing persistent log queue"));
+    Queue().FlushQueueFile();
     EXPECT_EQ(testing_support::ReadText(QueueFile()), R"([{"entry":{"time":"","type":"Say \"hi\"","data":"{}"},"state":0}])");
     Until(200);
     API_Handler::LogActionEmpty("Later");
@@ -306,6 +308,7 @@ TEST_F(ActionLogTest, AnUnreadableFileIsReplacedAtTheNextWrite) {
     EXPECT_EQ(testing_support::ReadText(QueueFile()), "garbage") << "kept until there is something to write";
     API_Handler::LogActionEmpty("A");
     Until(120.1);
+    Queue().FlushQueueFile();
     EXPECT_EQ(testing_support::ReadText(QueueFile()), R"([{"entry":{"time":"","type":"A","data":"{}"},"state":0}])");
 }
 
@@ -361,6 +364,53 @@ TEST_F(ActionLogTest, AnActionTooLargeForAnyBulkIsReportedNotQueued) {
     Queue().AddEntry({"Huge", std::string(Api::BatchLog::kMaxBulkBodyBytes, 'x')}, "");
     EXPECT_TRUE(Queue().queue.empty());
     EXPECT_TRUE(log.Contains("Log Huge failed and is too large"));
+}
+
+// --- the queue file, written off the frame -------------------------------------------------------
+
+// The file is put together from each item's entry text; it must be the queue's JSON exactly,
+// whatever the texts hold.
+TEST_F(ActionLogTest, TheQueueFileIsTheQueuesJsonForAnyText) {
+    Frames();
+    const std::string awkward[] = {"", "{}", R"({"Choice" : "سعيد"})", "quote \" backslash \\ slash /",
+                                   "controls \b\f\n\r\t \x01\x1f", "not UTF-8 \xff\xfe end"};
+    for (const auto& text : awkward) Queue().AddEntry({text.empty() ? "T" : text, text}, text);
+    Queue().queue.push_back({{"1", "Outside", "{}"}, BulkEntryState::InFlight});  // no entry text yet
+    Queue().persistentIsOutdated = true;
+    Queue().PersistQueue();
+    Queue().FlushQueueFile();
+    EXPECT_EQ(testing_support::ReadText(QueueFile()), engine::ToJsonText(Queue().queue));
+}
+
+TEST_F(ActionLogTest, AFailedWriteKeepsThePreviousFileIsLoggedAndIsTriedAgain) {
+    Until(1);
+    API_Handler::LogActionEmpty("First");
+    Until(120.1);
+    Queue().FlushQueueFile();
+    const std::string previous = testing_support::ReadText(QueueFile());
+    ASSERT_NE(previous.find("First"), std::string::npos);
+
+    API_Handler::LogActionEmpty("Second");
+    engine::TextFile::FailNextWriteAfter(10);
+    Until(240.1);
+    Queue().FlushQueueFile();
+    EXPECT_EQ(testing_support::ReadText(QueueFile()), previous);
+    EXPECT_TRUE(log.Has(LogLevel::Error, "Could not write " + QueueFile().string() +
+                                             ": writing failed (No space left on device); the previous file is kept"));
+    EXPECT_TRUE(Queue().persistentIsOutdated) << "the queue still differs from its file";
+
+    Until(360.1);
+    Queue().FlushQueueFile();
+    EXPECT_NE(testing_support::ReadText(QueueFile()).find("Second"), std::string::npos);
+}
+
+TEST_F(ActionLogTest, QuittingWaitsForTheLastWriteAndRetriesOneThatFailed) {
+    Frames();
+    API_Handler::LogActionEmpty("BeforeQuit");
+    engine::TextFile::FailNextWriteAfter(10);
+    world->Shutdown();
+    EXPECT_EQ(testing_support::ReadText(QueueFile()), R"([{"entry":{"time":"","type":"BeforeQuit","data":"{}"},"state":0}])");
+    EXPECT_TRUE(log.Contains("the previous file is kept"));
 }
 
 }  // namespace

@@ -1,0 +1,500 @@
+// The lobby screens of the real "Lobby" scene against the real marvolt-rooms: the game, started
+// from its first scene like the player's, and in the same process a partner: a second world
+// with its own room session. The player presses the screens' own buttons.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "core/SaveLoad.h"
+#include "engine/data/SceneFileSource.h"
+#include "engine/log/LogCapture.h"
+#include "engine/netsync/NetworkSession.h"
+#include "engine/netsync/NetworkTransform.h"
+#include "engine/netsync/NetworkView.h"
+#include "engine/runtime/World.h"
+#include "engine/services/Clipboard.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "multiplayer/InviteCodePopup.h"
+#include "multiplayer/JoinPrivateRoom.h"
+#include "multiplayer/LobbyTab.h"
+#include "multiplayer/MultiPlayerManager.h"
+#include "multiplayer/MultiPlayersWindow.h"
+#include "gameplay/PlayerManager.h"
+#include "gameplay/PlayerMover.h"
+#include "core/GameManager.h"
+#include "missions/PointsManager.h"
+#include "multiplayer/LevelWindow.h"
+#include "multiplayer/MisstionFaildWindow.h"
+#include "multiplayer/OnlineCell.h"
+#include "multiplayer/OnlineLevel.h"
+#include "multiplayer/OnlineLevelManager.h"
+#include "multiplayer/OnlinePlayerManager.h"
+#include "multiplayer/RoomCell.h"
+#include "multiplayer/levels/GrippableHandle.h"
+#include "multiplayer/levels/Level1Interactive.h"
+#include "multiplayer/levels/Level2Interactive.h"
+#include "multiplayer/levels/TheBox.h"
+#include "ui/hud/CanvasManager.h"
+#include "support/ProcessRig.h"
+#include "support/RoomsProcess.h"
+
+using namespace engine;
+using Managers::MultiPlayerManager;
+using UI::OnlineCell;
+
+namespace {
+
+constexpr const char* kAppVersion = "marvolt-1";
+constexpr float kFrame = 1.0f / 60.0f;
+
+// The partner's part of the level start: told the level ("SetQuest"), it answers "LoadLevel"
+// to all, as the partner's own level manager does.
+struct PartnerLevel : Behaviour {
+    std::vector<std::string> calls;
+    void Awake() override {
+        NetworkView* view = GetComponent<NetworkView>();
+        view->RegisterRpc("SetQuest", *this, [this, view](int id, int) {
+            calls.push_back("SetQuest " + std::to_string(id));
+            view->RPC("LoadLevel", RpcTarget::All);
+        });
+        view->RegisterRpc("LevelCompleted", *this, [this] { calls.push_back("LevelCompleted"); });
+        view->RegisterRpc("MisstionFaild", *this,
+                          [this](const std::string& reason) { calls.push_back("MisstionFaild " + reason); });
+    }
+};
+
+// The partner's scenes: empty but for the level manager's view (as the level scene has one).
+struct PartnerScenes : SceneSource {
+    std::vector<std::string> SceneNames() const override { return {"Lobby", "Multiplayer"}; }
+    bool BuildScene(const std::string& name) override {
+        GameObject* level = World::Current().CreateGameObject(name + "LevelManager");
+        level->AddComponent<NetworkView>()->viewId = 1;
+        level->AddComponent<PartnerLevel>();
+        return true;
+    }
+};
+
+GameObject* PartnerAvatar(const std::string& prefab, const Vector3& position, const Quaternion&) {
+    GameObject* avatar = World::Current().CreateGameObject(prefab);
+    avatar->transform().SetPosition(position);
+    avatar->AddComponent<NetworkTransform>();
+    return avatar;
+}
+
+class OnlineLobbyTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(server.Started()) << server.Error();
+        rig.SetEnvironment("MARVOLT_ROOMS_HOST", "127.0.0.1");
+        rig.SetEnvironment("MARVOLT_ROOMS_PORT", std::to_string(server.Port()));
+        rig.UseShippedAssets(MARVOLT_SOURCE_ASSETS);
+
+        partner.SetSceneSource(&partnerScenes);
+        partner.LoadScene("Lobby");
+        partnerSession.automaticallySyncScene = true;
+        partnerSession.SetPrefabFactory(PartnerAvatar);
+        partnerSession.Client().SetNickname("نور");
+
+        game.SetSceneSource(&gameScenes);
+        game.LoadScene(0);
+        game.Tick(kFrame);
+        Managers::SaveLoad::gameData = {};
+        Managers::SaveLoad::gameData.player.name = "Robo";
+        Managers::SaveLoad::gameData.player.email = "robo@example.org";
+    }
+    void EnterLobby() {
+        game.LoadScene("Lobby");
+        ASSERT_TRUE(Run([&] { return MultiPlayerManager::instance && Manager().Client().InLobby(); })) << server.Output();
+    }
+
+    MultiPlayerManager& Manager() { return *MultiPlayerManager::instance; }
+    UI::MultiPlayersWindow& Window() { return *game.FindObjectOfType<UI::MultiPlayersWindow>(); }
+    Transform& Ui(std::string_view path) {
+        Transform* found = Window().transform().Find(path);
+        EXPECT_TRUE(found) << path;
+        return *found;
+    }
+    bool Shown(std::string_view path) { return Ui(path).gameObject().activeInHierarchy(); }
+    bool Press(std::string_view path) {
+        Button* button = Ui(path).gameObject().GetComponent<Button>();
+        return button && button->Press();
+    }
+    std::string TextOf(std::string_view path) { return Ui(path).gameObject().GetComponent<Text>()->text; }
+    // Presses the level tab's cell of the level.
+    bool PickLevel(int level) {
+        for (OnlineCell* cell : game.FindObjectsOfType<OnlineCell>())
+            if (cell->level && static_cast<int>(cell->level->OnlineID) == level) return cell->button->Press();
+        return false;
+    }
+    void TypeCode(const std::string& code) {
+        Ui("JoinPrivateRoom/CodeInput").gameObject().GetComponent<InputField>()->SetText(code);
+    }
+
+    // Everything logged so far, shown with a failure.
+    std::string LogLines() {
+        std::string lines;
+        for (const auto& line : log.Lines()) lines += line.text + "\n";
+        return lines;
+    }
+    bool Run(const std::function<bool()>& done, std::chrono::milliseconds deadline = std::chrono::seconds(10)) {
+        const auto end = std::chrono::steady_clock::now() + deadline;
+        while (std::chrono::steady_clock::now() < end) {
+            partner.Tick(kFrame);
+            game.Tick(kFrame);
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+    void PartnerConnects() {
+        ASSERT_TRUE(partnerSession.Client().Connect(server.ClientSettings(kAppVersion)));
+        ASSERT_TRUE(Run([&] { return partnerSession.Client().IsConnected(); }));
+    }
+    void PartnerJoins(const std::string& room) {
+        PartnerConnects();
+        ASSERT_TRUE(partnerSession.Client().JoinRoom(room));
+        ASSERT_TRUE(Run([&] { return partnerSession.Client().InRoom(); }));
+    }
+    void PartnerCreates(const std::string& room, int level, bool isPublic) {
+        PartnerConnects();
+        RoomOptions options;
+        options.properties = {{"Level", NetValue(level)}};
+        options.visible = isPublic;
+        if (isPublic) {
+            options.listedProperties = {"Level"};
+            options.lobby = "customLobby";
+        }
+        ASSERT_TRUE(partnerSession.Client().CreateRoom(room, options));
+        ASSERT_TRUE(Run([&] { return partnerSession.Client().InRoom(); }));
+    }
+    // The player invites the partner to a room of the level and starts it; both load the level.
+    void StartLevelTogether(int level) {
+        EnterLobby();
+        ASSERT_TRUE(PickLevel(level));
+        ASSERT_TRUE(Press("JoinRoomTab/Invite"));
+        ASSERT_TRUE(Run([&] { return Shown("InviteCodePopup/Panel/RoomNum"); }));
+        PartnerJoins(TextOf("InviteCodePopup/Panel/RoomNum"));
+        // The partner's robot, as its avatar publishes it.
+        ASSERT_TRUE(partnerSession.Client().SetLocalPlayerProperties({{"Robot", NetValue(1)}}));
+        ASSERT_TRUE(partnerSession.Instantiate("prefabs/online/OnlinePlayer", Vector3(3, 0, -4), Quaternion::identity));
+        ASSERT_TRUE(
+            Run([&] { return Shown("LobbyTab") && Ui("LobbyTab/Play").gameObject().GetComponent<Button>()->interactable; }));
+        ASSERT_TRUE(Press("LobbyTab/Play"));
+        ASSERT_TRUE(
+            Run([&] { return game.ActiveScene().name() == "Multiplayer" && partner.ActiveScene().name() == "Multiplayer"; }));
+    }
+    PartnerLevel& PartnerCalls() { return *partner.FindObjectOfType<PartnerLevel>(); }
+    Managers::OnlineLevelManager& Level() { return *Managers::OnlineLevelManager::ins; }
+    int Points() { return Managers::GameManager::instance->GetPointsManager()->GetPoints(); }
+
+    // The player picks the level, then uses a friend's code.
+    void JoinByCode(int picked, const std::string& code) {
+        ASSERT_TRUE(PickLevel(picked));
+        ASSERT_TRUE(Press("JoinRoomTab/UseCode"));
+        TypeCode(code);
+        ASSERT_TRUE(Press("JoinPrivateRoom/Join"));
+    }
+
+    testing_support::ProcessRig rig;
+    LogCapture log;
+    testing_support::RoomsProcess server{{"--peer-timeout-ms", "1500"}};
+    World partner;
+    PartnerScenes partnerScenes;
+    NetworkSession& partnerSession = NetworkSession::Of(partner);
+    World game;
+    SceneFileSource gameScenes{MARVOLT_SOURCE_ASSETS};
+};
+
+}  // namespace
+
+TEST_F(OnlineLobbyTest, WithoutAnAccountTheSignInTabStandsInForTheLevels) {
+    Managers::SaveLoad::gameData.player.email.clear();
+    EnterLobby();
+    EXPECT_TRUE(Shown("SignInNotice"));
+    EXPECT_FALSE(Shown("SelectLevelTab"));
+    EXPECT_FALSE(Shown("UserInfo"));
+}
+
+TEST_F(OnlineLobbyTest, AnInvitedFriendMeetsThePlayerOnTheLobbyTabAndTheMasterStarts) {
+    Managers::SaveLoad::gameData.onlineDoneLevels = {1};
+    EnterLobby();
+    EXPECT_TRUE(Shown("SelectLevelTab"));
+    EXPECT_FALSE(Shown("Connecting")) << "in the lobby of the room service";
+    EXPECT_EQ(TextOf("UserInfo/Name"), "Robo");
+    ASSERT_EQ(game.FindObjectsOfType<OnlineCell>().size(), 5u);
+
+    ASSERT_TRUE(PickLevel(2));
+    EXPECT_TRUE(Shown("JoinRoomTab"));
+    ASSERT_TRUE(Press("JoinRoomTab/Invite"));
+    EXPECT_TRUE(Shown("InviteCodePopup/Panel/Progress")) << "the spinner while the room is made";
+    ASSERT_TRUE(Run([&] { return Shown("InviteCodePopup/Panel/RoomNum"); }));
+    const std::string code = TextOf("InviteCodePopup/Panel/RoomNum");
+    EXPECT_TRUE(MultiPlayerManager::IsPrivateRoomName(code)) << code;
+    EXPECT_FALSE(Shown("InviteCodePopup/Panel/Progress"));
+    EXPECT_EQ(Manager().RoomLevel(), 2);
+
+    ASSERT_TRUE(Press("InviteCodePopup/Panel/ShareBtn"));
+    EXPECT_EQ(Clipboard::Current().GetText(), code) << "the code, ready to paste";
+    EXPECT_TRUE(log.Has("Play with me at room " + code));
+
+    PartnerJoins(code);
+    ASSERT_TRUE(Run([&] { return Shown("LobbyTab"); })) << "the friend came in";
+    EXPECT_FALSE(Shown("InviteCodePopup"));
+    ASSERT_TRUE(Run([&] { return Shown("LobbyTab/Player2View/PlayerView"); }));
+    EXPECT_EQ(TextOf("LobbyTab/Player1View/PlayerView/Name"), "Robo") << "the master first on the master's screen";
+    EXPECT_EQ(TextOf("LobbyTab/Player2View/PlayerView/Name"), "نور");
+    EXPECT_FALSE(Shown("LobbyTab/Player2View/Waiting"));
+    EXPECT_TRUE(Ui("LobbyTab/Play").gameObject().GetComponent<Button>()->interactable);
+
+    // The avatar is made in the lobby and the partner's copy appears there.
+    ASSERT_TRUE(Managers::OnlinePlayerManager::LocalPlayerInstance) << LogLines();
+    EXPECT_EQ(Managers::OnlinePlayerManager::LocalPlayerInstance->name, "CurrentPlayer");
+    const std::uint32_t avatarView = Managers::OnlinePlayerManager::LocalPlayerInstance->GetComponent<NetworkView>()->ViewId();
+    ASSERT_TRUE(Run([&] { return partnerSession.FindView(avatarView) != nullptr; }));
+
+    ASSERT_TRUE(Press("LobbyTab/Play"));
+    EXPECT_TRUE(Shown("LobbyTab/Loading"));
+    ASSERT_TRUE(Run([&] { return game.ActiveScene().name() == "Multiplayer" && partner.ActiveScene().name() == "Multiplayer"; }));
+    EXPECT_TRUE(Manager().IsInRoom());
+    EXPECT_EQ(Manager().OnlineQuest->OnlineID, Missions::OnlineID::Level2);
+    EXPECT_TRUE(Managers::OnlinePlayerManager::LocalPlayerInstance) << "the avatar walks on into the level";
+}
+
+TEST_F(OnlineLobbyTest, OnlyTheMasterMayStartAndThePartnerLeavingEmptiesItsPlace) {
+    EnterLobby();
+    PartnerCreates("1712345678", 1, false);
+    JoinByCode(1, "1712345678");
+    ASSERT_TRUE(Run([&] { return Shown("LobbyTab"); }));
+    ASSERT_TRUE(Run([&] { return Shown("LobbyTab/Player1View/PlayerView"); }));
+    EXPECT_EQ(TextOf("LobbyTab/Player1View/PlayerView/Name"), "نور") << "the master first on the partner's screen too";
+    EXPECT_EQ(TextOf("LobbyTab/Player2View/PlayerView/Name"), "Robo");
+    EXPECT_FALSE(Ui("LobbyTab/Play").gameObject().GetComponent<Button>()->interactable);
+    game.FindObjectOfType<UI::LobbyTab>()->StartLevel();
+    EXPECT_FALSE(Shown("LobbyTab/Loading")) << "the partner's start does nothing";
+
+    ASSERT_TRUE(partnerSession.Client().LeaveRoom());
+    ASSERT_TRUE(Run([&] { return Manager().Client().Room() && Manager().Client().Room()->PlayerCount() == 1; }));
+    Run([] { return false; }, std::chrono::milliseconds(100));
+    EXPECT_TRUE(Shown("LobbyTab/Player2View/Waiting")) << "the one left is player 1 now; the other place waits";
+    EXPECT_EQ(TextOf("LobbyTab/Player1View/PlayerView/Name"), "Robo");
+}
+
+TEST_F(OnlineLobbyTest, ALockedRoomLevelIsRefusedAndThePickedLevelStays) {
+    Managers::SaveLoad::gameData.onlineDoneLevels = {1};
+    EnterLobby();
+    PartnerCreates("1712345678", 4, false);
+    JoinByCode(2, "1712345678");
+    ASSERT_TRUE(Run([&] { return Shown("JoinPrivateRoom/ErrorText"); }));
+    EXPECT_EQ(TextOf("JoinPrivateRoom/ErrorText"), UI::MultiPlayersWindow::LockedLevelMessage(4));
+    EXPECT_TRUE(log.Has("CanPlayId=> NO"));
+    EXPECT_FALSE(Shown("LobbyTab"));
+    ASSERT_TRUE(Run([&] { return !Manager().IsInRoom(); })) << "the room of a locked level is left";
+    EXPECT_EQ(Manager().OnlineQuest->OnlineID, Missions::OnlineID::Level2) << "the pick is kept";
+
+    // The next room the player opens plays the level they picked, not the locked one.
+    ASSERT_TRUE(Press("JoinPrivateRoom/Back"));
+    ASSERT_TRUE(Shown("JoinRoomTab"));
+    ASSERT_TRUE(Press("JoinRoomTab/Invite"));
+    ASSERT_TRUE(Run([&] { return Manager().IsInRoom() && Manager().Client().IsMasterClient(); }));
+    EXPECT_EQ(Manager().RoomLevel(), 2);
+}
+
+TEST_F(OnlineLobbyTest, AnOpenRoomLevelIsAdoptedWhenJoiningByCode) {
+    Managers::SaveLoad::gameData.onlineDoneLevels = {1, 2};
+    EnterLobby();
+    PartnerCreates("1712345678", 3, false);
+    JoinByCode(1, "1712345678");
+    ASSERT_TRUE(Run([&] { return Shown("LobbyTab"); }));
+    EXPECT_TRUE(log.Has("CanPlayId=> Yes"));
+    EXPECT_EQ(Manager().OnlineQuest->OnlineID, Missions::OnlineID::Level3) << "the room's level is the one played";
+}
+
+TEST_F(OnlineLobbyTest, ThePublicTabListsOnlyRoomsOfThePickedLevelAndJoinsOne) {
+    Managers::SaveLoad::gameData.onlineDoneLevels = {1};
+    EnterLobby();
+    PartnerCreates("Nour_12", 2, true);
+    ASSERT_TRUE(PickLevel(1));
+    ASSERT_TRUE(Press("JoinRoomTab/JoinTeam"));
+    ASSERT_TRUE(Run([&] { return !Manager().roomList.empty(); }));
+    Run([] { return false; }, std::chrono::milliseconds(100));
+    EXPECT_TRUE(game.FindObjectsOfType<UI::RoomCell>().empty()) << "a room of level 2 is not one of level 1";
+    EXPECT_TRUE(Shown("JoinPublicRoom/NoRooms"));
+
+    ASSERT_TRUE(Press("JoinPublicRoom/Back"));
+    ASSERT_TRUE(Press("JoinRoomTab/Back"));
+    ASSERT_TRUE(PickLevel(2));
+    ASSERT_TRUE(Press("JoinRoomTab/JoinTeam"));
+    Run([] { return false; }, std::chrono::milliseconds(50));
+    const std::vector<UI::RoomCell*> cells = game.FindObjectsOfType<UI::RoomCell>();
+    ASSERT_EQ(cells.size(), 1u);
+    EXPECT_EQ(cells[0]->nameText->text, "Nour_12");
+    EXPECT_FALSE(Shown("JoinPublicRoom/NoRooms"));
+    ASSERT_TRUE(cells[0]->joinBtn->Press());
+    ASSERT_TRUE(Run([&] { return Shown("LobbyTab"); }));
+    EXPECT_EQ(Manager().Client().Room()->Name(), "Nour_12");
+}
+
+TEST_F(OnlineLobbyTest, BothLoadTheRoomsLevelAndACompletionIsPaidOnce) {
+    Managers::SaveLoad::gameData.onlineDoneLevels = {1};
+    StartLevelTogether(2);
+    ASSERT_TRUE(Managers::OnlineLevelManager::ins);
+    ASSERT_TRUE(Run([&] { return Level().GetMyPlayer() != nullptr; })) << LogLines();
+    EXPECT_EQ(PartnerCalls().calls, std::vector<std::string>{"SetQuest 2"});
+    ASSERT_TRUE(Level().onlineLevel);
+    EXPECT_EQ(Level().onlineLevel->gameObject().name.rfind("OnlineLevel2", 0), 0u) << "chosen by its level, not its place";
+    EXPECT_FALSE(Level().loading->activeSelf());
+    EXPECT_TRUE(Level().levelWindows[1]->startedShowing()) << "the second level's instructions";
+    EXPECT_FALSE(Level().levelWindows[0]->startedShowing());
+    const Vector3 spawn = Level().onlineLevel->player1Spawn->transform().position();
+    EXPECT_LT(Vector3::Distance(Level().GetMyPlayer()->transform().position(), spawn), 0.01f) << "the master at player 1's place";
+    EXPECT_EQ(Managers::GameManager::instance->GetCurrentPlayer(), Level().GetMyPlayer());
+    Managers::CanvasManager& hud = *Managers::CanvasManager::instance;
+    EXPECT_EQ(hud.playerName->text, "Robo") << "the HUD names both players";
+    EXPECT_EQ(hud.playerNameOther->text, "نور");
+
+    const int before = Points();
+    ASSERT_TRUE(partnerSession.FindView(1)->RPC("LevelCompleted", RpcTarget::All));
+    ASSERT_TRUE(partnerSession.FindView(1)->RPC("LevelCompleted", RpcTarget::All));
+    ASSERT_TRUE(Run([&] { return log.Has("LevelCompleted again in the same level: ignored"); }));
+    EXPECT_EQ(Points(), before + 50) << "paid once";
+    EXPECT_EQ(Managers::SaveLoad::gameData.onlineDoneLevels, (std::vector<int>{1, 2}));
+    EXPECT_TRUE(log.Contains("CompleteOnlineLevel"));
+
+    ASSERT_TRUE(Run([&] { return game.ActiveScene().name() == "Lobby" && Window().messageWindow->startedShowing(); }));
+    EXPECT_FALSE(Manager().IsInRoom());
+    EXPECT_FALSE(Manager().showPlayAgain) << "asked once";
+}
+
+TEST_F(OnlineLobbyTest, ThePartnerLeavingFailsTheLevelForTheOneWhoStays) {
+    StartLevelTogether(1);
+    ASSERT_TRUE(Run([&] { return Managers::OnlineLevelManager::ins && Level().GetMyPlayer() != nullptr; })) << LogLines();
+    ASSERT_TRUE(partnerSession.Client().LeaveRoom());
+    ASSERT_TRUE(Run([&] { return Level().misstionFaild->startedShowing(); }));
+    EXPECT_EQ(Level().reasonText->text, Managers::OnlineLevelManager::kOtherPlayerLeft);
+    EXPECT_TRUE(Level().GetMyPlayer()->PlayerMover()->freeze);
+    EXPECT_TRUE(log.Contains("Failed_OnlineLevel"));
+    EXPECT_TRUE(log.Contains("Other_Player_Left"));
+    ASSERT_TRUE(Run([&] {
+        return log.Has("MisstionFaild after the level ended: ignored (" +
+                       std::string(Managers::OnlineLevelManager::kOtherPlayerLeft) + ")");
+    })) << "the spawner's and the room's reports make one failure";
+}
+
+TEST_F(OnlineLobbyTest, LevelOneIsWonByBothPushingTheRockAndASecondPushIsIgnored) {
+    StartLevelTogether(1);
+    ASSERT_TRUE(Run([&] { return Managers::OnlineLevelManager::ins && Level().GetMyPlayer() && Level().GetOtherPlayer(); }))
+        << LogLines();
+    Gameplay::Level1Interactive* rock = game.FindObjectOfType<Gameplay::Level1Interactive>();
+    ASSERT_TRUE(rock) << "the master made the level's rock for the room";
+    const std::uint32_t rockView = rock->GetComponent<NetworkView>()->ViewId();
+    ASSERT_TRUE(Run([&] { return partnerSession.FindView(rockView) != nullptr && rock->myOnlinePlayer; }));
+
+    // The player walks up to the rock: the interact button is offered and pressed.
+    Level().GetMyPlayer()->transform().SetPosition(rock->transform().position() + Vector3(-2, 0, 0));
+    Managers::CanvasManager& hud = *Managers::CanvasManager::instance;
+    ASSERT_TRUE(Run([&] { return hud.interactButton->gameObject().activeInHierarchy(); }));
+    ASSERT_TRUE(hud.interactButton->Press());
+    EXPECT_TRUE(rock->_isPickedByMe);
+    EXPECT_TRUE(Level().GetMyPlayer()->PlayerMover()->freeze) << "waiting for the partner";
+    EXPECT_TRUE(Level().levelWindows[0]->waiting->activeSelf());
+    rock->OnBubbleClicked();
+    EXPECT_EQ(rock->players.size(), 1u) << "a second press by the same player does nothing";
+
+    // The partner pressed at the same moment: it announces its press and, with both, sends the push.
+    NetworkView* partnerRock = partnerSession.FindView(rockView);
+    ASSERT_TRUE(partnerRock->RPC("OtherTriggerLevel", RpcTarget::Others));
+    ASSERT_TRUE(partnerRock->RPC("OnMove", RpcTarget::All, {NetValue(true)}));
+    ASSERT_TRUE(Run([&] { return rock->_moveRock; }));
+    EXPECT_TRUE(log.Contains("StartPushingRock"));
+    const float start = rock->rock->transform().position().x;
+    ASSERT_TRUE(Run([&] { return log.Has("OnMove while the rock moves already: ignored"); }));
+    Run([] { return false; }, std::chrono::milliseconds(100));
+    EXPECT_GT(rock->rock->transform().position().x, start) << "pushed along +x";
+
+    const int before = Points();
+    ASSERT_TRUE(
+        Run([&] { return Managers::SaveLoad::gameData.onlineDoneLevels == std::vector<int>{1}; }, std::chrono::seconds(20)))
+        << "rock at x " << rock->rock->transform().position().x << " of " << rock->target->transform().position().x << ", time "
+        << game.time();
+    EXPECT_LE(Vector3::Distance(rock->rock->transform().position(), rock->target->transform().position()), 0.5f);
+    EXPECT_EQ(Points(), before + 50);
+    ASSERT_TRUE(Run([&] { return game.ActiveScene().name() == "Lobby"; }));
+}
+
+TEST_F(OnlineLobbyTest, LevelTwoIsWonByCarryingTheBoxByItsTwoHandles) {
+    Managers::SaveLoad::gameData.onlineDoneLevels = {1};
+    StartLevelTogether(2);
+    ASSERT_TRUE(Run([&] { return Managers::OnlineLevelManager::ins && Level().GetMyPlayer() && Level().GetOtherPlayer(); }))
+        << LogLines();
+    Gameplay::Level2Interactive* box = game.FindObjectOfType<Gameplay::Level2Interactive>();
+    ASSERT_TRUE(box && Gameplay::TheBox::ins);
+    Gameplay::TheBox& carried = *Gameplay::TheBox::ins;
+    const std::uint32_t boxView = box->GetComponent<NetworkView>()->ViewId();
+    ASSERT_TRUE(Run([&] { return partnerSession.FindView(boxView) != nullptr; }));
+    Gameplay::PlayerManager& mine = *Level().GetMyPlayer();
+    Gameplay::PlayerManager& other = *Level().GetOtherPlayer();
+
+    // The player walks to the right handle and grips it: turned across the box, walked to the
+    // handle's place, then waiting for the partner.
+    Gameplay::GrippableHandle& right = *carried.Handle1;
+    mine.transform().SetPosition(right.transform().position() + Vector3(1, 0, 0));
+    Managers::CanvasManager& hud = *Managers::CanvasManager::instance;
+    ASSERT_TRUE(Run([&] { return hud.interactButton->gameObject().activeInHierarchy(); }));
+    ASSERT_TRUE(hud.interactButton->Press());
+    ASSERT_TRUE(Run([&] { return mine.PlayerMover()->freeze; }));
+    EXPECT_TRUE(right.IsGripped());
+    EXPECT_NEAR(mine.PlayerMover()->body()->rotation().eulerAngles().y, 90, 0.5f) << "a right handle turns the robot to 90";
+    const Vector3 stand = right.playerPos->transform().position();
+    EXPECT_NEAR(mine.transform().position().x, stand.x, 0.01f);
+    EXPECT_NEAR(mine.transform().position().z, stand.z, 0.01f);
+    EXPECT_EQ(box->trigger, std::vector<std::string>{"Player1"});
+    EXPECT_TRUE(Level().levelWindows[1]->waiting->activeSelf());
+    EXPECT_FALSE(carried.isMovable);
+
+    // The partner gripped the left one.
+    ASSERT_TRUE(partnerSession.FindView(boxView)->RPC("OtherTriggerLevel", RpcTarget::Others, {NetValue("HandleLeft")}));
+    ASSERT_TRUE(Run([&] { return carried.isMovable; }));
+    EXPECT_EQ(box->otherGrip.Get(), carried.Handle2.Get());
+    ASSERT_TRUE(other.PlayerMover()->body()) << "the partner's robot is dressed";
+    EXPECT_NEAR(other.PlayerMover()->body()->rotation().eulerAngles().y, 270, 0.5f) << "a left handle: -90";
+    EXPECT_FALSE(mine.PlayerMover()->freeze);
+    EXPECT_TRUE(mine.PlayerMover()->isCarryingBox);
+    EXPECT_EQ(carried.rightManager.Get(), &mine);
+
+    // Both walk sideways towards the goal; the partner's robot comes as its stream would bring it.
+    other.GetComponent<NetworkTransform>()->SetEnabled(false);
+    const float startZ = carried.transform().position().z;
+    ASSERT_TRUE(Run(
+        [&] {
+            mine.PlayerMover()->Move(-1.0f, 0.0f);
+            other.transform().SetPosition(other.transform().position() + Vector3(0, 0, 0.07f));
+            return Managers::SaveLoad::gameData.onlineDoneLevels == std::vector<int>{1, 2};
+        },
+        std::chrono::seconds(20)))
+        << "box at z " << carried.transform().position().z << " from " << startZ;
+    EXPECT_FALSE(carried.isMovable) << "the box stops in its goal";
+    EXPECT_NEAR(carried.transform().position().y, carried.carryHighestPoint, 1e-3f);
+}
+
+TEST_F(OnlineLobbyTest, APartnersEmptyBatteryFailsTheLevelForBoth) {
+    StartLevelTogether(1);
+    ASSERT_TRUE(Run([&] { return Managers::OnlineLevelManager::ins && Level().GetMyPlayer() && Level().GetOtherPlayer(); }))
+        << LogLines();
+    // The partner's robot tells the others that its battery is empty ("OtherEnergyDepleted").
+    Level().GetOtherPlayer()->PlayerMover()->OtherEnergyDepleted();
+    ASSERT_TRUE(Run([&] { return Level().misstionFaild->startedShowing(); }));
+    EXPECT_EQ(Level().reasonText->text, Managers::OnlineLevelManager::kBatteryOut);
+    EXPECT_TRUE(Level().GetMyPlayer()->PlayerMover()->freeze);
+    ASSERT_TRUE(Run([&] { return !PartnerCalls().calls.empty() && PartnerCalls().calls.back().rfind("MisstionFaild", 0) == 0; }));
+    EXPECT_EQ(PartnerCalls().calls.back(), "MisstionFaild " + std::string(Managers::OnlineLevelManager::kBatteryOut))
+        << "the failure reaches both";
+
+    // The countdown runs out: "0 s", a second later back in the lobby, out of the room.
+    auto& countdown = static_cast<UI::MisstionFaildWindow&>(*Level().misstionFaild);
+    ASSERT_TRUE(Run([&] { return countdown.timer->text == "0 s"; }, std::chrono::seconds(20)));
+    ASSERT_TRUE(Run([&] { return game.ActiveScene().name() == "Lobby" && !Manager().IsInRoom(); }, std::chrono::seconds(10)));
+}
