@@ -12,7 +12,7 @@ set(ENGINE_LAYERS
   "net:log,math"
   "netsync:runtime,data,net,anim"
   "input:runtime"
-  "physics:runtime,data"
+  "physics:runtime,data,graphics"
   "anim:runtime,data"
   "camera:runtime,data,physics"
   "ui:runtime,data,input"

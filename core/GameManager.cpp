@@ -153,13 +153,15 @@ void GameManager::SetBattery(const Inventory::Item& battery) {
 
 Gameplay::PlayerManager* GameManager::GetCurrentPlayer() {
     if (!currentPlayer_) {
-        engine::Debug::LogWarning("Player Null??" "?!!!!");  // split so that no ??! is read as a trigraph
+        // Callers ask every frame until the avatars exist: one warning for each spell without one.
+        if (!warnedPlayerMissing_) engine::Debug::LogWarning("Player Null??" "?!!!!");  // split: no ??! trigraph
         // In an online level the local avatar is the level's own player, not any robot found.
         if (Managers::OnlineLevelManager* online = Managers::OnlineLevelManager::ins.Get())
             currentPlayer_ = online->GetMyPlayer();
         else
             currentPlayer_ = engine::World::Current().FindObjectOfType<Gameplay::PlayerManager>();
     }
+    warnedPlayerMissing_ = !currentPlayer_;
     return currentPlayer_.Get();
 }
 

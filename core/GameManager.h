@@ -125,6 +125,7 @@ private:
     engine::Ref<Inventory::InventoryManager> inventoryManager_;
     engine::Ref<PointsManager> pointsManager_;
     engine::Ref<Gameplay::PlayerManager> currentPlayer_;
+    bool warnedPlayerMissing_ = false;
     std::map<StationType, engine::Ref<Gameplay::Interactive>> stations_;
     bool isBuildMission_ = false;
     bool isDeliverMission_ = false;

@@ -17,6 +17,7 @@
 #include "engine/log/Debug.h"
 #include "engine/math/Quaternion.h"
 #include "engine/netsync/NetworkView.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Time.h"
 #include "gameplay/PlayerManager.h"
@@ -32,6 +33,10 @@ namespace Gameplay {
 namespace {
 
 constexpr const char* kNoAnimator = "Player animator is null ";
+// Downhill, the robot drops up to this many times its step to stay on the ground (a slope of
+// about 70 degrees), plus a skin so that it keeps touching flat ground.
+constexpr float kDownhillReach = 3;
+constexpr float kGroundSkin = 0.02f;
 
 Managers::GameManager* Game() { return Managers::GameManager::instance.Get(); }
 Managers::CanvasManager* Hud() { return Managers::CanvasManager::instance.Get(); }
@@ -124,7 +129,22 @@ void PlayerMover::Move(float speedMulX, float speedMulY) {
         return;
     }
     const engine::Vector3 facing = body() ? body()->forward() : transform().forward();
-    transform().Translate(facing * (y * speed * engine::Time::deltaTime()));
+    Walk(facing * (y * speed * engine::Time::deltaTime()));
+}
+
+void PlayerMover::Walk(engine::Vector3 motion) {
+    auto* controller = GetComponent<engine::CharacterController>();
+    if (!controller) {
+        transform().Translate(motion);
+        return;
+    }
+    controller->Move(motion);  // slides along solids and climbs the hills
+    // Keeps to the ground going downhill: drops as far as a steep slope falls over the step,
+    // and only if there is ground to land on within that (else it stays, e.g. over no floor).
+    motion.y = 0;
+    const engine::Vector3 stood = transform().position();
+    controller->Move(engine::Vector3::down * (motion.Magnitude() * kDownhillReach + kGroundSkin));
+    if (!controller->isGrounded()) transform().SetPosition(stood);
 }
 
 void PlayerMover::CheckClick(bool click) {
@@ -164,7 +184,7 @@ engine::Routine PlayerMover::MoveToPoint(engine::Vector3 point, std::function<vo
         engine::Vector3 dir = point - transform().position();
         dir = dir.Normalized();
         Move(dir.x, dir.z);
-        transform().Translate(dir * (speed * engine::Time::deltaTime()));
+        Walk(dir * (speed * engine::Time::deltaTime()));
         TurnBodyTowards(dir, engine::Time::fixedDeltaTime() * std::numbers::pi_v<float>);
         co_await engine::NextFixedStep();
     }

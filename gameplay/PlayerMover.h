@@ -2,7 +2,8 @@
 // Movement, energy and animation of the player's robot, beside its PlayerManager on the avatar's
 // root. Movement is tank-like: the joystick's vertical axis drives the robot along the way its
 // body faces (backwards at half speed) and the rotator turns the body; the root only moves,
-// the body (the robot's "Robot" child) only turns.
+// the body (the robot's "Robot" child) only turns. The avatar's CharacterController makes the
+// world solid for it: it slides along stations and rocks and follows the terrain's height.
 //
 // The battery drains while the robot moves (100 % in moveSeconds / 1.125) or stands and is
 // used (100 % in idleSeconds), refills at a charge station (chargeRate per second), celebrates
@@ -134,6 +135,9 @@ public:
 
 private:
     bool CanMove() const;
+    // Moves the root: with a CharacterController on it, sliding along solids and keeping to the
+    // ground (hills included); without one, straight through.
+    void Walk(engine::Vector3 motion);
     void EnergyDepleted();
     // The body's animator, or the error line every animating operation writes without one.
     engine::Animator* AnimatorOrError();

@@ -5,46 +5,13 @@
 #include <vector>
 
 #include "engine/math/Mathf.h"
+#include "engine/math/TerrainSurface.h"
+#include "engine/math/ValueNoise.h"
 
 namespace frontend {
 namespace {
 
 constexpr float kPi = engine::Mathf::PI;
-
-// A repeatable pseudo-random number in 0..1 for a lattice point and a seed.
-float Hash(int x, int y, int seed) {
-    std::uint32_t h = std::uint32_t(x) * 374761393u + std::uint32_t(y) * 668265263u + std::uint32_t(seed) * 2246822519u;
-    h = (h ^ (h >> 13)) * 1274126177u;
-    h ^= h >> 16;
-    return float(h & 0xffffff) / float(0xffffff);
-}
-
-float Smooth(float t) { return t * t * (3 - 2 * t); }
-
-// Value noise, 0..1, smooth between lattice points.
-float Noise(float x, float y, int seed) {
-    const float fx = std::floor(x), fy = std::floor(y);
-    const int ix = int(fx), iy = int(fy);
-    const float tx = Smooth(x - fx), ty = Smooth(y - fy);
-    const float a = Hash(ix, iy, seed), b = Hash(ix + 1, iy, seed);
-    const float c = Hash(ix, iy + 1, seed), d = Hash(ix + 1, iy + 1, seed);
-    return (a + (b - a) * tx) + ((c + (d - c) * tx) - (a + (b - a) * tx)) * ty;
-}
-
-// A few octaves of noise, 0..1: big shapes with smaller ones on them.
-float Layered(float x, float y, int seed) {
-    float sum = 0, weight = 0, amplitude = 1;
-    for (int octave = 0; octave < 3; ++octave) {
-        sum += amplitude * Noise(x, y, seed + octave * 31);
-        weight += amplitude;
-        amplitude *= 0.5f;
-        x *= 2.03f;
-        y *= 2.03f;
-    }
-    return sum / weight;
-}
-
-float SmoothStep(float from, float to, float x) { return Smooth(std::clamp((x - from) / (to - from), 0.0f, 1.0f)); }
 
 void Point(float out[3], float x, float y, float z) {
     out[0] = x;
@@ -92,23 +59,16 @@ void ProceduralGeometry::AddFacet(PrimitiveGeometry& g, const float a[3], const 
     g.indices.insert(g.indices.end(), {base, base + 1, base + 2});
 }
 
-float ProceduralGeometry::TerrainHeight(float u, float v, int seed) {
-    const float r = std::sqrt(u * u + v * v);
-    const float rise = SmoothStep(0.16f, 0.46f, r);
-    const float hills = Layered(u * 7 + 11, v * 7 + 5, seed);
-    const float ripples = Layered(u * 30, v * 30, seed + 101);
-    return rise * (0.1f + 0.9f * hills) - (1 - rise) * kHollow * ripples;
-}
-
 PrimitiveGeometry ProceduralGeometry::Terrain(int seed) {
     PrimitiveGeometry g;
     const int n = kTerrainCells;
     std::vector<float> heights(size_t((n + 1) * (n + 1)));
-    const auto at = [n](int i, int j) { return -0.5f + float(i) / float(n); };
     for (int j = 0; j <= n; ++j)
-        for (int i = 0; i <= n; ++i) heights[size_t(j * (n + 1) + i)] = std::min(1.0f, TerrainHeight(at(i, j), at(j, i), seed));
+        for (int i = 0; i <= n; ++i) heights[size_t(j * (n + 1) + i)] = engine::TerrainSurface::CornerHeight(i, j, seed);
     const float up[3] = {0, 1, 0};
-    const auto corner = [&](float out[3], int i, int j) { Point(out, at(i, j), heights[size_t(j * (n + 1) + i)], at(j, i)); };
+    const auto corner = [&](float out[3], int i, int j) {
+        Point(out, engine::TerrainSurface::GridLine(i), heights[size_t(j * (n + 1) + i)], engine::TerrainSurface::GridLine(j));
+    };
     g.vertices.reserve(size_t(n * n * 6));
     for (int j = 0; j < n; ++j)
         for (int i = 0; i < n; ++i) {
@@ -118,7 +78,7 @@ PrimitiveGeometry ProceduralGeometry::Terrain(int seed) {
             corner(c, i + 1, j + 1);
             corner(d, i, j + 1);
             // Alternate the diagonal so that the facets do not all lean one way.
-            if ((i + j) % 2 == 0) {
+            if (engine::TerrainSurface::CutsFromFirstCorner(i, j)) {
                 AddFacet(g, a, b, c, up);
                 AddFacet(g, a, c, d, up);
             } else {
@@ -160,11 +120,11 @@ PrimitiveGeometry ProceduralGeometry::Rock(int seed) {
     for (int ring = 0; ring <= kRings; ++ring)
         for (int s = 0; s < kAround; ++s) {
             const float polar = kPi * float(ring) / float(kRings);
-            const float twist = (Hash(ring, s, seed + 7) - 0.5f) * 0.6f;
+            const float twist = (engine::ValueNoise::Hash(ring, s, seed + 7) - 0.5f) * 0.6f;
             const float a = 2 * kPi * (float(s) + twist + 0.5f * float(ring % 2)) / float(kAround);
-            const float radius = 0.72f + 0.5f * Hash(s, ring, seed);
+            const float radius = 0.72f + 0.5f * engine::ValueNoise::Hash(s, ring, seed);
             // The top is one point, so the facets around it cannot fold in on each other.
-            const float y = ring == kRings ? 0.95f : std::max(-0.25f, -std::cos(polar) * (0.8f + 0.3f * Hash(ring, s, seed + 3)));
+            const float y = ring == kRings ? 0.95f : std::max(-0.25f, -std::cos(polar) * (0.8f + 0.3f * engine::ValueNoise::Hash(ring, s, seed + 3)));
             Point(corners[ring][s], radius * std::sin(polar) * std::cos(a), y, radius * std::sin(polar) * std::sin(a));
         }
     const float centre[3] = {0, 0.1f, 0};

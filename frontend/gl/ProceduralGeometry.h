@@ -2,8 +2,7 @@
 // The procedural meshes of the low-poly look, built on the CPU like PrimitiveGeometry (whose
 // conventions they keep: outward normals, counter-clockwise front faces). Every facet has its
 // own three vertices and its own normal, so the shapes come out flat-shaded.
-//   Terrain  the unit square on y = 0, flat in its middle (hollows of at most kHollow) and
-//            rising from about a third of the way out to hills of height at most 1 at the rim
+//   Terrain  the ground of engine::TerrainSurface on the unit square, faceted as it describes
 //   Dome     a half sphere on its flat side, filling the unit box
 //   Rock     a lumpy stone filling the unit box, flat underneath
 //   Cone     point up, filling the unit box
@@ -13,14 +12,15 @@
 // mesh.
 #include <cstdint>
 
+#include "engine/math/TerrainSurface.h"
 #include "frontend/gl/PrimitiveGeometry.h"
 
 namespace frontend {
 
 class ProceduralGeometry {
 public:
-    static constexpr int kTerrainCells = 56;  // across each side
-    static constexpr float kHollow = 0.004f;
+    static constexpr int kTerrainCells = engine::TerrainSurface::kCells;  // across each side
+    static constexpr float kHollow = engine::TerrainSurface::kHollow;
     static constexpr float kDiscInner = 0.2f;
 
     static PrimitiveGeometry Terrain(int seed);
@@ -28,9 +28,6 @@ public:
     static PrimitiveGeometry Rock(int seed);
     static PrimitiveGeometry Cone(int segments);
     static PrimitiveGeometry Disc(int segments);
-
-    // The terrain's height at (u, v) of the unit square, -0.5..0.5 each.
-    static float TerrainHeight(float u, float v, int seed);
 
 private:
     // One flat facet; its winding is chosen so that it faces `outward`.

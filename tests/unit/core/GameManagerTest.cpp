@@ -17,6 +17,7 @@
 #include "engine/runtime/World.h"
 #include "engine/ui/Canvas.h"
 #include "gameplay/Interactive.h"
+#include "gameplay/PlayerManager.h"
 #include "inventory/InventoryManager.h"
 #include "missions/PointsManager.h"
 #include "missions/QuestSO.h"
@@ -338,4 +339,24 @@ TEST_F(GameManagerTest, FirstFrameReportsThePushSubscriptionAndStartsTheConfigur
     EXPECT_TRUE(log.Has(R"(Update_OneSignal_ID : {"OneSignal_ID" : "test-device"})"));
     EXPECT_EQ(Api::PushNotificationManager::GetExternalUserId(), "314");
     EXPECT_TRUE(log.Contains("The game data document is not fetched"));
+}
+
+// A scene without an avatar asks for the player every frame: the warning is written once for
+// each spell without one, not once a frame, and again when a later avatar goes missing.
+TEST_F(GameManagerTest, MissingPlayerIsWarnedOncePerSpellWithoutOne) {
+    MakeRoot(*world);
+    StepFrames(*world, 1, kFrame);
+    const std::string warning = "Player Null??" "?!!!!";
+    for (int frame = 0; frame < 5; ++frame) EXPECT_EQ(Manager().GetCurrentPlayer(), nullptr);
+    EXPECT_EQ(log.Count(warning), 1);
+
+    engine::GameObject* avatar = world->CreateGameObject("Player");
+    avatar->AddComponent<Gameplay::PlayerManager>();
+    for (int frame = 0; frame < 3; ++frame) EXPECT_NE(Manager().GetCurrentPlayer(), nullptr);
+    EXPECT_EQ(log.Count(warning), 1);
+
+    world->Destroy(avatar);
+    StepFrames(*world, 1, kFrame);
+    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(Manager().GetCurrentPlayer(), nullptr);
+    EXPECT_EQ(log.Count(warning), 2);
 }

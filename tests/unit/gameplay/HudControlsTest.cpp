@@ -11,6 +11,7 @@
 #include "engine/data/JsonText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "missions/QuestSO.h"
 #include "multiplayer/MultiPlayerManager.h"
@@ -259,6 +260,39 @@ TEST_F(HudControlsTest, TheBaseHudEndsALeftOverMultiplayerConnection) {
     EXPECT_TRUE(base->welcomeWindow->startedShowing());
     base->CloseWelcome();
     EXPECT_TRUE(Managers::SaveLoad::gameData.welcomed);
+}
+
+// The yes/no buttons come up over the controls: at the common screen sizes they cover no other
+// visible control or hint of either HUD.
+TEST_F(HudControlsTest, TheYesNoButtonsCoverNoOtherControl) {
+    const auto overlap = [](engine::Rect a, engine::Rect b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    for (const char* prefab : {"prefabs/hud/PlanetHUD", "prefabs/hud/BaseHUD"})
+        for (const engine::Vector2 screen : {engine::Vector2{1280, 720}, engine::Vector2{1920, 1080}}) {
+            touch.SetScreenSize(int(screen.x), int(screen.y));
+            engine::GameObject* made = engine::Instantiate(prefab);
+            Frames(1);
+            engine::Transform* yesNo = made->transform().Find("SideButtons/YesNoButtons");
+            ASSERT_NE(yesNo, nullptr);
+            yesNo->gameObject().SetActive(true);
+            int compared = 0;
+            for (const char* group : {"Controls", "SideButtons"})
+                for (engine::Image* image : made->transform().Find(group)->gameObject().GetComponentsInChildren<engine::Image>()) {
+                    engine::Transform& other = image->transform();
+                    if (image->color.a <= 0 || other.IsChildOf(*yesNo)) continue;
+                    ++compared;
+                    for (const char* button : {"Yes", "No"}) {
+                        const engine::Rect mine = engine::RectTransform::ScreenRectOf(yesNo->Find(button)->gameObject());
+                        const engine::Rect theirs = engine::RectTransform::ScreenRectOf(other.gameObject());
+                        EXPECT_FALSE(overlap(mine, theirs))
+                            << prefab << " at " << screen.x << "x" << screen.y << ": " << button << " covers " << other.gameObject().name;
+                    }
+                }
+            EXPECT_GT(compared, 4) << prefab;  // the hint and the side buttons were there to compare
+            world.Destroy(made);
+            Frames(1);
+        }
 }
 
 }  // namespace

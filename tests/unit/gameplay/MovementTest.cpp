@@ -7,7 +7,11 @@
 #include "api/API_Handler.h"
 #include "dialogue/DialogueSystem.h"
 #include "engine/anim/Animator.h"
+#include "engine/graphics/Renderable.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/TerrainCollider.h"
 
 namespace avatar_tests {
 namespace {
@@ -215,6 +219,89 @@ TEST_F(MovementTest, ABusyOrPausedRobotDoesNotMove) {
     hud->ShowHideSideButtons(false);  // as a dialogue does: the avatar pauses
     Drag({0, 108}, 30);
     EXPECT_EQ(player->transform().position(), start);
+}
+
+// The world is solid for the robot: it stops at a wall's face and keeps the part of its drive
+// along the wall, whatever the angle it meets it at.
+TEST_F(MovementTest, DrivingIntoAWallStopsAtItsFaceAndSlidesAlongIt) {
+    const Vector3 start = player->transform().position();
+    engine::GameObject* wall = world.CreateGameObject("Wall");
+    auto* box = wall->AddComponent<engine::BoxCollider>();
+    box->size = {40, 4, 2};
+    const float face = start.z + 0.51f;  // the robot's radius is 0.5
+    wall->transform().SetPosition({start.x, 2, face + 1});
+    const int frames = 30;
+    for (const float degrees : {0.0f, 30.0f, 60.0f, -45.0f, 80.0f}) {
+        player->transform().SetPosition(start);
+        Body().SetRotation(engine::Quaternion::Euler(0, degrees, 0));
+        Drag({0, 108}, frames);
+        Lift();
+        const Vector3 at = player->transform().position();
+        EXPECT_LE(at.z, face - 0.5f + 0.01f) << degrees;  // not into the wall
+        EXPECT_GE(at.z, face - 0.5f - 0.05f) << degrees;  // and up against it
+        const float along = 7.0f * float(frames) * kFrame * std::sin(degrees * engine::Mathf::Deg2Rad);
+        EXPECT_NEAR(at.x - start.x, along, 0.1f) << degrees;
+        EXPECT_NEAR(at.y, start.y, 1e-3f) << degrees;
+    }
+}
+
+// The robot stands on the drawn hills: its feet keep to the terrain's height uphill and down.
+TEST_F(MovementTest, TheRobotsHeightFollowsTheHills) {
+    const Vector3 start = player->transform().position();
+    engine::GameObject* ground = world.CreateGameObject("Ground");
+    auto* look = ground->AddComponent<engine::Renderable>();
+    look->kind = engine::PrimitiveKind::Terrain;
+    look->size = {100, 20, 100};
+    look->seed = 7;
+    auto* terrain = ground->AddComponent<engine::TerrainCollider>();
+    ground->transform().SetPosition(start - Vector3{0, 0, 28});  // the robot on the rise
+    Body().SetRotation(engine::Quaternion::identity);
+    const auto heightGap = [&] {
+        const Vector3 at = player->transform().position();
+        return at.y - *terrain->GroundHeight(at);
+    };
+    float highest = start.y;
+    touch.TouchAt(0, Press());
+    Frames(1);
+    touch.TouchAt(0, Press() + Vector2{0, 108});
+    for (int frame = 0; frame < 40; ++frame) {
+        Frames(1);
+        EXPECT_NEAR(heightGap(), 0, 0.03f) << "uphill, frame " << frame;
+        highest = std::max(highest, player->transform().position().y);
+    }
+    Lift();
+    EXPECT_GT(highest - start.y, 1.0f);  // it really climbed
+    touch.TouchAt(0, Press());
+    Frames(1);
+    touch.TouchAt(0, Press() - Vector2{0, 108});
+    for (int frame = 0; frame < 60; ++frame) {
+        Frames(1);
+        EXPECT_NEAR(heightGap(), 0, 0.03f) << "downhill, frame " << frame;
+    }
+    Lift();
+}
+
+// Solid as it is, the robot still enters and leaves trigger volumes (mission areas, offers).
+TEST_F(MovementTest, TriggerVolumesStillSeeTheRobotComeAndGo) {
+    struct Probe : engine::Behaviour {
+        int enters = 0, exits = 0;
+        void OnTriggerEnter(engine::Collider& other) override { enters += other.gameObject().CompareTag("Player"); }
+        void OnTriggerExit(engine::Collider& other) override { exits += other.gameObject().CompareTag("Player"); }
+    };
+    engine::GameObject* area = world.CreateGameObject("Area");
+    auto* box = area->AddComponent<engine::BoxCollider>();
+    box->isTrigger = true;
+    box->size = {4, 3, 4};
+    area->transform().SetPosition(player->transform().position() + Vector3{0, 1.5f, 6});
+    auto* probe = area->AddComponent<Probe>();
+    Body().SetRotation(engine::Quaternion::identity);
+    Drag({0, 108}, 40);  // 4.6 units: into the area
+    EXPECT_EQ(probe->enters, 1);
+    EXPECT_EQ(probe->exits, 0);
+    Drag({0, 108}, 80);  // and out beyond it
+    Lift();
+    EXPECT_EQ(probe->enters, 1);
+    EXPECT_EQ(probe->exits, 1);
 }
 
 }  // namespace
