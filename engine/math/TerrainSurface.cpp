@@ -22,7 +22,9 @@ float TerrainSurface::SmoothHeight(float u, float v, int seed) {
     return rise * (0.1f + 0.9f * hills) - (1 - rise) * kHollow * ripples;
 }
 
-float TerrainSurface::CornerHeight(int i, int j, int seed) { return std::min(1.0f, SmoothHeight(GridLine(i), GridLine(j), seed)); }
+float TerrainSurface::CornerHeight(int i, int j, int seed) {
+    return std::min(1.0f, SmoothHeight(GridLine(i), GridLine(j), seed));
+}
 
 float TerrainSurface::Height(float u, float v, int seed) {
     const float x = std::clamp(u + 0.5f, 0.0f, 1.0f) * float(kCells), z = std::clamp(v + 0.5f, 0.0f, 1.0f) * float(kCells);

@@ -278,15 +278,16 @@ TEST_F(HudControlsTest, TheYesNoButtonsCoverNoOtherControl) {
             yesNo->gameObject().SetActive(true);
             int compared = 0;
             for (const char* group : {"Controls", "SideButtons"})
-                for (engine::Image* image : made->transform().Find(group)->gameObject().GetComponentsInChildren<engine::Image>()) {
+                for (engine::Image* image :
+                     made->transform().Find(group)->gameObject().GetComponentsInChildren<engine::Image>()) {
                     engine::Transform& other = image->transform();
                     if (image->color.a <= 0 || other.IsChildOf(*yesNo)) continue;
                     ++compared;
                     for (const char* button : {"Yes", "No"}) {
                         const engine::Rect mine = engine::RectTransform::ScreenRectOf(yesNo->Find(button)->gameObject());
                         const engine::Rect theirs = engine::RectTransform::ScreenRectOf(other.gameObject());
-                        EXPECT_FALSE(overlap(mine, theirs))
-                            << prefab << " at " << screen.x << "x" << screen.y << ": " << button << " covers " << other.gameObject().name;
+                        EXPECT_FALSE(overlap(mine, theirs)) << prefab << " at " << screen.x << "x" << screen.y << ": " << button
+                                                            << " covers " << other.gameObject().name;
                     }
                 }
             EXPECT_GT(compared, 4) << prefab;  // the hint and the side buttons were there to compare
