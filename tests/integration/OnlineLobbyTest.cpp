@@ -25,6 +25,7 @@
 #include "multiplayer/MultiPlayerManager.h"
 #include "multiplayer/MultiPlayersWindow.h"
 #include "gameplay/PlayerManager.h"
+#include "localization/LocalizationManager.h"
 #include "gameplay/PlayerMover.h"
 #include "core/GameManager.h"
 #include "missions/PointsManager.h"
@@ -310,6 +311,17 @@ TEST_F(OnlineLobbyTest, ALockedRoomLevelIsRefusedAndThePickedLevelStays) {
     ASSERT_TRUE(Press("JoinRoomTab/Invite"));
     ASSERT_TRUE(Run([&] { return Manager().IsInRoom() && Manager().Client().IsMasterClient(); }));
     EXPECT_EQ(Manager().RoomLevel(), 2);
+}
+
+TEST_F(OnlineLobbyTest, AJoinTheServiceRefusesIsExplainedInArabic) {
+    EnterLobby();
+    JoinByCode(1, "1999999999");
+    ASSERT_TRUE(Run([&] { return Shown("JoinPrivateRoom/ErrorText"); }));
+    ASSERT_TRUE(Managers::LocalizationManager::instance);
+    const std::string arabic = Managers::LocalizationManager::instance->GetLocalizedTextValue("room_error_not_found", "");
+    EXPECT_FALSE(arabic.empty());
+    EXPECT_EQ(TextOf("JoinPrivateRoom/ErrorText"), arabic);
+    EXPECT_TRUE(log.Contains("Room does not exist")) << "the service's own words stay in the log";
 }
 
 TEST_F(OnlineLobbyTest, AnOpenRoomLevelIsAdoptedWhenJoiningByCode) {
