@@ -48,6 +48,8 @@
 #include "gameplay/DroneController.h"
 #include "gameplay/DroneInteractive.h"
 #include "gameplay/PlayerBox.h"
+#include "ui/CloudSaveFlow.h"
+#include "ui/SaveProgressWindow.h"
 #include "ui/hud/CanvasManager.h"
 #include "support/ProcessRig.h"
 #include "support/RoomsProcess.h"
@@ -224,9 +226,41 @@ protected:
 TEST_F(OnlineLobbyTest, WithoutAnAccountTheSignInTabStandsInForTheLevels) {
     Managers::SaveLoad::gameData.player.email.clear();
     EnterLobby();
-    EXPECT_TRUE(Shown("SignInNotice"));
+    EXPECT_TRUE(Shown("SignInPanel/SigninTab"));
     EXPECT_FALSE(Shown("SelectLevelTab"));
     EXPECT_FALSE(Shown("UserInfo"));
+    ASSERT_TRUE(Press("SignInPanel/ToSignUp"));
+    EXPECT_TRUE(Shown("SignUpPanel/SignupTab"));
+    EXPECT_FALSE(Shown("SignInPanel"));
+    ASSERT_TRUE(Press("SignUpPanel/ToSignIn"));
+    EXPECT_TRUE(Shown("SignInPanel"));
+
+    // The tabs' save flow is the window's: after a sign-in it ends on the level tab.
+    UI::CloudSaveFlow* flow = Window().GetComponent<UI::CloudSaveFlow>();
+    ASSERT_TRUE(flow && flow->messageWindow && flow->saveProgressWindow && flow->backToBase);
+    flow->hideViews.Invoke();
+    EXPECT_FALSE(Shown("SignInPanel"));
+    flow->returnToStart.Invoke();
+    EXPECT_TRUE(Shown("SelectLevelTab"));
+    EXPECT_TRUE(Shown("UserInfo"));
+}
+
+TEST_F(OnlineLobbyTest, SigningOutUploadsFirstAndAFailedUploadKeepsEverything) {
+    EnterLobby();
+    ASSERT_TRUE(Press("UserInfo/SignOut"));
+    ASSERT_TRUE(Window().signOutWindow->startedShowing()) << "asked first";
+    Window().signOutWindow->No();
+    EXPECT_EQ(Managers::SaveLoad::gameData.player.email, "robo@example.org") << "no: nothing changes";
+
+    ASSERT_TRUE(Press("UserInfo/SignOut"));
+    Window().signOutWindow->Yes();
+    UI::CloudSaveFlow& flow = *Window().GetComponent<UI::CloudSaveFlow>();
+    EXPECT_TRUE(flow.saveProgressWindow->startedShowing()) << "the progress is uploaded before anything is wiped";
+    // No web service answers here: the upload fails and the player is asked to try again.
+    const std::string retry = Managers::LocalizationManager::instance->GetLocalizedTextValue("upload_save_error_option", "");
+    ASSERT_TRUE(Run([&] { return flow.messageWindow->message->text == retry; }, std::chrono::seconds(40))) << LogLines();
+    EXPECT_EQ(Managers::SaveLoad::gameData.player.email, "robo@example.org") << "still signed in, saves kept";
+    EXPECT_TRUE(Managers::GameManager::instance);
 }
 
 TEST_F(OnlineLobbyTest, AnInvitedFriendMeetsThePlayerOnTheLobbyTabAndTheMasterStarts) {
