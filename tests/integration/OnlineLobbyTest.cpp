@@ -705,7 +705,9 @@ TEST_F(PowerStationLevelTest, LevelFourIsWonByTheSecondFullBoxAtTheStation) {
         ASSERT_TRUE(Hud().interactButton->Press());
         ASSERT_TRUE(Run([&] { return box->FilledSlots() == dropped + 1; }));
         ++dropped;
-        if (dropped < needed) ASSERT_TRUE(Run([&] { return flying(); }));
+        if (dropped < needed) {
+            ASSERT_TRUE(Run([&] { return flying(); }));
+        }
     }
     ASSERT_EQ(dropped, needed);
     EXPECT_TRUE(box->isFull);
