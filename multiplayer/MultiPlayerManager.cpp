@@ -16,6 +16,7 @@
 #include "engine/runtime/World.h"
 #include "engine/services/RandomSource.h"
 #include "engine/services/UtcClock.h"
+#include "multiplayer/RoomFailureText.h"
 #include "multiplayer/RoomServiceSettings.h"
 #include "ui/hud/CanvasManager.h"
 
@@ -150,7 +151,7 @@ bool MultiPlayerManager::IsPrivateRoomName(std::string_view roomName) {
 bool MultiPlayerManager::ChosenLevel(int& onlineID) {
     if (!OnlineQuest) {
         Debug::LogError("MultiPlayerManager: no online level was chosen; the room was not made");
-        OnJoinRoomCallback.Invoke(false, "No online level was chosen");
+        Refused(RoomFailureText::Local::NoLevelChosen);
         return false;
     }
     onlineID = static_cast<int>(OnlineQuest->OnlineID);
@@ -160,11 +161,19 @@ bool MultiPlayerManager::ChosenLevel(int& onlineID) {
 void MultiPlayerManager::Attempt(bool sent, std::string_view what) {
     if (sent) return;
     const engine::RoomClient& client = Client();
-    const std::string message = client.InRoom()        ? "Already in a room"
-                                : client.IsConnected() ? "The room service is busy with another request"
-                                                       : "Not connected to the room service";
-    Debug::LogWarningf("{} failed: {}", what, message);
-    OnJoinRoomCallback.Invoke(false, message);
+    const RoomFailureText::Local reason = client.InRoom()        ? RoomFailureText::Local::AlreadyInRoom
+                                          : client.IsConnected() ? RoomFailureText::Local::Busy
+                                                                 : RoomFailureText::Local::NotConnected;
+    Debug::LogWarningf("{} failed: {}", what, RoomFailureText::EnglishOf(reason));
+    Refused(reason);
+}
+
+void MultiPlayerManager::Refused(RoomFailureText::Local reason) {
+    OnJoinRoomCallback.Invoke(false, RoomFailureText::Text(RoomFailureText::KeyOf(reason), RoomFailureText::EnglishOf(reason)));
+}
+
+void MultiPlayerManager::Refused(engine::RoomErrorCode code, const std::string& message) {
+    OnJoinRoomCallback.Invoke(false, RoomFailureText::Text(RoomFailureText::KeyOf(code), message));
 }
 
 void MultiPlayerManager::CreatePublicRoom() {
@@ -229,19 +238,19 @@ void MultiPlayerManager::AdoptRoomLevel() {
 
 void MultiPlayerManager::OnJoinRoomFailed(engine::RoomErrorCode code, const std::string& message) {
     Debug::Logf("OnJoinRoomFailed {} {}", engine::RoomErrorCodeName(code), message);
-    OnJoinRoomCallback.Invoke(false, message);
+    Refused(code, message);
 }
 
 void MultiPlayerManager::OnCreateRoomFailed(engine::RoomErrorCode code, const std::string& message) {
     Debug::Logf("OnCreateRoomFailed {} {}", engine::RoomErrorCodeName(code), message);
-    OnJoinRoomCallback.Invoke(false, message);
+    Refused(code, message);
 }
 
 void MultiPlayerManager::OnJoinRandomFailed(engine::RoomErrorCode code, const std::string& message) {
     Debug::Logf("OnJoinRandomFailed {} {}", engine::RoomErrorCodeName(code), message);
     // No free public room for this level: open one and wait in it.
     if (ispublic) return CreatePublicRoom();
-    OnJoinRoomCallback.Invoke(false, message);
+    Refused(code, message);
 }
 
 void MultiPlayerManager::OnPlayerEntered(const engine::RoomPlayer& player) {

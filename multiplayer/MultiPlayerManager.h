@@ -31,6 +31,7 @@
 #include "engine/runtime/Ref.h"
 #include "missions/OnlineQuestList.h"
 #include "missions/OnlineQuestSo.h"
+#include "multiplayer/RoomFailureText.h"
 
 namespace engine {
 class ClientRoom;
@@ -137,6 +138,9 @@ private:
     bool ChosenLevel(int& onlineID);
     // Sends the create or join; when it cannot be sent the attempt is told failed at once.
     void Attempt(bool sent, std::string_view what);
+    // Tells the screens that the room was not made or joined, in words a child reads.
+    void Refused(RoomFailureText::Local reason);
+    void Refused(engine::RoomErrorCode code, const std::string& message);
     void ShowConnecting(bool show);
 
     engine::NetworkSession* session_ = nullptr;

@@ -17,10 +17,11 @@
 #include "multiplayer/LobbyTab.h"
 #include "multiplayer/MultiPlayerManager.h"
 #include "multiplayer/SelectLevelTab.h"
+#include "ui/CloudSaveFlow.h"
 
 MARVOLT_COMPONENT(UI::MultiPlayersWindow)
 MARVOLT_METHODS(UI::MultiPlayersWindow, BackToSelect, ShowJoin, ShowJoinPrivate, ShowLobby, Share, LeaveRoom, BackToBase,
-                OnSignIn, ShowSignIn, ShowSignUp)
+                OnSignIn, ShowSignIn, ShowSignUp, HideAll, OpenSignOut)
 
 namespace UI {
 
@@ -132,6 +133,20 @@ void MultiPlayersWindow::BackToSelect() {
 }
 
 void MultiPlayersWindow::OnSignIn() { BackToSelect(); }
+
+void MultiPlayersWindow::ShowSignOut(bool show) {
+    MessageWindow* question = signOutWindow.Get();
+    if (!question) return Debug::LogError("MultiPlayersWindow: no sign-out window");
+    if (!show) return question->Hide();
+    CloudSaveFlow* flow = GetComponent<CloudSaveFlow>();
+    if (!flow) return Debug::LogError("MultiPlayersWindow: no CloudSaveFlow beside the window; signing out would lose the saves");
+    AudioManager::PlayCue(SFXType::Click);
+    question->Show(
+        "online_sign_out_question", [flow = engine::Ref<CloudSaveFlow>(flow)] {
+            if (flow) flow->SignOut();
+        },
+        nullptr);
+}
 
 void MultiPlayersWindow::ShowJoin() {
     HideAll();

@@ -6,7 +6,8 @@
 // partner again.
 //
 // Online play needs an account: without a signed-in player (no e-mail in the save record)
-// the sign-in tab is shown instead of the level tab.
+// the sign-in tab is shown instead of the level tab (with the sign-up tab a press away); the
+// CloudSaveFlow on the same object settles the saves after signing in, up or out.
 //
 // A private room may play another level than the one picked here: the room's level is taken
 // over only once this player may play it. A joining player for whom that level is still
@@ -52,9 +53,11 @@ public:
     engine::Ref<engine::GameObject> _backToBase;
     engine::Ref<engine::GameObject> userInfo;
     engine::Ref<OKWindow> doneMessageWindow;
+    // Asks whether to sign out; yes hands over to the CloudSaveFlow on this window.
+    engine::Ref<MessageWindow> signOutWindow;
     MARVOLT_FIELDS_WITH_BASE(MultiPlayersWindow, Window, playerName, _selectLevelTab, _joinRoomTab, _sharePopup, _inviteCodePopup,
                              _joinPrivateRoom, _joinPublicRoom, _lobbyTab, _signinTab, _signupTab, messageWindow, _backToBase,
-                             userInfo, doneMessageWindow)
+                             userInfo, doneMessageWindow, signOutWindow)
 
     // The room last joined, or the message of the last failure.
     std::string roomName;
@@ -81,6 +84,9 @@ public:
     void OnOtherJoin();
     void JoinPrivate(const std::string& room);
     void OnSignIn();
+    // The sign-out question shown or hidden; OpenSignOut is the account panel's button.
+    void ShowSignOut(bool show);
+    void OpenSignOut() { ShowSignOut(true); }
 
 private:
     void Wire();

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/Scene.h"
+#include "engine/runtime/World.h"
 
 namespace engine {
 namespace {
@@ -58,7 +60,11 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     bool wasActive = owner_->activeInHierarchy();
     DetachFromParent();
     parent_ = newParent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) {
+        parent_->children_.push_back(this);
+        // A scene owns whole trees, so that unloading it leaves no object under a kept one.
+        if (Scene* scene = parent_->owner_->scene(); scene && scene != owner_->scene()) owner_->world().MoveToScene(*owner_, *scene);
+    }
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);

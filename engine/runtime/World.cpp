@@ -314,18 +314,21 @@ void World::DestroyComponentNow(Component& component) {
 
 void World::DontDestroyOnLoad(GameObject* object) {
     if (!object) return;
-    GameObject& root = object->transform().root()->gameObject();
-    Scene* from = root.scene_;
-    if (from == persistentScene_.get()) return;
-    std::vector<GameObject*> subtree{&root};
+    MoveToScene(object->transform().root()->gameObject(), *persistentScene_);
+}
+
+void World::MoveToScene(GameObject& top, Scene& to) {
+    std::vector<GameObject*> subtree{&top};
     for (size_t i = 0; i < subtree.size(); ++i)
         for (Transform* c : subtree[i]->transform().children()) subtree.push_back(&c->gameObject());
     for (GameObject* o : subtree) {
+        Scene* from = o->scene_;
+        if (from == &to) continue;
         auto it = std::find_if(from->objects_.begin(), from->objects_.end(), [&](auto& p) { return p.get() == o; });
         if (it == from->objects_.end()) continue;
-        persistentScene_->objects_.push_back(std::move(*it));
+        to.objects_.push_back(std::move(*it));
         from->objects_.erase(it);
-        o->scene_ = persistentScene_.get();
+        o->scene_ = &to;
     }
 }
 

@@ -78,6 +78,9 @@ public:
     // Asks for destruction at the end of this frame (or after delaySeconds of game time).
     void Destroy(Object* object, float delaySeconds = 0);
     void DontDestroyOnLoad(GameObject* object);
+    // Moves the object and everything under it into the scene (a scene owns whole trees: an
+    // object put under another scene's object goes with that scene, as Transform::SetParent does).
+    void MoveToScene(GameObject& top, Scene& to);
     template <typename T> T* FindObjectOfType(bool includeInactive = false) const {
         for (Scene* s : LoadedScenes())
             for (auto& o : s->objects())

@@ -3,6 +3,7 @@
 // with its own room session. The player presses the screens' own buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -24,6 +25,7 @@
 #include "multiplayer/MultiPlayerManager.h"
 #include "multiplayer/MultiPlayersWindow.h"
 #include "gameplay/PlayerManager.h"
+#include "localization/LocalizationManager.h"
 #include "gameplay/PlayerMover.h"
 #include "core/GameManager.h"
 #include "missions/PointsManager.h"
@@ -38,6 +40,16 @@
 #include "multiplayer/levels/Level1Interactive.h"
 #include "multiplayer/levels/Level2Interactive.h"
 #include "multiplayer/levels/TheBox.h"
+#include "multiplayer/levels/FusePowerStation.h"
+#include "multiplayer/levels/Level3Interactive.h"
+#include "multiplayer/levels/Level3Manager.h"
+#include "multiplayer/levels/Level4Interactive.h"
+#include "multiplayer/levels/Level4PowerStation.h"
+#include "gameplay/DroneController.h"
+#include "gameplay/DroneInteractive.h"
+#include "gameplay/PlayerBox.h"
+#include "ui/CloudSaveFlow.h"
+#include "ui/SaveProgressWindow.h"
 #include "ui/hud/CanvasManager.h"
 #include "support/ProcessRig.h"
 #include "support/RoomsProcess.h"
@@ -214,9 +226,41 @@ protected:
 TEST_F(OnlineLobbyTest, WithoutAnAccountTheSignInTabStandsInForTheLevels) {
     Managers::SaveLoad::gameData.player.email.clear();
     EnterLobby();
-    EXPECT_TRUE(Shown("SignInNotice"));
+    EXPECT_TRUE(Shown("SignInPanel/SigninTab"));
     EXPECT_FALSE(Shown("SelectLevelTab"));
     EXPECT_FALSE(Shown("UserInfo"));
+    ASSERT_TRUE(Press("SignInPanel/ToSignUp"));
+    EXPECT_TRUE(Shown("SignUpPanel/SignupTab"));
+    EXPECT_FALSE(Shown("SignInPanel"));
+    ASSERT_TRUE(Press("SignUpPanel/ToSignIn"));
+    EXPECT_TRUE(Shown("SignInPanel"));
+
+    // The tabs' save flow is the window's: after a sign-in it ends on the level tab.
+    UI::CloudSaveFlow* flow = Window().GetComponent<UI::CloudSaveFlow>();
+    ASSERT_TRUE(flow && flow->messageWindow && flow->saveProgressWindow && flow->backToBase);
+    flow->hideViews.Invoke();
+    EXPECT_FALSE(Shown("SignInPanel"));
+    flow->returnToStart.Invoke();
+    EXPECT_TRUE(Shown("SelectLevelTab"));
+    EXPECT_TRUE(Shown("UserInfo"));
+}
+
+TEST_F(OnlineLobbyTest, SigningOutUploadsFirstAndAFailedUploadKeepsEverything) {
+    EnterLobby();
+    ASSERT_TRUE(Press("UserInfo/SignOut"));
+    ASSERT_TRUE(Window().signOutWindow->startedShowing()) << "asked first";
+    Window().signOutWindow->No();
+    EXPECT_EQ(Managers::SaveLoad::gameData.player.email, "robo@example.org") << "no: nothing changes";
+
+    ASSERT_TRUE(Press("UserInfo/SignOut"));
+    Window().signOutWindow->Yes();
+    UI::CloudSaveFlow& flow = *Window().GetComponent<UI::CloudSaveFlow>();
+    EXPECT_TRUE(flow.saveProgressWindow->startedShowing()) << "the progress is uploaded before anything is wiped";
+    // No web service answers here: the upload fails and the player is asked to try again.
+    const std::string retry = Managers::LocalizationManager::instance->GetLocalizedTextValue("upload_save_error_option", "");
+    ASSERT_TRUE(Run([&] { return flow.messageWindow->message->text == retry; }, std::chrono::seconds(40))) << LogLines();
+    EXPECT_EQ(Managers::SaveLoad::gameData.player.email, "robo@example.org") << "still signed in, saves kept";
+    EXPECT_TRUE(Managers::GameManager::instance);
 }
 
 TEST_F(OnlineLobbyTest, AnInvitedFriendMeetsThePlayerOnTheLobbyTabAndTheMasterStarts) {
@@ -301,6 +345,17 @@ TEST_F(OnlineLobbyTest, ALockedRoomLevelIsRefusedAndThePickedLevelStays) {
     ASSERT_TRUE(Press("JoinRoomTab/Invite"));
     ASSERT_TRUE(Run([&] { return Manager().IsInRoom() && Manager().Client().IsMasterClient(); }));
     EXPECT_EQ(Manager().RoomLevel(), 2);
+}
+
+TEST_F(OnlineLobbyTest, AJoinTheServiceRefusesIsExplainedInArabic) {
+    EnterLobby();
+    JoinByCode(1, "1999999999");
+    ASSERT_TRUE(Run([&] { return Shown("JoinPrivateRoom/ErrorText"); }));
+    ASSERT_TRUE(Managers::LocalizationManager::instance);
+    const std::string arabic = Managers::LocalizationManager::instance->GetLocalizedTextValue("room_error_not_found", "");
+    EXPECT_FALSE(arabic.empty());
+    EXPECT_EQ(TextOf("JoinPrivateRoom/ErrorText"), arabic);
+    EXPECT_TRUE(log.Contains("Room does not exist")) << "the service's own words stay in the log";
 }
 
 TEST_F(OnlineLobbyTest, AnOpenRoomLevelIsAdoptedWhenJoiningByCode) {
@@ -497,4 +552,184 @@ TEST_F(OnlineLobbyTest, APartnersEmptyBatteryFailsTheLevelForBoth) {
     auto& countdown = static_cast<UI::MisstionFaildWindow&>(*Level().misstionFaild);
     ASSERT_TRUE(Run([&] { return countdown.timer->text == "0 s"; }, std::chrono::seconds(20)));
     ASSERT_TRUE(Run([&] { return game.ActiveScene().name() == "Lobby" && !Manager().IsInRoom(); }, std::chrono::seconds(10)));
+}
+
+namespace {
+
+// The levels before this one, done: the level is open to the player.
+std::vector<int> LevelsBefore(int level) {
+    std::vector<int> done;
+    for (int i = 1; i < level; ++i) done.push_back(i);
+    return done;
+}
+
+class PowerStationLevelTest : public OnlineLobbyTest {
+protected:
+    void StartPowerLevel(int level) {
+        Managers::SaveLoad::gameData.onlineDoneLevels = LevelsBefore(level);
+        StartLevelTogether(level);
+        ASSERT_TRUE(Run([&] { return Managers::OnlineLevelManager::ins && Level().GetMyPlayer() && Level().GetOtherPlayer(); }))
+            << LogLines();
+        ASSERT_TRUE(Level().onlineLevel);
+        ASSERT_EQ(Level().onlineLevel->onlineQuest->OnlineID, static_cast<Missions::OnlineID>(level));
+    }
+    Managers::CanvasManager& Hud() { return *Managers::CanvasManager::instance; }
+    bool ButtonShown() { return Hud().interactButton->gameObject().activeInHierarchy(); }
+    // The player's robot goes there and presses the interact button as soon as it is offered.
+    void WalkAndPress(const Vector3& place) {
+        Level().GetMyPlayer()->transform().SetPosition(place);
+        ASSERT_TRUE(Run([&] { return ButtonShown(); })) << "nothing offered at " << place.x << ", " << place.z;
+        ASSERT_TRUE(Hud().interactButton->Press());
+    }
+    // A call of the partner's device on a view of the level.
+    void PartnerSends(std::uint32_t view, const std::string& method) {
+        ASSERT_TRUE(partnerSession.Client().RemoteCall(view, method, RpcTarget::Others));
+    }
+    bool Completed(int level) {
+        const std::vector<int>& done = Managers::SaveLoad::gameData.onlineDoneLevels;
+        return std::find(done.begin(), done.end(), level) != done.end();
+    }
+    bool PartnerHeard(const std::string& call) {
+        const std::vector<std::string>& calls = PartnerCalls().calls;
+        return std::find(calls.begin(), calls.end(), call) != calls.end();
+    }
+
+    // Levels 3 and 5: the player carries the first and the third fuse, the partner's device
+    // reports the others; the last placement completes the level on both devices.
+    void PlayFuseLevel(int level) {
+        StartPowerLevel(level);
+        std::vector<Gameplay::Level3Interactive*> fuses = game.FindObjectsOfType<Gameplay::Level3Interactive>();
+        ASSERT_EQ(fuses.size(), 4u);
+        std::sort(fuses.begin(), fuses.end(), [](auto* a, auto* b) { return a->gameObject().name < b->gameObject().name; });
+        Gameplay::FusePowerStation& station = *fuses[0]->targetStation;
+        Gameplay::Level3Manager& manager = *fuses[0]->manager;
+        const Vector3 goal = station.transform().Find("PlaceVolume")->position() + Vector3(0, 0, -2);
+        Gameplay::PlayerManager& mine = *Level().GetMyPlayer();
+        const int needed = Level().onlineLevel->onlineQuest->TotalDeliverCount;
+        ASSERT_EQ(needed, 4);
+        const int before = Points();
+
+        for (int i = 0; i < needed; ++i) {
+            SCOPED_TRACE(fuses[static_cast<size_t>(i)]->gameObject().name);
+            Gameplay::Level3Interactive& fuse = *fuses[static_cast<size_t>(i)];
+            const std::uint32_t view = fuse.GetComponent<NetworkView>()->ViewId();
+            EXPECT_FALSE(Completed(level)) << "not before the last fuse";
+            if (i % 2 == 0) {
+                WalkAndPress(fuse.transform().position() + Vector3(1, 0, 0));
+                EXPECT_EQ(fuse.carriedBy, "Me");
+                EXPECT_TRUE(mine.isCarrying);
+                EXPECT_TRUE(station.transform().Find("Canvas-Object")->gameObject().activeSelf()) << "the station shows where to go";
+                WalkAndPress(goal);
+                EXPECT_FALSE(mine.isCarrying);
+                EXPECT_FALSE(fuse.gameObject().activeSelf()) << "the fuse is in the station";
+                EXPECT_FALSE(ButtonShown());
+            } else {
+                PartnerSends(view, "Carry");
+                ASSERT_TRUE(Run([&] { return fuse.carriedBy == "Other"; }));
+                EXPECT_FALSE(fuse.canInteract) << "a fuse in the partner's hand offers nothing";
+                PartnerSends(view, "Drop");
+                ASSERT_TRUE(Run([&] { return !fuse.gameObject().activeSelf(); }));
+            }
+            EXPECT_EQ(manager.collectedByMe.size() + manager.collectedByOther.size(), static_cast<size_t>(i + 1));
+        }
+        EXPECT_EQ(manager.collectedByMe.size(), 2u);
+        EXPECT_EQ(manager.collectedByOther.size(), 2u);
+        for (int lamp = 1; lamp <= 3; ++lamp) EXPECT_TRUE(station.IsPowerSupplyLit(lamp)) << "lamp " << lamp;
+        ASSERT_TRUE(Run([&] { return Completed(level) && PartnerHeard("LevelCompleted"); })) << LogLines();
+        EXPECT_EQ(Points(), before + Level().onlineLevel->onlineQuest->points);
+        ASSERT_TRUE(Run([&] { return game.ActiveScene().name() == "Lobby"; }));
+        EXPECT_TRUE(game.FindObjectsOfType<Gameplay::Level3Interactive>().empty()) << "no fuse rides on into the lobby";
+    }
+};
+
+}  // namespace
+
+TEST_F(PowerStationLevelTest, LevelThreeIsWonWhenBothPlayersTogetherPlaceFourFuses) { PlayFuseLevel(3); }
+
+TEST_F(PowerStationLevelTest, LevelFiveIsWonAtTheBigStationTheSameWay) { PlayFuseLevel(5); }
+
+TEST_F(PowerStationLevelTest, ARobotWithAFuseInHandIsOfferedNoOtherFuse) {
+    StartPowerLevel(3);
+    std::vector<Gameplay::Level3Interactive*> fuses = game.FindObjectsOfType<Gameplay::Level3Interactive>();
+    ASSERT_GE(fuses.size(), 2u);
+    WalkAndPress(fuses[0]->transform().position() + Vector3(1, 0, 0));
+    ASSERT_TRUE(Level().GetMyPlayer()->isCarrying);
+    Level().GetMyPlayer()->transform().SetPosition(fuses[1]->transform().position() + Vector3(1, 0, 0));
+    Run([] { return false; }, std::chrono::milliseconds(300));
+    EXPECT_FALSE(ButtonShown()) << "one fuse at a time";
+    EXPECT_EQ(fuses[1]->carriedBy, "");
+}
+
+TEST_F(PowerStationLevelTest, LevelFourIsWonByTheSecondFullBoxAtTheStation) {
+    StartPowerLevel(4);
+    Gameplay::PlayerManager& mine = *Level().GetMyPlayer();
+    Gameplay::DroneInteractive* pad = nullptr;
+    for (Gameplay::DroneInteractive* candidate : game.FindObjectsOfType<Gameplay::DroneInteractive>())
+        if (candidate->gameObject().name == "PadLeft") pad = candidate;
+    ASSERT_TRUE(pad && pad->Drone);
+    Gameplay::DroneController& drone = *pad->Drone;
+    Gameplay::PlayerBox* box = nullptr;
+    Gameplay::PlayerBox* partnerBox = nullptr;
+    for (Gameplay::PlayerBox* candidate : game.FindObjectsOfType<Gameplay::PlayerBox>())
+        (candidate->gameObject().name == "BoxLeft" ? box : partnerBox) = candidate;
+    ASSERT_TRUE(box && partnerBox);
+    Gameplay::Level4PowerStation& station = *box->targetStation;
+    const int needed = Level().onlineLevel->onlineQuest->TotalDeliverCount;
+    ASSERT_EQ(needed, 3);
+
+    // The drone takes off from its pad and the joystick flies it.
+    WalkAndPress(pad->transform().position() + Vector3(1, 0, 0));
+    const auto flying = [&] { return !drone.elevating && drone.colider->enabled; };
+    ASSERT_TRUE(Run([&] { return flying() && drone.canControl; }));
+    EXPECT_NEAR(drone.transform().position().y, drone.reqHighest, 1e-3f);
+    EXPECT_EQ(Hud().ControllingObject(), Managers::ControlObject::Drone);
+    const auto over = [&](const engine::Transform& place) {
+        Vector3 at = place.position();
+        at.y = drone.reqHighest;
+        drone.transform().SetPosition(at);
+    };
+
+    int dropped = 0;
+    for (Gameplay::Level4Interactive* item : game.FindObjectsOfType<Gameplay::Level4Interactive>()) {
+        if (item->manager.Get() != box || dropped == needed) continue;
+        SCOPED_TRACE(item->gameObject().name);
+        EXPECT_FALSE(box->isFull);
+        over(item->transform());
+        ASSERT_TRUE(Run([&] { return ButtonShown(); })) << "the item is offered to the drone above it";
+        ASSERT_TRUE(Hud().interactButton->Press());
+        ASSERT_TRUE(Run([&] { return item->carriedBy == "Me" && flying(); })) << "lifted and back at the flying height";
+        EXPECT_TRUE(drone.isCarrying);
+        EXPECT_TRUE(box->transform().Find("Canvas-Object")->gameObject().activeSelf()) << "the box shows where the item goes";
+        over(box->transform());
+        ASSERT_TRUE(Run([&] { return ButtonShown(); })) << "the box is offered to the carrying drone";
+        ASSERT_TRUE(Hud().interactButton->Press());
+        ASSERT_TRUE(Run([&] { return box->FilledSlots() == dropped + 1; }));
+        ++dropped;
+        if (dropped < needed) {
+            ASSERT_TRUE(Run([&] { return flying(); }));
+        }
+    }
+    ASSERT_EQ(dropped, needed);
+    EXPECT_TRUE(box->isFull);
+    ASSERT_TRUE(Run([&] { return !drone.gameObject().activeSelf(); })) << "the full box sends the drone home";
+    EXPECT_EQ(Hud().ControllingObject(), Managers::ControlObject::Player);
+
+    // The robot carries its full box into the station.
+    WalkAndPress(box->transform().position() + Vector3(1, 0, 0));
+    EXPECT_EQ(box->carriedBy, "Me");
+    EXPECT_TRUE(mine.isCarrying);
+    WalkAndPress(station.transform().position() + Vector3(0, 0, -2));
+    EXPECT_EQ(station.drops.size(), 1u);
+    EXPECT_FALSE(box->gameObject().activeSelf());
+    Run([] { return false; }, std::chrono::milliseconds(200));
+    EXPECT_FALSE(Completed(4)) << "one box is not enough";
+
+    // The partner flew its drone, filled its box and brings it.
+    for (Gameplay::DroneInteractive* other : game.FindObjectsOfType<Gameplay::DroneInteractive>())
+        if (other != pad) PartnerSends(other->networkView->ViewId(), "Fly");
+    PartnerSends(partnerBox->networkView->ViewId(), "Carry");
+    ASSERT_TRUE(Run([&] { return partnerBox->carriedBy == "Other"; }));
+    PartnerSends(partnerBox->networkView->ViewId(), "DropBox");
+    ASSERT_TRUE(Run([&] { return Completed(4) && PartnerHeard("LevelCompleted"); })) << LogLines();
+    EXPECT_EQ(station.drops.size(), 2u);
 }

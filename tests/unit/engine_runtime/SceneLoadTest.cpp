@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -73,4 +74,47 @@ TEST(SceneLoading, UnknownSceneIsLoggedAndKeepsTheCurrentOne) {
     EXPECT_EQ(world.ActiveScene().name(), "First");
     EXPECT_TRUE(log.Has(LogLevel::Error, "Scene 'Nowhere' couldn't be loaded: it is not in the list of scenes"));
     EXPECT_TRUE(log.Contains("build index 7"));
+}
+
+// An object put into the hand of a kept object (a carried item under a robot that survives
+// scene changes) goes with that object's scene, and back when it is put down again.
+TEST(SceneLoading, AReparentedObjectBelongsToItsNewParentsScene) {
+    World world;
+    CodeScenes scenes;
+    world.SetSceneSource(&scenes);
+    world.LoadScene("First");
+    world.Tick(0.01f);
+    GameObject* robot = world.Find("FirstObject");
+    world.DontDestroyOnLoad(robot);
+    GameObject* item = world.Find("FirstOther");
+    GameObject* part = world.CreateGameObject("Part", &item->transform());
+    Ref<GameObject> carried = item;
+
+    item->transform().SetParent(&robot->transform(), false);
+    EXPECT_EQ(item->scene(), robot->scene());
+    EXPECT_EQ(part->scene(), robot->scene()) << "the whole subtree moves";
+    SceneManager::LoadScene("Second");
+    world.Tick(0.01f);
+    EXPECT_TRUE(carried) << "carried along by the kept object";
+
+    GameObject* station = world.Find("SecondObject");
+    item->transform().SetParent(&station->transform(), false);
+    EXPECT_EQ(item->scene(), &world.ActiveScene());
+    SceneManager::LoadScene("First");
+    world.Tick(0.01f);
+    EXPECT_TRUE(carried.IsDestroyed()) << "put down, it goes with its scene";
+}
+
+// The world ends cleanly while objects of one scene hang under another scene's object.
+TEST(SceneLoading, TheWorldEndsWithAnObjectUnderAKeptOne) {
+    auto world = std::make_unique<World>();
+    CodeScenes scenes;
+    world->SetSceneSource(&scenes);
+    world->LoadScene("First");
+    world->Tick(0.01f);
+    GameObject* robot = world->Find("FirstObject");
+    world->DontDestroyOnLoad(robot);
+    world->Find("FirstOther")->transform().SetParent(&robot->transform(), false);
+    world.reset();
+    SUCCEED();
 }
