@@ -66,9 +66,12 @@ void PlayerBox::OnTriggerEnter(engine::Collider& other) {
     if (IsLocalRobot(other) && isFull) return EnableBubble(true);
     const PlayerManager* robot = MyRobot();
     if (other.CompareTag("Goal") && robot && robot->isCarrying && carriedBy == kByMe && targetStation)
-        targetStation->ShowInteractButton(true, [self = engine::Ref<PlayerBox>(this)] {
-            if (self) self->PutIntoStation();
-        }, Managers::ActionType::Place);
+        targetStation->ShowInteractButton(
+            true,
+            [self = engine::Ref<PlayerBox>(this)] {
+                if (self) self->PutIntoStation();
+            },
+            Managers::ActionType::Place);
 }
 
 void PlayerBox::PutIntoStation() {

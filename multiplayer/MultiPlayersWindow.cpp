@@ -142,7 +142,8 @@ void MultiPlayersWindow::ShowSignOut(bool show) {
     if (!flow) return Debug::LogError("MultiPlayersWindow: no CloudSaveFlow beside the window; signing out would lose the saves");
     AudioManager::PlayCue(SFXType::Click);
     question->Show(
-        "online_sign_out_question", [flow = engine::Ref<CloudSaveFlow>(flow)] {
+        "online_sign_out_question",
+        [flow = engine::Ref<CloudSaveFlow>(flow)] {
             if (flow) flow->SignOut();
         },
         nullptr);

@@ -63,7 +63,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (parent_) {
         parent_->children_.push_back(this);
         // A scene owns whole trees, so that unloading it leaves no object under a kept one.
-        if (Scene* scene = parent_->owner_->scene(); scene && scene != owner_->scene()) owner_->world().MoveToScene(*owner_, *scene);
+        if (Scene* scene = parent_->owner_->scene(); scene && scene != owner_->scene())
+            owner_->world().MoveToScene(*owner_, *scene);
     }
     if (worldPositionStays) {
         SetPosition(worldPos);

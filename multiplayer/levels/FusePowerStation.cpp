@@ -41,7 +41,8 @@ void FusePowerStation::Drop(engine::GameObject* fuse) {
     }
     if (!location) return engine::Debug::LogError(gameObject().name + ": no place for the fuse (dropLocations is empty)");
     const int number = PlaceNumber(location->name);
-    if (number == 0) return engine::Debug::LogError(gameObject().name + ": a place named '" + location->name + "' lights nothing");
+    if (number == 0)
+        return engine::Debug::LogError(gameObject().name + ": a place named '" + location->name + "' lights nothing");
     const std::vector<engine::Transform*> children = location->transform().children();
     if (!children.empty()) children.front()->gameObject().SetActive(true);
     SetLightsOn(HolderOf(number, *location));

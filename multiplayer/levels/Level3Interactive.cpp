@@ -65,9 +65,12 @@ bool Level3Interactive::OffersItselfTo(const engine::Collider& other) const {
 void Level3Interactive::OnTriggerEnter(engine::Collider& other) {
     if (OffersItselfTo(other)) return EnableBubble(true);
     if (other.CompareTag("Goal") && carriedBy == kByMe && MyRobot() && MyRobot()->isCarrying && manager)
-        manager->ShowInteractButton(true, [self = engine::Ref<Level3Interactive>(this)] {
-            if (self) self->Place();
-        }, Managers::ActionType::Place);
+        manager->ShowInteractButton(
+            true,
+            [self = engine::Ref<Level3Interactive>(this)] {
+                if (self) self->Place();
+            },
+            Managers::ActionType::Place);
 }
 
 void Level3Interactive::OnTriggerExit(engine::Collider& other) {

@@ -17,7 +17,8 @@ void Level3Manager::Start() { onlineLevel = GetComponent<Managers::OnlineLevel>(
 
 // The HUD's own operation: it takes the icon from the same table and keeps the Busy rule.
 void Level3Manager::ShowInteractButton(bool show, std::function<void()> action, Managers::ActionType type) {
-    if (Managers::CanvasManager* hud = Managers::CanvasManager::instance.Get()) hud->ShowInteractButton(show, std::move(action), type);
+    if (Managers::CanvasManager* hud = Managers::CanvasManager::instance.Get())
+        hud->ShowInteractButton(show, std::move(action), type);
 }
 
 void Level3Manager::AddCollectedByMe(Level3Interactive& fuse) {

@@ -13,7 +13,8 @@ MARVOLT_COMPONENT(Gameplay::Level4PowerStation)
 namespace Gameplay {
 
 void Level4PowerStation::ShowInteractButton(bool show, std::function<void()> action, Managers::ActionType type) {
-    if (Managers::CanvasManager* hud = Managers::CanvasManager::instance.Get()) hud->ShowInteractButton(show, std::move(action), type);
+    if (Managers::CanvasManager* hud = Managers::CanvasManager::instance.Get())
+        hud->ShowInteractButton(show, std::move(action), type);
 }
 
 void Level4PowerStation::ShowQuestIndicator(bool show) {
@@ -24,7 +25,8 @@ void Level4PowerStation::ShowQuestIndicator(bool show) {
 
 void Level4PowerStation::Drop(engine::GameObject* box) {
     if (!box) return;
-    const bool known = std::any_of(drops.begin(), drops.end(), [box](const engine::Ref<engine::GameObject>& d) { return d.Get() == box; });
+    const bool known =
+        std::any_of(drops.begin(), drops.end(), [box](const engine::Ref<engine::GameObject>& d) { return d.Get() == box; });
     if (known) return engine::Debug::LogWarning(box->name + " is in the station already");
     box->transform().SetParent(&transform(), true);
     box->SetActive(false);

@@ -618,7 +618,8 @@ protected:
                 WalkAndPress(fuse.transform().position() + Vector3(1, 0, 0));
                 EXPECT_EQ(fuse.carriedBy, "Me");
                 EXPECT_TRUE(mine.isCarrying);
-                EXPECT_TRUE(station.transform().Find("Canvas-Object")->gameObject().activeSelf()) << "the station shows where to go";
+                EXPECT_TRUE(station.transform().Find("Canvas-Object")->gameObject().activeSelf())
+                    << "the station shows where to go";
                 WalkAndPress(goal);
                 EXPECT_FALSE(mine.isCarrying);
                 EXPECT_FALSE(fuse.gameObject().activeSelf()) << "the fuse is in the station";

@@ -54,8 +54,8 @@ const FuseLevel kFuseLevels[] = {{3, "PowerStation/fuseholder"}, {5, "PowerStati
 
 TEST_F(PowerStationLevelsTest, EachPlacedFuseLightsItsHolderAndThreeOfThemAPowerSupplyLamp) {
     struct Step {
-        int place;           // the place the fuse goes to
-        int newLamp;         // the power supply's lamp it lights (0: none)
+        int place;    // the place the fuse goes to
+        int newLamp;  // the power supply's lamp it lights (0: none)
     };
     // Places fill in order; the fifth fuse finds them all taken and goes to the first again.
     const Step steps[] = {{1, 1}, {2, 3}, {3, 0}, {4, 2}, {1, 0}};
@@ -80,7 +80,12 @@ TEST_F(PowerStationLevelsTest, EachPlacedFuseLightsItsHolderAndThreeOfThemAPower
             EXPECT_EQ(station->GetDropLocation(), station->dropLocations[static_cast<size_t>(step.place - 1)].Get());
             station->Drop(fuse);
             EXPECT_FALSE(fuse->activeSelf()) << "the fuse itself goes into the station";
-            EXPECT_TRUE(station->dropLocations[static_cast<size_t>(step.place - 1)]->transform().children().front()->gameObject().activeSelf())
+            EXPECT_TRUE(station->dropLocations[static_cast<size_t>(step.place - 1)]
+                            ->transform()
+                            .children()
+                            .front()
+                            ->gameObject()
+                            .activeSelf())
                 << "its place shows the fuse model";
             EXPECT_TRUE(station->IsLit(holders[static_cast<size_t>(step.place - 1)]));
             if (step.newLamp) litLamps.push_back(step.newLamp);
