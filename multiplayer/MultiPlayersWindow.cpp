@@ -18,10 +18,11 @@
 #include "multiplayer/MultiPlayerManager.h"
 #include "multiplayer/SelectLevelTab.h"
 #include "ui/CloudSaveFlow.h"
+#include "ui/OutroVideo.h"
 
 MARVOLT_COMPONENT(UI::MultiPlayersWindow)
 MARVOLT_METHODS(UI::MultiPlayersWindow, BackToSelect, ShowJoin, ShowJoinPrivate, ShowLobby, Share, LeaveRoom, BackToBase,
-                OnSignIn, ShowSignIn, ShowSignUp, HideAll, OpenSignOut)
+                OnSignIn, ShowSignIn, ShowSignUp, HideAll, OpenSignOut, CloseVideo)
 
 namespace UI {
 
@@ -84,6 +85,7 @@ void MultiPlayersWindow::AskPlayAgain() {
     MultiPlayerManager* manager = Manager();
     if (!manager || !manager->showPlayAgain) return;
     manager->showPlayAgain = false;
+    if (manager->firstFinish) PlayOutro();
     auto answer = [this](bool again) {
         Api::API_Handler::LogActionDictionary<std::string, bool>("PlayWithPlayerAgain", {{"PlayAgain", again}});
         MultiPlayerManager* m = Manager();
@@ -94,6 +96,18 @@ void MultiPlayersWindow::AskPlayAgain() {
     if (MessageWindow* question = messageWindow.Get())
         question->Show(
             "play_again", [answer] { answer(true); }, [answer] { answer(false); });
+}
+
+void MultiPlayersWindow::PlayOutro() {
+    Hide();
+    video = OutroVideo::Play(outroVideoPrefab, this, [this] { CloseVideo(); });
+    if (!video) CloseVideo();
+}
+
+void MultiPlayersWindow::CloseVideo() {
+    if (video) engine::Destroy(video.Get());
+    video = nullptr;
+    Show();
 }
 
 // --- Tabs -----------------------------------------------------------------------------------

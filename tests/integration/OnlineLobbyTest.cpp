@@ -48,7 +48,10 @@
 #include "gameplay/DroneController.h"
 #include "gameplay/DroneInteractive.h"
 #include "gameplay/PlayerBox.h"
+#include "audio/AudioManager.h"
+#include "engine/audio/AudioSource.h"
 #include "ui/CloudSaveFlow.h"
+#include "ui/OutroVideo.h"
 #include "ui/SaveProgressWindow.h"
 #include "ui/hud/CanvasManager.h"
 #include "support/ProcessRig.h"
@@ -647,7 +650,38 @@ protected:
 
 TEST_F(PowerStationLevelTest, LevelThreeIsWonWhenBothPlayersTogetherPlaceFourFuses) { PlayFuseLevel(3); }
 
-TEST_F(PowerStationLevelTest, LevelFiveIsWonAtTheBigStationTheSameWay) { PlayFuseLevel(5); }
+// The fifth level won: back in the lobby the closing video plays over the hidden window for its
+// whole length; then the lobby comes back, with its music and the play-again question, and the
+// answer brings the message that every online level is done. It plays once.
+TEST_F(PowerStationLevelTest, LevelFiveIsWonAtTheBigStationAndTheClosingVideoFollowsOnce) {
+    PlayFuseLevel(5);
+    ASSERT_TRUE(Run([&] { return Window().video && Window().video->GetComponent<UI::OutroVideo>(); }));
+    EXPECT_FALSE(Window().IsCanvasEnabled()) << "the video stands in for the lobby";
+    engine::AudioSource& music = *Managers::AudioManager::instance->music;
+    int frames = 0;
+    ASSERT_TRUE(Run([&] { return ++frames == 60 * 34; }, std::chrono::seconds(120)));
+    EXPECT_TRUE(Window().video) << "still playing after 34 s";
+    EXPECT_FALSE(Window().IsCanvasEnabled());
+    ASSERT_TRUE(Run([&] { return !Window().video; }));
+    EXPECT_LE(frames, 60 * 36) << "it ends by itself after 35 s";
+    EXPECT_TRUE(Window().IsCanvasEnabled());
+    EXPECT_TRUE(Shown("SelectLevelTab"));
+    ASSERT_TRUE(Run([&] { return music.isPlaying(); })) << "the music comes back with the lobby";
+    ASSERT_TRUE(Window().messageWindow->startedShowing()) << "play again?";
+    ASSERT_TRUE(Press("PlayAgain/Panel/Yes"));
+    EXPECT_TRUE(log.Contains("PlayWithPlayerAgain"));
+    ASSERT_TRUE(Run([&] { return Window().doneMessageWindow->startedShowing(); }));
+    EXPECT_EQ(Window().doneMessageWindow->messageText->text,
+              Managers::LocalizationManager::instance->GetLocalizedTextValue("finished_online_missions", "?"));
+    EXPECT_FALSE(Manager().firstFinish);
+
+    game.LoadScene("Lobby");
+    frames = 0;
+    ASSERT_TRUE(Run([&] { return ++frames == 30; }));
+    EXPECT_FALSE(Window().video) << "once";
+    EXPECT_FALSE(game.FindObjectOfType<UI::OutroVideo>());
+    EXPECT_TRUE(Window().IsCanvasEnabled());
+}
 
 TEST_F(PowerStationLevelTest, ARobotWithAFuseInHandIsOfferedNoOtherFuse) {
     StartPowerLevel(3);
@@ -733,4 +767,26 @@ TEST_F(PowerStationLevelTest, LevelFourIsWonByTheSecondFullBoxAtTheStation) {
     PartnerSends(partnerBox->networkView->ViewId(), "DropBox");
     ASSERT_TRUE(Run([&] { return Completed(4) && PartnerHeard("LevelCompleted"); })) << LogLines();
     EXPECT_EQ(station.drops.size(), 2u);
+}
+
+// A completed fifth level (the partner's device saw the goal): the video's skip button ends the
+// video at once and the lobby comes back; nothing closes or opens later.
+TEST_F(PowerStationLevelTest, TheClosingVideoAfterTheFifthLevelCanBeSkipped) {
+    StartPowerLevel(5);
+    ASSERT_TRUE(partnerSession.FindView(1)->RPC("LevelCompleted", RpcTarget::All));
+    ASSERT_TRUE(Run([&] { return game.ActiveScene().name() == "Lobby" && Window().video; })) << LogLines();
+    EXPECT_FALSE(Window().IsCanvasEnabled());
+    Transform* skip = Window().video->transform().Find("Canvas/SkipButton");
+    ASSERT_TRUE(skip);
+    int frames = 0;
+    ASSERT_TRUE(Run([&] { return ++frames == 60; }));
+    ASSERT_TRUE(skip->gameObject().GetComponent<Button>()->Press());
+    EXPECT_FALSE(Window().video) << "skipped at once";
+    EXPECT_TRUE(Window().IsCanvasEnabled());
+    EXPECT_TRUE(Shown("SelectLevelTab"));
+    EXPECT_TRUE(Window().messageWindow->startedShowing()) << "play again?";
+    frames = 0;
+    ASSERT_TRUE(Run([&] { return ++frames == 60 * 40; }, std::chrono::seconds(120)));
+    EXPECT_TRUE(Window().IsCanvasEnabled()) << "the stopped video hides nothing later";
+    EXPECT_FALSE(game.FindObjectOfType<UI::OutroVideo>());
 }
