@@ -23,6 +23,7 @@
 #include "multiplayer/JoinPrivateRoom.h"
 #include "multiplayer/LobbyTab.h"
 #include "multiplayer/MultiPlayerManager.h"
+#include "multiplayer/MultiPlayerWindow.h"
 #include "multiplayer/MultiPlayersWindow.h"
 #include "gameplay/PlayerManager.h"
 #include "localization/LocalizationManager.h"
@@ -394,6 +395,110 @@ TEST_F(OnlineLobbyTest, ThePublicTabListsOnlyRoomsOfThePickedLevelAndJoinsOne) {
     ASSERT_TRUE(cells[0]->joinBtn->Press());
     ASSERT_TRUE(Run([&] { return Shown("LobbyTab"); }));
     EXPECT_EQ(Manager().Client().Room()->Name(), "Nour_12");
+}
+
+// The older room window, opened from the join tab: quick play, and rooms by a name the friends
+// agree on. Once in a room the lobby tab takes over.
+class OlderRoomWindowTest : public OnlineLobbyTest {
+protected:
+    UI::MultiPlayerWindow& Older() { return *game.FindObjectOfType<UI::MultiPlayerWindow>(); }
+    void OpenOlderWindow(int level) {
+        EnterLobby();
+        ASSERT_TRUE(PickLevel(level));
+        ASSERT_TRUE(Press("JoinRoomTab/MoreRooms"));
+        ASSERT_TRUE(Older().startedShowing());
+        EXPECT_TRUE(Shown("MultiPlayerWindow/Panel/RoomsPanel"));
+    }
+    void TypeRoomName(const std::string& name) {
+        Ui("MultiPlayerWindow/Panel/CreatePanel/RoomNameInput").gameObject().GetComponent<InputField>()->SetText(name);
+    }
+    std::string Message() { return TextOf("MultiPlayerWindow/Panel/CreatePanel/ErrorText"); }
+    bool MessageShown() { return Shown("MultiPlayerWindow/Panel/CreatePanel/ErrorText"); }
+    bool HandedOver() { return !Older().startedShowing() && Shown("LobbyTab"); }
+};
+
+TEST_F(OlderRoomWindowTest, QuickPlayOpensAPublicRoomOfTheLevelWhenNoneWaitsAndThePartnerFindsIt) {
+    OpenOlderWindow(1);
+    ASSERT_TRUE(Press("MultiPlayerWindow/Panel/RoomsPanel/QuickPlay"));
+    EXPECT_TRUE(Shown("MultiPlayerWindow/Panel/Progress"));
+    ASSERT_TRUE(Run([&] { return HandedOver(); })) << LogLines();
+    const ClientRoom& room = *Manager().Client().Room();
+    EXPECT_EQ(room.Name().rfind("Robo_", 0), 0u) << room.Name();
+    EXPECT_EQ(Manager().RoomLevel(0), 1);
+
+    PartnerJoins(room.Name());
+    ASSERT_TRUE(Run([&] { return Ui("LobbyTab/Play").gameObject().GetComponent<Button>()->interactable; }))
+        << "the master may start once the partner is in";
+}
+
+TEST_F(OlderRoomWindowTest, ARoomByNameIsMadeWithItsMessageAndEnteredByTheDoneButton) {
+    OpenOlderWindow(1);
+    ASSERT_TRUE(Press("MultiPlayerWindow/Panel/RoomsPanel/CreateByName"));
+    EXPECT_TRUE(Shown("MultiPlayerWindow/Panel/CreatePanel"));
+    EXPECT_FALSE(Shown("MultiPlayerWindow/Panel/RoomsPanel"));
+    TypeRoomName("   ");
+    ASSERT_TRUE(Press("MultiPlayerWindow/Panel/CreatePanel/Done"));
+    EXPECT_TRUE(MessageShown());
+    EXPECT_EQ(Message(), UI::JoinPrivateRoom::kEmptyField);
+    TypeRoomName(" moon ");
+    EXPECT_FALSE(MessageShown()) << "a changed name hides the message";
+
+    ASSERT_TRUE(Press("MultiPlayerWindow/Panel/CreatePanel/Done"));
+    ASSERT_TRUE(Run([&] { return MessageShown(); })) << LogLines();
+    EXPECT_EQ(Message(), UI::MultiPlayerWindow::kJoinedShare);
+    EXPECT_EQ(Manager().Client().Room()->Name(), "moon");
+    EXPECT_EQ(TextOf("MultiPlayerWindow/Panel/CreatePanel/Done/Text"), UI::MultiPlayerWindow::kEnter);
+    EXPECT_FALSE(Ui("MultiPlayerWindow/Panel/CreatePanel/Share").gameObject().GetComponent<Button>()->interactable)
+        << "no share sheet on a computer";
+    EXPECT_TRUE(Older().startedShowing()) << "the friend is told the name first";
+
+    ASSERT_TRUE(Press("MultiPlayerWindow/Panel/CreatePanel/Done"));
+    EXPECT_TRUE(HandedOver());
+    EXPECT_TRUE(Manager().IsInRoom());
+    PartnerJoins("moon");
+    ASSERT_TRUE(Run([&] { return Ui("LobbyTab/Play").gameObject().GetComponent<Button>()->interactable; }));
+
+    // Opened again, the done button has its own words back.
+    ASSERT_TRUE(Press("LobbyTab/Leave"));
+    ASSERT_TRUE(Press("JoinRoomTab/MoreRooms"));
+    ASSERT_TRUE(Press("MultiPlayerWindow/Panel/RoomsPanel/CreateByName"));
+    EXPECT_NE(TextOf("MultiPlayerWindow/Panel/CreatePanel/Done/Text"), UI::MultiPlayerWindow::kEnter);
+}
+
+// Joining a friend's room by its name: a level this player has not opened yet is refused (the
+// room is left again and the picked level stays); an open one is entered.
+TEST_F(OlderRoomWindowTest, JoiningByNameChecksTheRoomsLevel) {
+    PartnerCreates("star", 4, false);
+    OpenOlderWindow(1);
+    ASSERT_TRUE(Press("MultiPlayerWindow/Panel/RoomsPanel/JoinByName"));
+    TypeRoomName("star");
+    ASSERT_TRUE(Press("MultiPlayerWindow/Panel/CreatePanel/Done"));
+    ASSERT_TRUE(Run([&] { return MessageShown(); })) << LogLines();
+    EXPECT_EQ(Message(), UI::MultiPlayersWindow::LockedLevelMessage(4));
+    ASSERT_TRUE(Run([&] { return !Manager().IsInRoom(); }));
+    EXPECT_EQ(static_cast<int>(Manager().OnlineQuest->OnlineID), 1) << "the picked level stays";
+    EXPECT_TRUE(Older().startedShowing());
+
+    ASSERT_TRUE(partnerSession.Client().LeaveRoom());
+    ASSERT_TRUE(Run([&] { return !partnerSession.Client().InRoom(); }));
+    RoomOptions options;
+    options.properties = {{"Level", NetValue(1)}};
+    options.visible = false;
+    ASSERT_TRUE(partnerSession.Client().CreateRoom("sun", options));
+    ASSERT_TRUE(Run([&] { return partnerSession.Client().InRoom(); }));
+    TypeRoomName("sun");
+    ASSERT_TRUE(Press("MultiPlayerWindow/Panel/CreatePanel/Done"));
+    ASSERT_TRUE(Run([&] { return HandedOver(); })) << LogLines();
+    EXPECT_EQ(Manager().Client().Room()->Name(), "sun");
+    EXPECT_EQ(Manager().Client().Room()->PlayerCount(), 2u);
+}
+
+TEST_F(OlderRoomWindowTest, ClosingWithoutARoomGoesBackToTheJoinTab) {
+    OpenOlderWindow(1);
+    ASSERT_TRUE(Press("MultiPlayerWindow/Panel/Close"));
+    EXPECT_FALSE(Older().startedShowing());
+    EXPECT_TRUE(Shown("JoinRoomTab"));
+    EXPECT_FALSE(Manager().IsInRoom());
 }
 
 TEST_F(OnlineLobbyTest, BothLoadTheRoomsLevelAndACompletionIsPaidOnce) {
