@@ -85,12 +85,14 @@ void MultiPlayersWindow::AskPlayAgain() {
     MultiPlayerManager* manager = Manager();
     if (!manager || !manager->showPlayAgain) return;
     manager->showPlayAgain = false;
-    if (manager->firstFinish) PlayOutro();
-    auto answer = [this](bool again) {
+    // Taken now, not when the question is answered: a question left unanswered must not bring
+    // the fifth level's video and message after a later level.
+    const bool finishedAll = manager->firstFinish;
+    manager->firstFinish = false;
+    if (finishedAll) PlayOutro();
+    auto answer = [this, finishedAll](bool again) {
         Api::API_Handler::LogActionDictionary<std::string, bool>("PlayWithPlayerAgain", {{"PlayAgain", again}});
-        MultiPlayerManager* m = Manager();
-        if (!m || !m->firstFinish) return;
-        m->firstFinish = false;
+        if (!finishedAll) return;
         if (OKWindow* done = doneMessageWindow.Get()) done->SetupMessage("finished_online_missions");
     };
     if (MessageWindow* question = messageWindow.Get())

@@ -167,6 +167,7 @@ protected:
         return false;
     }
     void PartnerConnects() {
+        if (partnerSession.Client().IsConnected()) return;  // still connected from an earlier room
         ASSERT_TRUE(partnerSession.Client().Connect(server.ClientSettings(kAppVersion)));
         ASSERT_TRUE(Run([&] { return partnerSession.Client().IsConnected(); }));
     }
@@ -894,4 +895,25 @@ TEST_F(PowerStationLevelTest, TheClosingVideoAfterTheFifthLevelCanBeSkipped) {
     ASSERT_TRUE(Run([&] { return ++frames == 60 * 40; }, std::chrono::seconds(120)));
     EXPECT_TRUE(Window().IsCanvasEnabled()) << "the stopped video hides nothing later";
     EXPECT_FALSE(game.FindObjectOfType<UI::OutroVideo>());
+}
+
+// The question after the fifth level left unanswered (the child skipped the video and went on):
+// the next level won, here the first one again, brings the question but no closing video.
+TEST_F(PowerStationLevelTest, TheClosingVideoComesOnlyAfterTheFifthLevel) {
+    StartPowerLevel(5);
+    ASSERT_TRUE(partnerSession.FindView(1)->RPC("LevelCompleted", RpcTarget::All));
+    ASSERT_TRUE(Run([&] { return game.ActiveScene().name() == "Lobby" && Window().video; })) << LogLines();
+    ASSERT_TRUE(Window().video->transform().Find("Canvas/SkipButton")->gameObject().GetComponent<Button>()->Press());
+    ASSERT_TRUE(partnerSession.Client().LeaveRoom());
+    ASSERT_TRUE(Run([&] { return !partnerSession.Client().InRoom(); }));
+
+    StartLevelTogether(1);
+    ASSERT_TRUE(Run([&] { return Managers::OnlineLevelManager::ins && Level().onlineLevel; })) << LogLines();
+    ASSERT_TRUE(partnerSession.FindView(1)->RPC("LevelCompleted", RpcTarget::All));
+    ASSERT_TRUE(Run([&] { return game.ActiveScene().name() == "Lobby" && Window().messageWindow->startedShowing(); }))
+        << LogLines();
+    int frames = 0;
+    ASSERT_TRUE(Run([&] { return ++frames == 30; }));
+    EXPECT_FALSE(Window().video) << "the first level has no closing video";
+    EXPECT_TRUE(Window().IsCanvasEnabled());
 }
