@@ -9,14 +9,12 @@ MARVOLT_METHODS(UI::JoinPrivateRoom, Join)
 
 namespace UI {
 
-namespace {
-std::string Trimmed(const std::string& text) {
+std::string JoinPrivateRoom::Trimmed(const std::string& text) {
     const auto first = text.find_first_not_of(" \t\r\n");
     if (first == std::string::npos) return {};
     const auto last = text.find_last_not_of(" \t\r\n");
     return text.substr(first, last - first + 1);
 }
-}  // namespace
 
 void JoinPrivateRoom::Awake() {
     engine::InputField* input = roomNameInput.Get();

@@ -27,6 +27,9 @@ public:
     std::string roomName;
     bool canJoin = true;
 
+    // A typed code or room name without the blanks around it.
+    static std::string Trimmed(const std::string& text);
+
     void Awake() override;
     void Show(bool show) override;
     void Join();

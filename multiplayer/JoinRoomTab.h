@@ -1,6 +1,7 @@
 #pragma once
 // The join tab: invite a friend (a private room with a fresh invite code), use a friend's
-// code, or join a team (the public rooms of the chosen level).
+// code, or join a team (the public rooms of the chosen level). Its fourth button opens the
+// older room window (MultiPlayerWindow: quick play, rooms by name).
 #include "engine/data/Reflect.h"
 #include "engine/runtime/Ref.h"
 #include "multiplayer/LobbyPanel.h"

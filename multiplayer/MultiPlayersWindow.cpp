@@ -18,10 +18,11 @@
 #include "multiplayer/MultiPlayerManager.h"
 #include "multiplayer/SelectLevelTab.h"
 #include "ui/CloudSaveFlow.h"
+#include "ui/OutroVideo.h"
 
 MARVOLT_COMPONENT(UI::MultiPlayersWindow)
 MARVOLT_METHODS(UI::MultiPlayersWindow, BackToSelect, ShowJoin, ShowJoinPrivate, ShowLobby, Share, LeaveRoom, BackToBase,
-                OnSignIn, ShowSignIn, ShowSignUp, HideAll, OpenSignOut)
+                OnSignIn, ShowSignIn, ShowSignUp, HideAll, OpenSignOut, CloseVideo)
 
 namespace UI {
 
@@ -84,16 +85,31 @@ void MultiPlayersWindow::AskPlayAgain() {
     MultiPlayerManager* manager = Manager();
     if (!manager || !manager->showPlayAgain) return;
     manager->showPlayAgain = false;
-    auto answer = [this](bool again) {
+    // Taken now, not when the question is answered: a question left unanswered must not bring
+    // the fifth level's video and message after a later level.
+    const bool finishedAll = manager->firstFinish;
+    manager->firstFinish = false;
+    if (finishedAll) PlayOutro();
+    auto answer = [this, finishedAll](bool again) {
         Api::API_Handler::LogActionDictionary<std::string, bool>("PlayWithPlayerAgain", {{"PlayAgain", again}});
-        MultiPlayerManager* m = Manager();
-        if (!m || !m->firstFinish) return;
-        m->firstFinish = false;
+        if (!finishedAll) return;
         if (OKWindow* done = doneMessageWindow.Get()) done->SetupMessage("finished_online_missions");
     };
     if (MessageWindow* question = messageWindow.Get())
         question->Show(
             "play_again", [answer] { answer(true); }, [answer] { answer(false); });
+}
+
+void MultiPlayersWindow::PlayOutro() {
+    Hide();
+    video = OutroVideo::Play(outroVideoPrefab, this, [this] { CloseVideo(); });
+    if (!video) CloseVideo();
+}
+
+void MultiPlayersWindow::CloseVideo() {
+    if (video) engine::Destroy(video.Get());
+    video = nullptr;
+    Show();
 }
 
 // --- Tabs -----------------------------------------------------------------------------------

@@ -3,7 +3,8 @@
 // friend into a private room (an invite code), joins a friend's room by its code, or joins or
 // opens a public room of that level, and waits on the lobby tab with the partner until the
 // room's master starts the level. After a completed level it asks whether to play with the
-// partner again.
+// partner again; after the fifth level the closing video plays first, over the whole window,
+// and the window comes back when it ends or is skipped.
 //
 // Online play needs an account: without a signed-in player (no e-mail in the save record)
 // the sign-in tab is shown instead of the level tab (with the sign-up tab a press away); the
@@ -55,12 +56,16 @@ public:
     engine::Ref<OKWindow> doneMessageWindow;
     // Asks whether to sign out; yes hands over to the CloudSaveFlow on this window.
     engine::Ref<MessageWindow> signOutWindow;
+    // The closing video played after the fifth level (an OutroVideo prefab).
+    std::string outroVideoPrefab;
     MARVOLT_FIELDS_WITH_BASE(MultiPlayersWindow, Window, playerName, _selectLevelTab, _joinRoomTab, _sharePopup, _inviteCodePopup,
                              _joinPrivateRoom, _joinPublicRoom, _lobbyTab, _signinTab, _signupTab, messageWindow, _backToBase,
-                             userInfo, doneMessageWindow, signOutWindow)
+                             userInfo, doneMessageWindow, signOutWindow, outroVideoPrefab)
 
     // The room last joined, or the message of the last failure.
     std::string roomName;
+    // The closing video while it plays.
+    engine::Ref<engine::GameObject> video;
 
     // The message for a private room whose level this player may not play yet.
     static std::string LockedLevelMessage(int level);
@@ -87,10 +92,13 @@ public:
     // The sign-out question shown or hidden; OpenSignOut is the account panel's button.
     void ShowSignOut(bool show);
     void OpenSignOut() { ShowSignOut(true); }
+    // The closing video ended or was skipped: it goes and the window comes back.
+    void CloseVideo();
 
 private:
     void Wire();
     void AskPlayAgain();
+    void PlayOutro();
     void AcceptPrivateRoom();
     void ShowNamed(engine::GameObject* panel);
     Managers::MultiPlayerManager* Manager() const;

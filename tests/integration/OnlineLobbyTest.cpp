@@ -23,6 +23,7 @@
 #include "multiplayer/JoinPrivateRoom.h"
 #include "multiplayer/LobbyTab.h"
 #include "multiplayer/MultiPlayerManager.h"
+#include "multiplayer/MultiPlayerWindow.h"
 #include "multiplayer/MultiPlayersWindow.h"
 #include "gameplay/PlayerManager.h"
 #include "localization/LocalizationManager.h"
@@ -48,7 +49,10 @@
 #include "gameplay/DroneController.h"
 #include "gameplay/DroneInteractive.h"
 #include "gameplay/PlayerBox.h"
+#include "audio/AudioManager.h"
+#include "engine/audio/AudioSource.h"
 #include "ui/CloudSaveFlow.h"
+#include "ui/OutroVideo.h"
 #include "ui/SaveProgressWindow.h"
 #include "ui/hud/CanvasManager.h"
 #include "support/ProcessRig.h"
@@ -163,6 +167,7 @@ protected:
         return false;
     }
     void PartnerConnects() {
+        if (partnerSession.Client().IsConnected()) return;  // still connected from an earlier room
         ASSERT_TRUE(partnerSession.Client().Connect(server.ClientSettings(kAppVersion)));
         ASSERT_TRUE(Run([&] { return partnerSession.Client().IsConnected(); }));
     }
@@ -391,6 +396,110 @@ TEST_F(OnlineLobbyTest, ThePublicTabListsOnlyRoomsOfThePickedLevelAndJoinsOne) {
     ASSERT_TRUE(cells[0]->joinBtn->Press());
     ASSERT_TRUE(Run([&] { return Shown("LobbyTab"); }));
     EXPECT_EQ(Manager().Client().Room()->Name(), "Nour_12");
+}
+
+// The older room window, opened from the join tab: quick play, and rooms by a name the friends
+// agree on. Once in a room the lobby tab takes over.
+class OlderRoomWindowTest : public OnlineLobbyTest {
+protected:
+    UI::MultiPlayerWindow& Older() { return *game.FindObjectOfType<UI::MultiPlayerWindow>(); }
+    void OpenOlderWindow(int level) {
+        EnterLobby();
+        ASSERT_TRUE(PickLevel(level));
+        ASSERT_TRUE(Press("JoinRoomTab/MoreRooms"));
+        ASSERT_TRUE(Older().startedShowing());
+        EXPECT_TRUE(Shown("MultiPlayerWindow/Panel/RoomsPanel"));
+    }
+    void TypeRoomName(const std::string& name) {
+        Ui("MultiPlayerWindow/Panel/CreatePanel/RoomNameInput").gameObject().GetComponent<InputField>()->SetText(name);
+    }
+    std::string Message() { return TextOf("MultiPlayerWindow/Panel/CreatePanel/ErrorText"); }
+    bool MessageShown() { return Shown("MultiPlayerWindow/Panel/CreatePanel/ErrorText"); }
+    bool HandedOver() { return !Older().startedShowing() && Shown("LobbyTab"); }
+};
+
+TEST_F(OlderRoomWindowTest, QuickPlayOpensAPublicRoomOfTheLevelWhenNoneWaitsAndThePartnerFindsIt) {
+    OpenOlderWindow(1);
+    ASSERT_TRUE(Press("MultiPlayerWindow/Panel/RoomsPanel/QuickPlay"));
+    EXPECT_TRUE(Shown("MultiPlayerWindow/Panel/Progress"));
+    ASSERT_TRUE(Run([&] { return HandedOver(); })) << LogLines();
+    const ClientRoom& room = *Manager().Client().Room();
+    EXPECT_EQ(room.Name().rfind("Robo_", 0), 0u) << room.Name();
+    EXPECT_EQ(Manager().RoomLevel(0), 1);
+
+    PartnerJoins(room.Name());
+    ASSERT_TRUE(Run([&] { return Ui("LobbyTab/Play").gameObject().GetComponent<Button>()->interactable; }))
+        << "the master may start once the partner is in";
+}
+
+TEST_F(OlderRoomWindowTest, ARoomByNameIsMadeWithItsMessageAndEnteredByTheDoneButton) {
+    OpenOlderWindow(1);
+    ASSERT_TRUE(Press("MultiPlayerWindow/Panel/RoomsPanel/CreateByName"));
+    EXPECT_TRUE(Shown("MultiPlayerWindow/Panel/CreatePanel"));
+    EXPECT_FALSE(Shown("MultiPlayerWindow/Panel/RoomsPanel"));
+    TypeRoomName("   ");
+    ASSERT_TRUE(Press("MultiPlayerWindow/Panel/CreatePanel/Done"));
+    EXPECT_TRUE(MessageShown());
+    EXPECT_EQ(Message(), UI::JoinPrivateRoom::kEmptyField);
+    TypeRoomName(" moon ");
+    EXPECT_FALSE(MessageShown()) << "a changed name hides the message";
+
+    ASSERT_TRUE(Press("MultiPlayerWindow/Panel/CreatePanel/Done"));
+    ASSERT_TRUE(Run([&] { return MessageShown(); })) << LogLines();
+    EXPECT_EQ(Message(), UI::MultiPlayerWindow::kJoinedShare);
+    EXPECT_EQ(Manager().Client().Room()->Name(), "moon");
+    EXPECT_EQ(TextOf("MultiPlayerWindow/Panel/CreatePanel/Done/Text"), UI::MultiPlayerWindow::kEnter);
+    EXPECT_FALSE(Ui("MultiPlayerWindow/Panel/CreatePanel/Share").gameObject().GetComponent<Button>()->interactable)
+        << "no share sheet on a computer";
+    EXPECT_TRUE(Older().startedShowing()) << "the friend is told the name first";
+
+    ASSERT_TRUE(Press("MultiPlayerWindow/Panel/CreatePanel/Done"));
+    EXPECT_TRUE(HandedOver());
+    EXPECT_TRUE(Manager().IsInRoom());
+    PartnerJoins("moon");
+    ASSERT_TRUE(Run([&] { return Ui("LobbyTab/Play").gameObject().GetComponent<Button>()->interactable; }));
+
+    // Opened again, the done button has its own words back.
+    ASSERT_TRUE(Press("LobbyTab/Leave"));
+    ASSERT_TRUE(Press("JoinRoomTab/MoreRooms"));
+    ASSERT_TRUE(Press("MultiPlayerWindow/Panel/RoomsPanel/CreateByName"));
+    EXPECT_NE(TextOf("MultiPlayerWindow/Panel/CreatePanel/Done/Text"), UI::MultiPlayerWindow::kEnter);
+}
+
+// Joining a friend's room by its name: a level this player has not opened yet is refused (the
+// room is left again and the picked level stays); an open one is entered.
+TEST_F(OlderRoomWindowTest, JoiningByNameChecksTheRoomsLevel) {
+    PartnerCreates("star", 4, false);
+    OpenOlderWindow(1);
+    ASSERT_TRUE(Press("MultiPlayerWindow/Panel/RoomsPanel/JoinByName"));
+    TypeRoomName("star");
+    ASSERT_TRUE(Press("MultiPlayerWindow/Panel/CreatePanel/Done"));
+    ASSERT_TRUE(Run([&] { return MessageShown(); })) << LogLines();
+    EXPECT_EQ(Message(), UI::MultiPlayersWindow::LockedLevelMessage(4));
+    ASSERT_TRUE(Run([&] { return !Manager().IsInRoom(); }));
+    EXPECT_EQ(static_cast<int>(Manager().OnlineQuest->OnlineID), 1) << "the picked level stays";
+    EXPECT_TRUE(Older().startedShowing());
+
+    ASSERT_TRUE(partnerSession.Client().LeaveRoom());
+    ASSERT_TRUE(Run([&] { return !partnerSession.Client().InRoom(); }));
+    RoomOptions options;
+    options.properties = {{"Level", NetValue(1)}};
+    options.visible = false;
+    ASSERT_TRUE(partnerSession.Client().CreateRoom("sun", options));
+    ASSERT_TRUE(Run([&] { return partnerSession.Client().InRoom(); }));
+    TypeRoomName("sun");
+    ASSERT_TRUE(Press("MultiPlayerWindow/Panel/CreatePanel/Done"));
+    ASSERT_TRUE(Run([&] { return HandedOver(); })) << LogLines();
+    EXPECT_EQ(Manager().Client().Room()->Name(), "sun");
+    EXPECT_EQ(Manager().Client().Room()->PlayerCount(), 2u);
+}
+
+TEST_F(OlderRoomWindowTest, ClosingWithoutARoomGoesBackToTheJoinTab) {
+    OpenOlderWindow(1);
+    ASSERT_TRUE(Press("MultiPlayerWindow/Panel/Close"));
+    EXPECT_FALSE(Older().startedShowing());
+    EXPECT_TRUE(Shown("JoinRoomTab"));
+    EXPECT_FALSE(Manager().IsInRoom());
 }
 
 TEST_F(OnlineLobbyTest, BothLoadTheRoomsLevelAndACompletionIsPaidOnce) {
@@ -647,7 +756,38 @@ protected:
 
 TEST_F(PowerStationLevelTest, LevelThreeIsWonWhenBothPlayersTogetherPlaceFourFuses) { PlayFuseLevel(3); }
 
-TEST_F(PowerStationLevelTest, LevelFiveIsWonAtTheBigStationTheSameWay) { PlayFuseLevel(5); }
+// The fifth level won: back in the lobby the closing video plays over the hidden window for its
+// whole length; then the lobby comes back, with its music and the play-again question, and the
+// answer brings the message that every online level is done. It plays once.
+TEST_F(PowerStationLevelTest, LevelFiveIsWonAtTheBigStationAndTheClosingVideoFollowsOnce) {
+    PlayFuseLevel(5);
+    ASSERT_TRUE(Run([&] { return Window().video && Window().video->GetComponent<UI::OutroVideo>(); }));
+    EXPECT_FALSE(Window().IsCanvasEnabled()) << "the video stands in for the lobby";
+    engine::AudioSource& music = *Managers::AudioManager::instance->music;
+    int frames = 0;
+    ASSERT_TRUE(Run([&] { return ++frames == 60 * 34; }, std::chrono::seconds(120)));
+    EXPECT_TRUE(Window().video) << "still playing after 34 s";
+    EXPECT_FALSE(Window().IsCanvasEnabled());
+    ASSERT_TRUE(Run([&] { return !Window().video; }));
+    EXPECT_LE(frames, 60 * 36) << "it ends by itself after 35 s";
+    EXPECT_TRUE(Window().IsCanvasEnabled());
+    EXPECT_TRUE(Shown("SelectLevelTab"));
+    ASSERT_TRUE(Run([&] { return music.isPlaying(); })) << "the music comes back with the lobby";
+    ASSERT_TRUE(Window().messageWindow->startedShowing()) << "play again?";
+    ASSERT_TRUE(Press("PlayAgain/Panel/Yes"));
+    EXPECT_TRUE(log.Contains("PlayWithPlayerAgain"));
+    ASSERT_TRUE(Run([&] { return Window().doneMessageWindow->startedShowing(); }));
+    EXPECT_EQ(Window().doneMessageWindow->messageText->text,
+              Managers::LocalizationManager::instance->GetLocalizedTextValue("finished_online_missions", "?"));
+    EXPECT_FALSE(Manager().firstFinish);
+
+    game.LoadScene("Lobby");
+    frames = 0;
+    ASSERT_TRUE(Run([&] { return ++frames == 30; }));
+    EXPECT_FALSE(Window().video) << "once";
+    EXPECT_FALSE(game.FindObjectOfType<UI::OutroVideo>());
+    EXPECT_TRUE(Window().IsCanvasEnabled());
+}
 
 TEST_F(PowerStationLevelTest, ARobotWithAFuseInHandIsOfferedNoOtherFuse) {
     StartPowerLevel(3);
@@ -733,4 +873,47 @@ TEST_F(PowerStationLevelTest, LevelFourIsWonByTheSecondFullBoxAtTheStation) {
     PartnerSends(partnerBox->networkView->ViewId(), "DropBox");
     ASSERT_TRUE(Run([&] { return Completed(4) && PartnerHeard("LevelCompleted"); })) << LogLines();
     EXPECT_EQ(station.drops.size(), 2u);
+}
+
+// A completed fifth level (the partner's device saw the goal): the video's skip button ends the
+// video at once and the lobby comes back; nothing closes or opens later.
+TEST_F(PowerStationLevelTest, TheClosingVideoAfterTheFifthLevelCanBeSkipped) {
+    StartPowerLevel(5);
+    ASSERT_TRUE(partnerSession.FindView(1)->RPC("LevelCompleted", RpcTarget::All));
+    ASSERT_TRUE(Run([&] { return game.ActiveScene().name() == "Lobby" && Window().video; })) << LogLines();
+    EXPECT_FALSE(Window().IsCanvasEnabled());
+    Transform* skip = Window().video->transform().Find("Canvas/SkipButton");
+    ASSERT_TRUE(skip);
+    int frames = 0;
+    ASSERT_TRUE(Run([&] { return ++frames == 60; }));
+    ASSERT_TRUE(skip->gameObject().GetComponent<Button>()->Press());
+    EXPECT_FALSE(Window().video) << "skipped at once";
+    EXPECT_TRUE(Window().IsCanvasEnabled());
+    EXPECT_TRUE(Shown("SelectLevelTab"));
+    EXPECT_TRUE(Window().messageWindow->startedShowing()) << "play again?";
+    frames = 0;
+    ASSERT_TRUE(Run([&] { return ++frames == 60 * 40; }, std::chrono::seconds(120)));
+    EXPECT_TRUE(Window().IsCanvasEnabled()) << "the stopped video hides nothing later";
+    EXPECT_FALSE(game.FindObjectOfType<UI::OutroVideo>());
+}
+
+// The question after the fifth level left unanswered (the child skipped the video and went on):
+// the next level won, here the first one again, brings the question but no closing video.
+TEST_F(PowerStationLevelTest, TheClosingVideoComesOnlyAfterTheFifthLevel) {
+    StartPowerLevel(5);
+    ASSERT_TRUE(partnerSession.FindView(1)->RPC("LevelCompleted", RpcTarget::All));
+    ASSERT_TRUE(Run([&] { return game.ActiveScene().name() == "Lobby" && Window().video; })) << LogLines();
+    ASSERT_TRUE(Window().video->transform().Find("Canvas/SkipButton")->gameObject().GetComponent<Button>()->Press());
+    ASSERT_TRUE(partnerSession.Client().LeaveRoom());
+    ASSERT_TRUE(Run([&] { return !partnerSession.Client().InRoom(); }));
+
+    StartLevelTogether(1);
+    ASSERT_TRUE(Run([&] { return Managers::OnlineLevelManager::ins && Level().onlineLevel; })) << LogLines();
+    ASSERT_TRUE(partnerSession.FindView(1)->RPC("LevelCompleted", RpcTarget::All));
+    ASSERT_TRUE(Run([&] { return game.ActiveScene().name() == "Lobby" && Window().messageWindow->startedShowing(); }))
+        << LogLines();
+    int frames = 0;
+    ASSERT_TRUE(Run([&] { return ++frames == 30; }));
+    EXPECT_FALSE(Window().video) << "the first level has no closing video";
+    EXPECT_TRUE(Window().IsCanvasEnabled());
 }

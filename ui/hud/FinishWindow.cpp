@@ -1,13 +1,12 @@
 #include "ui/hud/FinishWindow.h"
 
 #include "api/API_Handler.h"
-#include "audio/AudioManager.h"
 #include "core/SaveLoad.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/Prefabs.h"
 #include "engine/runtime/World.h"
 #include "engine/services/Browser.h"
-#include "engine/ui/Button.h"
+#include "ui/OutroVideo.h"
 #include "ui/hud/CanvasManager.h"
 
 MARVOLT_COMPONENT(Managers::FinishWindow)
@@ -25,30 +24,17 @@ void FinishWindow::Start() {
         Show();
         return;
     }
-    video = engine::Instantiate(outroVideoPrefab);
-    // The video's own skip button, if it has one, ends it here.
-    if (engine::Transform* skip = video ? video->transform().Find("Canvas/SkipButton") : nullptr)
-        if (auto* button = skip->gameObject().GetComponent<engine::Button>()) button->onClick.AddListener([this] { Skip(); });
-    if (AudioManager::instance) AudioManager::instance->MusicStop();
-    videoRoutine_ = StartRoutine(PlayVideo());
+    video = UI::OutroVideo::Play(outroVideoPrefab, this, [this] { CloseVideo(); });
+    if (!video) CloseVideo();
 }
 
-engine::Routine FinishWindow::PlayVideo() {
-    co_await engine::Wait(kVideoStart);
-    co_await engine::Wait(kVideoRest);
-    CloseVideo();
-}
+void FinishWindow::Skip() { CloseVideo(); }
 
-void FinishWindow::Skip() {
-    StopRoutine(videoRoutine_);
-    CloseVideo();
-}
-
+// The music comes back as the video goes (OutroVideo).
 void FinishWindow::CloseVideo() {
     if (video) engine::Destroy(video.Get());
     video = nullptr;
     if (CanvasManager::instance) CanvasManager::instance->FinishedOutroVideo();
-    if (AudioManager::instance) AudioManager::instance->MusicPlay();
     Show();
 }
 

@@ -1,13 +1,12 @@
 #pragma once
 // The end-of-game window, made by the HUD after the last mission: the closing video first (on
-// the first finish; skippable), then confetti, the music again, and the window with the link to
-// the parents' portal.
+// the first finish; skippable, see OutroVideo), then confetti, the music again, and the window
+// with the link to the parents' portal.
 #include <string>
 
 #include "engine/data/Reflect.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Ref.h"
-#include "engine/runtime/Routine.h"
 #include "engine/ui/Text.h"
 #include "ui/Window.h"
 
@@ -15,10 +14,6 @@ namespace Managers {
 
 class FinishWindow : public UI::Window {
 public:
-    // Seconds the closing video runs before it closes by itself (a first wait, then the rest).
-    static constexpr float kVideoStart = 3;
-    static constexpr float kVideoRest = 32;
-
     engine::Ref<engine::Text> linkText;
     std::string linkURL;
     std::string outroVideoPrefab;
@@ -32,11 +27,6 @@ public:
     void CloseVideo();
     void OnClickLink();
     void Close();
-
-private:
-    engine::Routine PlayVideo();
-
-    engine::RoutineHandle videoRoutine_;
 };
 
 }  // namespace Managers
