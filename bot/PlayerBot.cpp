@@ -48,6 +48,12 @@ constexpr std::string_view kBack = "رجوع";
 constexpr std::string_view kDialogueBox = "TextBox";
 // A store cell's button.
 constexpr std::string_view kBuy = "اشترِ";
+// The source-information window's first choice and its confirm button.
+constexpr std::string_view kAskAnExpert = "أسأل خبيرًا";
+constexpr std::string_view kConfirm = "تأكيد";
+// The seed delivery's row in the missions window, and its start button.
+constexpr std::string_view kDeliverSeedsTitle = "أوصل البذور";
+constexpr std::string_view kGetSeeds = "خذ صندوق البذور";
 
 // The missions window names its rows "Mission0", "Mission1", ...
 bool IsMissionRow(const engine::GameObject& object) {
@@ -401,7 +407,32 @@ PlayerBot::Way PlayerBot::WayOf(const ChainMission& mission) {
         return {[this] { return CloseMissions(); }, [this] { return Visit("BlueRockPile"); },
                 [this] { return Visit("PurpleRockPile"); }, [this] { return Visit("OldChargeStation"); },
                 [this] { return PressStep("نعم", "the repair is not offered"); }};
+    // The source-information window opens when the seed delivery is started: from the
+    // details of this mission (which have no start button) back to the list, to the delivery.
+    if (name == "InfoSource")
+        return {[this] { return PressStep(kBack, "the mission's details have no way back to the list"); },
+                [this] { return PressStep(kDeliverSeedsTitle, "the seed delivery cannot be chosen"); },
+                [this] { return Choose(kAskAnExpert, kConfirm); }};
+    if (name == "DeliverSeeds")
+        return {[this] { return PressStep(kGetSeeds, "the seed box is not offered"); }, [this] { return Visit("Greenhouse"); }};
+    if (name == "DeliverWaterToGreenhouse")
+        return {[this] { return CloseMissions(); }, [this] { return Visit("WaterStation"); },
+                [this] { return Visit("Greenhouse"); }};
+    if (name == "ScanWaterArea") return Search("ScanWaterArea");
     return {};
+}
+
+bool PlayerBot::Choose(std::string_view choice, std::string_view confirm) {
+    if (Press(confirm)) return true;
+    engine::EventSystem* events = Events();
+    if (events && engine::UiQuery(*events).Click(choice)) {
+        buttonsLooked_ = textsLooked_ = false;
+        engine::Debug::Logf("Autoplay: chose \"{}\"", choice);
+        waitUntil_ = Now() + kAfterTapSeconds;
+    } else {
+        watch_.Blocked(fmt::format("the choice \"{}\" cannot be made", choice));
+    }
+    return false;
 }
 
 bool PlayerBot::CloseMissions() {
