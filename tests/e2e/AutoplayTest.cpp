@@ -142,4 +142,18 @@ TEST(Autoplay, TheReleasedGameGoesOnFromAScrambledSave) {
     EXPECT_NE(run.output.find("autoplay continues: 11 of 27 missions done"), std::string::npos) << run.output;
 }
 
+// From the water station built on: the source question, the seeds and the water to the
+// greenhouse, its repair, the scan of the water area and the second charge station, in order.
+TEST(Autoplay, PlaysFromTheSourceQuestionToTheSecondChargeStation) {
+    const testing_support::TempFolder data;
+    SaveAt("InfoSource", data.Path(), false);
+    const AutoplayRun run = RunAutoplay(data.Path(), 200, data.Path() / "run.txt");
+    EXPECT_NE(run.output.find("autoplay continues: 10 of 27 missions done"), std::string::npos) << run.output;
+    const std::vector<std::string> range{"InfoSource",    "DeliverSeeds",  "DeliverWaterToGreenhouse",
+                                         "FixGreenHouse", "ScanWaterArea", "BuildChargeStation2"};
+    const std::vector<std::string> done = DoneMissions(run.output, 11);
+    ASSERT_GE(done.size(), range.size()) << run.output;
+    EXPECT_EQ(std::vector<std::string>(done.begin(), done.begin() + long(range.size())), range) << run.output;
+}
+
 }  // namespace
