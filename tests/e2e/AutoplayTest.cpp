@@ -116,6 +116,13 @@ void SaveAt(const std::string& mission, const fs::path& dataDir, bool scrambled)
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 }
 
+// Whether the game found a save file it could not read (it keeps such a file aside).
+bool KeptSomethingAside(const fs::path& dataDir) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(dataDir))
+        if (entry.path().filename().string().find(".unreadable-") != std::string::npos) return true;
+    return false;
+}
+
 // The bot reads on the missions window how far the save is: every mission before the one the
 // save is made at, none lost and none more.
 TEST(Autoplay, GoesOnFromASaveMadeInTheMiddleOfTheStory) {
@@ -130,6 +137,7 @@ TEST(Autoplay, GoesOnFromASaveMadeInTheMiddleOfTheStory) {
         const AutoplayRun run = RunAutoplay(data.Path(), 10, data.Path() / "run.txt");
         EXPECT_NE(run.output.find(fmt::format("autoplay continues: {} of 27 missions done", at.done)), std::string::npos)
             << run.output;
+        EXPECT_FALSE(KeptSomethingAside(data.Path())) << "the game read every file of the save";
     }
 }
 
@@ -140,6 +148,7 @@ TEST(Autoplay, TheReleasedGameGoesOnFromAScrambledSave) {
     SaveAt("DeliverSeeds", data.Path(), true);
     const AutoplayRun run = RunAutoplay(data.Path(), 10, data.Path() / "run.txt", fs::path(releaseBin) / "marvolt");
     EXPECT_NE(run.output.find("autoplay continues: 11 of 27 missions done"), std::string::npos) << run.output;
+    EXPECT_FALSE(KeptSomethingAside(data.Path())) << "the released game read the scrambled record";
 }
 
 // From the water station built on: the source question, the seeds and the water to the
