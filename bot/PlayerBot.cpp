@@ -138,6 +138,9 @@ bool PlayerBot::Press(std::string_view nameOrLabel) {
 }
 
 bool PlayerBot::Click(engine::Button& button, std::string_view what) {
+    // The thumbs come off the joystick for a tap: held across a tap that changes the scene, the
+    // new scene's joystick would never feel them pressed.
+    driver_.Release();
     engine::UiQuery ui(*Events());
     if (!ui.Click(button)) return false;
     buttonsLooked_ = textsLooked_ = false;
@@ -405,8 +408,7 @@ PlayerBot::Way PlayerBot::Repair(std::string_view station, std::vector<std::stri
 }
 
 PlayerBot::Way PlayerBot::Ask(std::string_view robotArea) {
-    return {[this] { return CloseMissions(); }, [this, robotArea] { return Visit(robotArea); },
-            [this] { return Answer(); }};
+    return {[this] { return CloseMissions(); }, [this, robotArea] { return Visit(robotArea); }, [this] { return Answer(); }};
 }
 
 std::vector<engine::Button*> PlayerBot::AnswerButtons() const {

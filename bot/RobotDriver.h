@@ -9,6 +9,7 @@
 //   while (driver.Towards(pad, 1.5f) == RobotDriver::Drive::Moving) host.Frame();
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/runtime/Ref.h"
 
 namespace engine {
 class GameObject;
@@ -52,16 +53,17 @@ private:
         bool down = false;
         bool justLifted = false;
         engine::Vector2 pressedAt;
+        engine::Ref<const engine::GameObject> area;  // the control it pressed
     };
 
     void Turn(const engine::GameObject& area, float amount);
-    void Hold(Finger& finger, engine::Vector2 pressAt, engine::Vector2 offset);
+    void Hold(Finger& finger, const engine::GameObject& area, engine::Vector2 pressAt, engine::Vector2 offset);
     void Lift(Finger& finger);
 
     engine::World& world_;
     engine::ScriptedInput& touch_;
-    Finger stick_{kStickFinger, false, false, {}};
-    Finger turn_{kTurnFinger, false, false, {}};
+    Finger stick_{kStickFinger, false, false, {}, {}};
+    Finger turn_{kTurnFinger, false, false, {}, {}};
     bool turnRight_ = true;
 };
 

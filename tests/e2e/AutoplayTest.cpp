@@ -65,13 +65,16 @@ std::vector<int> SavedMissions(const fs::path& dataDir) {
 }
 
 // How far the bot gets today: the first missions of the chain, then the stuck line.
-const std::vector<std::string> kReached{"PlantFlag", "SearchCharge", "FixChargeStation", "SearchColony"};
+const std::vector<std::string> kReached{"PlantFlag",     "SearchCharge",     "FixChargeStation",  "SearchColony",
+                                        "DigGreenhouse", "BuildGreenhouse",  "ChooseCorrectTool", "BuildChargeStation1",
+                                        "SearchWater",   "BuildWaterStation"};
 constexpr int kPlantFlagId = 1;
 
 TEST(Autoplay, PlaysTheFirstMissionsFromANewSaveAndSaysWhereItStops) {
     const testing_support::TempFolder data;
     const testing_support::TempFolder outputs;
-    const AutoplayRun run = RunAutoplay(data.Path(), 400, outputs.Path() / "run.txt");
+    // The tenth mission is done at about 340 s of game time.
+    const AutoplayRun run = RunAutoplay(data.Path(), 500, outputs.Path() / "run.txt");
     const std::vector<std::string> done = DoneMissions(run.output, 1);
     ASSERT_GE(done.size(), kReached.size()) << run.output;
     EXPECT_EQ(std::vector<std::string>(done.begin(), done.begin() + long(kReached.size())), kReached);
