@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 #include <string>
@@ -206,9 +207,11 @@ TEST_F(CatalogueTest, RequirementsCanBeMetWithTheStartingBag) {
     }
 }
 
-// A pile comes back a quarter of an hour after it was picked up: two missions in a row that use
-// the same material must find enough of it on the planet together, or the second one waits.
-TEST_F(CatalogueTest, ThePlanetsPilesGiveWhatTwoMissionsInARowNeed) {
+// A pile comes back a quarter of an hour after it was picked up, and three missions in a row
+// that use the same material are played well within that time (the flag to the second charge
+// station, with three uses of blue rock, takes a player who knows the way about eight minutes):
+// together they must find enough of it on the planet, or the third one waits.
+TEST_F(CatalogueTest, ThePlanetsPilesGiveWhatThreeMissionsInARowNeed) {
     ASSERT_NE(list, nullptr);
     std::map<std::string, int> piles;  // material item id -> piles of it on the planet
     std::set<int> ids;
@@ -227,18 +230,20 @@ TEST_F(CatalogueTest, ThePlanetsPilesGiveWhatTwoMissionsInARowNeed) {
     std::set<std::string> sold;
     for (const auto& ref : assets.Get<Inventory::ItemDatabaseObject>("ToolsStoreDatabase")->ItemObjects) sold.insert(ref.id);
     MakeRoot();
-    std::map<std::string, int> lastNeed;  // what the last mission that used the material took
+    // What the last two missions that used the material took, the older one first.
+    std::map<std::string, std::array<int, 2>> lastNeeds;
     while (const QuestSO* next = quests->GetNextQuest()) {
         if (NeverCompleted(*next)) break;
         for (const auto& [item, count] : next->requiredItems.list) {
             if (sold.contains(item.id)) continue;  // a tool, bought and kept
-            EXPECT_LE(lastNeed[item.id] + count, piles[item.id])
-                << next->id << " and the mission before it that used " << item.id << " need more than the planet's piles";
-            lastNeed[item.id] = count;
+            std::array<int, 2>& last = lastNeeds[item.id];
+            EXPECT_LE(last[0] + last[1] + count, piles[item.id])
+                << next->id << " and the two missions before it that used " << item.id << " need more than the planet's piles";
+            last = {last[1], count};
         }
         quests->playerQuests.quests.emplace_back(next->questID, next->level, "-1");
     }
-    EXPECT_EQ(lastNeed.size(), 5u) << "the five materials are used";
+    EXPECT_EQ(lastNeeds.size(), 5u) << "the five materials are used";
 }
 
 TEST_F(CatalogueTest, ItemsStoreListingsAndContainers) {
