@@ -10,8 +10,11 @@
 #include "engine/log/Debug.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/World.h"
+#include "bot/PinPuzzleSolver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQuery.h"
 
@@ -33,10 +36,24 @@ constexpr double kLookEverySeconds = 0.1;
 constexpr double kPatienceSeconds = 4;
 // Near enough to a thing that its offer should show.
 constexpr float kVisitMetres = 1.5f;
+// A child takes a thing's offer only standing by it: the button on the way may be another
+// thing's (or, carrying, the one that gives the delivery up).
+constexpr float kOfferMetres = 4.0f;
+// While the robot carries something the interact button shows this icon and gives it up.
+constexpr std::string_view kBusyIcon = "action_busy";
 
 // The texts of the completion popups.
 constexpr std::string_view kMissionDone = "أحسنت! أنجزت المهمة";
 constexpr std::string_view kLastMissionDone = "مبروك! أنجزت كل المهمات وأنقذت المستعمرة";
+// The finish window's title, the end of the game.
+constexpr std::string_view kFinishTitle = "مبروك! أنقذت المستعمرة";
+// The feeling window's question, the face a child picks and the window's confirmation.
+constexpr std::string_view kFeelingQuestion = "كيف شعرت وأنت تنقذ نباتات الدفيئة؟";
+constexpr std::string_view kHappy = "سعيد";
+constexpr std::string_view kConfirm = "تأكيد";
+// The pin puzzle's button that opens the solved box, and its way back to the start.
+constexpr std::string_view kOpenBox = "افتح الصندوق";
+constexpr std::string_view kPuzzleAgain = "من جديد";
 // The labels a child presses to get a message out of the way, in the order it tries them.
 constexpr std::string_view kDismissLabels[] = {"حسنًا", "متابعة", "إغلاق", "تأكيد", "Close"};
 // The base's welcome, shown to a new player.
@@ -50,6 +67,9 @@ constexpr std::string_view kDialogueBox = "TextBox";
 constexpr std::string_view kBuy = "اشترِ";
 
 // The missions window names its rows "Mission0", "Mission1", ...
+// Distance on the ground.
+float Flat(engine::Vector3 way) { return std::hypot(way.x, way.z); }
+
 bool IsMissionRow(const engine::GameObject& object) {
     const std::string& name = object.name;
     return name.size() > 7 && name.compare(0, 7, "Mission") == 0 && std::isdigit(static_cast<unsigned char>(name[7]));
@@ -109,6 +129,12 @@ bool PlayerBot::ShowsSome(std::string_view words) const {
 
 bool PlayerBot::CanPress(std::string_view nameOrLabel) const { return PressableButton(nameOrLabel) != nullptr; }
 
+bool PlayerBot::InteractOffered() const {
+    const engine::Button* button = PressableButton("InteractButton");
+    const auto* icon = button ? button->gameObject().GetComponent<engine::Image>() : nullptr;
+    return button && !(icon && icon->sprite.find(kBusyIcon) != std::string::npos);
+}
+
 bool PlayerBot::Press(std::string_view nameOrLabel) {
     engine::Button* button = PressableButton(nameOrLabel);
     if (!button) return false;
@@ -166,12 +192,23 @@ void PlayerBot::LogScreen() const {
 
 bool PlayerBot::PassScreens() {
     if (Now() < waitUntil_) return true;
-    if (Shows(kLastMissionDone) && current_ == &MissionChain::Last()) {
-        NoteDone(std::string(current_->title));
+    if (Shows(kFinishTitle) && done_.count(std::string(MissionChain::Last().title))) {
         endLine_ = fmt::format("autoplay finished: {} of {} missions in {} s of game time", missionsDone(), MissionChain::kCount,
                                std::lround(Now()));
         out_(endLine_);
         phase_ = Phase::Finish;
+        return true;
+    }
+    if (Shows(kLastMissionDone) && current_ == &MissionChain::Last()) {
+        NoteDone(std::string(current_->title));
+        // Closing the message brings the finish window.
+        for (std::string_view label : kDismissLabels)
+            if (Press(label)) return true;
+        watch_.Blocked("the last mission's message cannot be closed");
+        return true;
+    }
+    if (Shows(kFeelingQuestion)) {
+        AnswerFeeling();
         return true;
     }
     if (Shows(kMissionDone)) {
@@ -197,6 +234,29 @@ bool PlayerBot::PassScreens() {
         return true;
     }
     return false;
+}
+
+// A child picks a face, then confirms it.
+void PlayerBot::AnswerFeeling() {
+    if (Press(kConfirm)) {
+        Progress("the feeling told");
+        return;
+    }
+    if (!PressControl(kHappy)) watch_.Blocked("no face of the feeling window can be chosen");
+}
+
+bool PlayerBot::PressControl(std::string_view nameOrLabel) {
+    engine::EventSystem* events = Events();
+    if (!events) return false;
+    engine::UiQuery ui(*events);
+    engine::Selectable* control = ui.FindControl(nameOrLabel);
+    if (!control || !control->IsInteractable() || !ScreenReader::Visible(control->gameObject()) || !ui.IsReachable(*control) ||
+        !ui.Click(*control))
+        return false;
+    buttonsLooked_ = textsLooked_ = false;
+    engine::Debug::Logf("Autoplay: pressed \"{}\"", nameOrLabel);
+    waitUntil_ = Now() + kAfterTapSeconds;
+    return true;
 }
 
 bool PlayerBot::LineShown() const {
@@ -397,11 +457,45 @@ PlayerBot::Way PlayerBot::WayOf(const ChainMission& mission) {
         way.push_back([this] { return PlaceIn("GreenhouseArea"); });
         return way;
     }
+    if (name == "DonateMarvoltites")
+        return {[this] { return CloseMissions(); }, [this] { return Visit("DonationRobotArea"); },
+                // Its line first (the screens pass it), then its question: the child gives.
+                [this] { return PressStep("Yes", "the donation robot asks for nothing"); }};
+    if (name == "DeliverAirToBase") return Deliver("AirStation", "BaseStation");
+    if (name == "DeliverAirToGreenhouse") return Deliver("AirStation", "Greenhouse");
+    if (name == "LockedBox")
+        return {[this] { return CloseMissions(); }, [this] { return Visit("LockedBoxArea"); },
+                [this] { return SolvePinPuzzle(); }, [this] { return Visit("BaseStation"); }};
     if (name == "FixChargeStation")
         return {[this] { return CloseMissions(); }, [this] { return Visit("BlueRockPile"); },
                 [this] { return Visit("PurpleRockPile"); }, [this] { return Visit("OldChargeStation"); },
                 [this] { return PressStep("نعم", "the repair is not offered"); }};
     return {};
+}
+
+// A delivery: what the first station gives, carried to the second and handed over there.
+PlayerBot::Way PlayerBot::Deliver(std::string_view from, std::string_view to) {
+    return {[this] { return CloseMissions(); }, [this, from] { return Visit(from); }, [this, to] { return Visit(to); }};
+}
+
+// The pins are moved by the arrows the board's picture asks for, read again after every arrow;
+// once both lamps are lit the box opens.
+bool PlayerBot::SolvePinPuzzle() {
+    if (Press(kOpenBox)) return true;
+    const auto board = PinPuzzleSolver::Read(world_);
+    if (!board) {
+        watch_.Blocked("the locked box shows no puzzle");
+        return false;
+    }
+    const auto arrows = PinPuzzleSolver::Solve(*board);
+    if (!arrows) {
+        // The pins stand where no way leads on from: from the start again.
+        if (!Press(kPuzzleAgain)) watch_.Blocked("the pins are stuck and the puzzle cannot be started again");
+        return false;
+    }
+    if (arrows->empty()) watch_.Blocked("the pins are on their goals but the box does not open");
+    else if (!Press(PinPuzzleSolver::ButtonOf(arrows->front()))) watch_.Blocked("the puzzle's arrows cannot be pressed");
+    return false;
 }
 
 bool PlayerBot::CloseMissions() {
@@ -478,7 +572,9 @@ bool PlayerBot::Visit(std::string_view name) {
     }
     const RobotDriver::Drive drive = driver_.Towards(seen.front(), kVisitMetres);
     if (drive == RobotDriver::Drive::NoControls) watch_.Blocked("the joystick is not on the screen");
-    if (!CanPress("InteractButton")) {
+    const engine::GameObject* robot = screen_.Robot();
+    const bool near = robot && Flat(robot->transform().position() - seen.front()) <= kOfferMetres;
+    if (!near || !InteractOffered()) {
         if (drive == RobotDriver::Drive::Arrived) watch_.Blocked(fmt::format("at the {}, but nothing is offered", name));
         return false;
     }

@@ -56,6 +56,8 @@ private:
     // A reachable button with this name or label, pressed; false when none can be pressed now.
     bool Press(std::string_view nameOrLabel);
     bool CanPress(std::string_view nameOrLabel) const;
+    // The interact button offers something (its icon is not the one that gives a carried thing up).
+    bool InteractOffered() const;
     // What the screen shows this look (read once a look; a tap starts a new look).
     const std::vector<std::string>& Texts() const;
     bool Shows(std::string_view text) const;
@@ -81,6 +83,12 @@ private:
     Way BuyTool();
     bool GoHome();
     bool ReadNeeds();
+    Way Deliver(std::string_view from, std::string_view to);
+    bool SolvePinPuzzle();
+    // How a mission felt: one face chosen and confirmed.
+    void AnswerFeeling();
+    // A toggle or a button with this name or label, pressed if a child can reach it.
+    bool PressControl(std::string_view nameOrLabel);
     // The bag's button reads "in the bag/room in the bag".
     std::string BagText() const;
     // The steps the ways are made of.
