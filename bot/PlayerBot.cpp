@@ -192,19 +192,18 @@ void PlayerBot::LogScreen() const {
 
 bool PlayerBot::PassScreens() {
     if (Now() < waitUntil_) return true;
-    if (Shows(kFinishTitle) && done_.count(std::string(MissionChain::Last().title))) {
+    // The last mission's message closes by itself (perhaps while the bot waited to see the
+    // mission done) and the finish window follows: either tells that the last one is done.
+    if (Shows(kLastMissionDone) || Shows(kFinishTitle)) NoteDone(std::string(MissionChain::Last().title));
+    if (Shows(kFinishTitle)) {
         endLine_ = fmt::format("autoplay finished: {} of {} missions in {} s of game time", missionsDone(), MissionChain::kCount,
                                std::lround(Now()));
         out_(endLine_);
         phase_ = Phase::Finish;
         return true;
     }
-    if (Shows(kLastMissionDone) && current_ == &MissionChain::Last()) {
-        NoteDone(std::string(current_->title));
-        // Closing the message brings the finish window.
-        for (std::string_view label : kDismissLabels)
-            if (Press(label)) return true;
-        watch_.Blocked("the last mission's message cannot be closed");
+    if (Shows(kLastMissionDone)) {
+        watch_.Blocked("the last mission's message does not make way for the finish window");
         return true;
     }
     if (Shows(kFeelingQuestion)) {
