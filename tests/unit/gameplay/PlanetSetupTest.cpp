@@ -152,19 +152,24 @@ TEST_F(PlanetSetupTest, TheEmergencyFreesTheRobotAndKeepsTheAlertUntilItEnds) {
     DoneUpTo("DeliverAirToBase");
     MakePlanet();
     ASSERT_TRUE(hud->emergency);
-    EXPECT_FALSE(hud->hud->activeSelf());
+    EXPECT_FALSE(hud->energyBar->gameObject().activeInHierarchy());
     EXPECT_TRUE(mover->freeMoving);
     EXPECT_EQ(mover->speed, 6);
     EXPECT_TRUE(hud->batteryAlert->activeSelf());
     EXPECT_TRUE(hud->missionWindow->startedShowing());
-    // Closing the missions window brings back only the side buttons; the robot may walk.
+    // Closing the missions window brings back what walks the robot and works the stations (the
+    // air must be carried to the greenhouse), but not the battery, which the emergency does not use.
     hud->ShowMissions(false);
-    EXPECT_FALSE(hud->hud->activeSelf());
     EXPECT_TRUE(hud->sideButtons()->activeSelf());
+    for (const char* control : {"Controls/JoystickArea", "Controls/RotatorArea"})
+        EXPECT_TRUE(HudChild(control)->activeInHierarchy()) << control << " is gone";
+    EXPECT_TRUE(hud->interactButton->transform().parent()->gameObject().activeInHierarchy());
+    EXPECT_FALSE(hud->energyBar->gameObject().activeInHierarchy());
     EXPECT_FALSE(mover->paused);
     testing_support::StepSeconds(world, 2.5);
     EXPECT_TRUE(hud->batteryAlert->activeSelf());  // not low, but the emergency holds it
     hud->TriggerEmergency(false);
+    EXPECT_TRUE(hud->energyBar->gameObject().activeInHierarchy());
     EXPECT_EQ(mover->speed, 4.5f);
     EXPECT_FALSE(mover->freeMoving);
     EXPECT_EQ(Logged("Finish_EmergencyMission"), std::vector<std::string>{"{}"});
