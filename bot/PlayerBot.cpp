@@ -9,6 +9,7 @@
 
 #include "engine/log/Debug.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/Transform.h"
 #include "engine/runtime/World.h"
 #include "bot/PinPuzzleSolver.h"
 #include "engine/ui/Button.h"
@@ -36,9 +37,6 @@ constexpr double kLookEverySeconds = 0.1;
 constexpr double kPatienceSeconds = 4;
 // Near enough to a thing that its offer should show.
 constexpr float kVisitMetres = 1.5f;
-// A child takes a thing's offer only standing by it: the button on the way may be another
-// thing's (or, carrying, the one that gives the delivery up).
-constexpr float kOfferMetres = 4.0f;
 // While the robot carries something the interact button shows this icon and gives it up.
 constexpr std::string_view kBusyIcon = "action_busy";
 
@@ -50,10 +48,11 @@ constexpr std::string_view kFinishTitle = "مبروك! أنقذت المستعم
 // The feeling window's question, the face a child picks and the window's confirmation.
 constexpr std::string_view kFeelingQuestion = "كيف شعرت وأنت تنقذ نباتات الدفيئة؟";
 constexpr std::string_view kHappy = "سعيد";
-constexpr std::string_view kConfirm = "تأكيد";
 // The pin puzzle's button that opens the solved box, and its way back to the start.
 constexpr std::string_view kOpenBox = "افتح الصندوق";
 constexpr std::string_view kPuzzleAgain = "من جديد";
+// A completion popup's reward reads "+20" and the Marvoltite's picture.
+constexpr std::string_view kRewardEnd = " <sprite=0>";
 // The labels a child presses to get a message out of the way, in the order it tries them.
 constexpr std::string_view kDismissLabels[] = {"حسنًا", "متابعة", "إغلاق", "تأكيد", "Close"};
 // The base's welcome, shown to a new player.
@@ -65,11 +64,23 @@ constexpr std::string_view kBack = "رجوع";
 constexpr std::string_view kDialogueBox = "TextBox";
 // A store cell's button.
 constexpr std::string_view kBuy = "اشترِ";
+// The answer that takes a station's offer (a repair, a building).
+constexpr std::string_view kYes = "نعم";
+// A mission's details: the count under each need's picture, and the start of a build.
+constexpr std::string_view kNeedCount = "Req. Number";
+constexpr std::string_view kGetToolsBox = "خذ صندوق الأدوات";
+// The popup of a pile that does not fit in the bag.
+constexpr std::string_view kBagFull = "لايوجد سعة بالمخزن";
+// The question window: the row of its answers, and its confirm button.
+constexpr std::string_view kAnswersRow = "Answers";
+constexpr std::string_view kConfirm = "تأكيد";
+// Near enough to a thing that the interact button's offer is its own and no other's.
+constexpr float kReachMetres = 3.0f;
+
+// Where a thing is on the ground, its height left out.
+engine::Vector3 Flat(engine::Vector3 v) { return {v.x, 0, v.z}; }
 
 // The missions window names its rows "Mission0", "Mission1", ...
-// Distance on the ground.
-float Flat(engine::Vector3 way) { return std::hypot(way.x, way.z); }
-
 bool IsMissionRow(const engine::GameObject& object) {
     const std::string& name = object.name;
     return name.size() > 7 && name.compare(0, 7, "Mission") == 0 && std::isdigit(static_cast<unsigned char>(name[7]));
@@ -97,15 +108,15 @@ const std::vector<PlayerBot::SeenButton>& PlayerBot::Buttons() const {
     return buttons_;
 }
 
-engine::Button* PlayerBot::PressableButton(std::string_view nameOrLabel) const {
+bool PlayerBot::Pressable(engine::Button& button) const {
     engine::EventSystem* events = Events();
-    if (!events) return nullptr;
-    const engine::UiQuery ui(*events);
-    for (const SeenButton& seen : Buttons()) {
-        if (seen.name != nameOrLabel && seen.label != nameOrLabel) continue;
-        engine::Button& button = *seen.button;
-        if (button.IsInteractable() && ScreenReader::Visible(button.gameObject()) && ui.IsReachable(button)) return &button;
-    }
+    return events && button.IsInteractable() && ScreenReader::Visible(button.gameObject()) &&
+           engine::UiQuery(*events).IsReachable(button);
+}
+
+engine::Button* PlayerBot::PressableButton(std::string_view nameOrLabel) const {
+    for (const SeenButton& seen : Buttons())
+        if ((seen.name == nameOrLabel || seen.label == nameOrLabel) && Pressable(*seen.button)) return seen.button;
     return nullptr;
 }
 
@@ -137,11 +148,14 @@ bool PlayerBot::InteractOffered() const {
 
 bool PlayerBot::Press(std::string_view nameOrLabel) {
     engine::Button* button = PressableButton(nameOrLabel);
-    if (!button) return false;
+    return button && Click(*button, nameOrLabel);
+}
+
+bool PlayerBot::Click(engine::Button& button, std::string_view what) {
     engine::UiQuery ui(*Events());
-    if (!ui.Click(*button)) return false;
+    if (!ui.Click(button)) return false;
     buttonsLooked_ = textsLooked_ = false;
-    engine::Debug::Logf("Autoplay: pressed \"{}\"", nameOrLabel);
+    engine::Debug::Logf("Autoplay: pressed \"{}\"", what);
     waitUntil_ = Now() + kAfterTapSeconds;
     return true;
 }
@@ -210,14 +224,13 @@ bool PlayerBot::PassScreens() {
         AnswerFeeling();
         return true;
     }
-    if (Shows(kMissionDone)) {
+    // A completion popup: a major mission's has a title and a button, a small one only its
+    // reward and goes by itself; either way the missions window tells which mission it was for.
+    if (Shows(kMissionDone) || RewardShown()) {
+        phase_ = Phase::ReadMissions;
         for (std::string_view label : kDismissLabels)
-            if (Press(label)) {
-                // The missions window tells which mission the popup was for.
-                phase_ = Phase::ReadMissions;
-                return true;
-            }
-        watch_.Blocked("the completion message cannot be closed");
+            if (Press(label)) return true;
+        watch_.Blocked("the completion message does not go away");
         return true;
     }
     if (ShowsSome(kWelcome)) {
@@ -227,7 +240,7 @@ bool PlayerBot::PassScreens() {
     }
     // A line of the narrator or a character: a tap on its box goes on (a question waits for
     // its answer, which is the mission's to give).
-    if (LineShown() && !CanPress("نعم") && Press(kDialogueBox)) return true;
+    if (LineShown() && !CanPress(kYes) && Press(kDialogueBox)) return true;
     if (Press("StartButton") || Press("تخطَّ")) {
         Progress("the start");
         return true;
@@ -256,6 +269,14 @@ bool PlayerBot::PressControl(std::string_view nameOrLabel) {
     engine::Debug::Logf("Autoplay: pressed \"{}\"", nameOrLabel);
     waitUntil_ = Now() + kAfterTapSeconds;
     return true;
+}
+
+bool PlayerBot::RewardShown() const {
+    const auto& texts = Texts();
+    return std::any_of(texts.begin(), texts.end(), [](const std::string& text) {
+        return text.size() > kRewardEnd.size() && text.front() == '+' &&
+               text.compare(text.size() - kRewardEnd.size(), kRewardEnd.size(), kRewardEnd) == 0;
+    });
 }
 
 bool PlayerBot::LineShown() const {
@@ -308,6 +329,7 @@ void PlayerBot::ChooseMission() {
         }
         if (current_ != mission) {
             furthestStep_ = 0;
+            answerer_ = {};
             Progress(std::string(mission->name));
         }
         current_ = mission;
@@ -389,11 +411,10 @@ void PlayerBot::Play() {
 }
 
 // The store is in the robot's window at the base's robot terminal: there the bot also picks a
-// robot and its colours, as a child does on the way. Each step is passed when the mission's
-// needs were met already.
+// robot and its colours, as a child does on the way. Each step is passed when no tool is short.
 PlayerBot::Way PlayerBot::BuyTool() {
     auto unlessMet = [this](std::function<bool()> step) {
-        return [this, step = std::move(step)] { return needsMet_ || step(); };
+        return [this, step = std::move(step)] { return !needs_.ToolShort() || step(); };
     };
     return {unlessMet([this] { return GoHome(); }),
             unlessMet([this] { return Visit("RobotTerminal"); }),
@@ -409,10 +430,73 @@ PlayerBot::Way PlayerBot::BuyTool() {
             }};
 }
 
+PlayerBot::Way PlayerBot::Build(std::string_view site, std::vector<std::string_view> sources) {
+    auto unlessMet = [this](std::function<bool()> step) {
+        return [this, step = std::move(step)] { return needs_.Met() || step(); };
+    };
+    return {[this, sources] { return ReadNeeds(sources); },
+            unlessMet([this] { return CloseMissions(); }),
+            [this] { return Collect(); },
+            [this] { return TakeToolsBox(); },
+            [this, site] { return Visit(site); },
+            [this] { return PressStep(kYes, "the building is not offered"); }};
+}
+
+PlayerBot::Way PlayerBot::Repair(std::string_view station, std::vector<std::string_view> sources) {
+    Way way{[this, sources] { return ReadNeeds(sources); }, [this] { return CloseMissions(); }};
+    for (auto& step : BuyTool()) way.push_back(std::move(step));
+    way.push_back([this] { return Collect(); });
+    way.push_back([this, station] { return Visit(station); });
+    way.push_back([this] { return PressStep(kYes, "the repair is not offered"); });
+    return way;
+}
+
+PlayerBot::Way PlayerBot::Ask(std::string_view robotArea) {
+    return {[this] { return CloseMissions(); }, [this, robotArea] { return Visit(robotArea); },
+            [this] { return Answer(); }};
+}
+
+std::vector<engine::Button*> PlayerBot::AnswerButtons() const {
+    std::vector<engine::Button*> answers;
+    for (const SeenButton& seen : Buttons()) {
+        const engine::Transform* cell = seen.button->transform().parent();
+        const engine::Transform* row = cell ? cell->parent() : nullptr;
+        if (row && row->gameObject().name == kAnswersRow && Pressable(*seen.button)) answers.push_back(seen.button);
+    }
+    return answers;
+}
+
+bool PlayerBot::Answer() {
+    const std::vector<engine::Button*> answers = AnswerButtons();
+    const QuestionAnswerer::Act act = answerer_.Next(int(answers.size()), LineShown() && CanPress(kYes));
+    bool done = false;
+    switch (act) {
+        case QuestionAnswerer::Act::Wait: watch_.Blocked("the question window does not open"); return false;
+        case QuestionAnswerer::Act::OutOfAnswers: watch_.Blocked("every answer was tried and none was right"); return false;
+        case QuestionAnswerer::Act::Choose: done = Click(*answers[size_t(answerer_.answer())], "an answer"); break;
+        case QuestionAnswerer::Act::Confirm: done = Press(kConfirm); break;
+        case QuestionAnswerer::Act::TryAgain: done = Press(kYes); break;
+    }
+    if (!done) return false;
+    answerer_.Did(act);
+    if (act == QuestionAnswerer::Act::Confirm)
+        Progress(fmt::format("{}: answer {} confirmed", current_->name, answerer_.answer() + 1));
+    return false;
+}
+
+// The details offer the tools box once everything is in the bag; after collecting, the
+// missions window is opened again to see them.
+bool PlayerBot::TakeToolsBox() {
+    if (Press(kGetToolsBox)) return true;
+    if (MissionsWindowShown()) watch_.Blocked("the details offer no tools box");
+    else phase_ = Phase::ReadMissions;
+    return false;
+}
+
 bool PlayerBot::GoHome() {
     workInBase_ = true;
     if (InBase()) return true;
-    if (!Press("BaseButton") && !Press("نعم")) watch_.Blocked("no way back to the base");
+    if (!Press("BaseButton") && !Press(kYes)) watch_.Blocked("no way back to the base");
     return false;
 }
 
@@ -422,16 +506,26 @@ std::string PlayerBot::BagText() const {
     return {};
 }
 
-// The details of the chosen mission list its needs as "have/need".
-bool PlayerBot::ReadNeeds() {
-    needsMet_ = true;
-    for (const std::string& text : Texts()) {
-        int have = 0, need = 0;
-        if (std::sscanf(text.c_str(), "%d/%d", &have, &need) == 2 && text.find('/') != std::string::npos && text != BagText() &&
-            have < need)
-            needsMet_ = false;
+// The details of the chosen mission list its needs as "have/need" under each thing's picture.
+bool PlayerBot::ReadNeeds(const std::vector<std::string_view>& sources) {
+    std::string why;
+    if (needs_.Read(screen_.TextsOn(kNeedCount), sources, why)) return true;
+    watch_.Blocked(std::move(why));
+    return false;
+}
+
+bool PlayerBot::Collect() {
+    const std::string pile = needs_.NextPile();
+    if (pile.empty()) return true;
+    if (ShowsSome(kBagFull)) {
+        watch_.Blocked(fmt::format("the bag is full and the {} is still needed", pile));
+        return false;
     }
-    return true;
+    if (Visit(pile)) {
+        needs_.Collected(pile);
+        Progress(fmt::format("{}: collected from the {}", current_->name, pile));
+    }
+    return false;
 }
 
 // A search: into the area, and a picture of it with the camera button the area offers.
@@ -450,7 +544,7 @@ PlayerBot::Way PlayerBot::WayOf(const ChainMission& mission) {
     if (name == "SearchCharge") return {[this] { return CloseMissions(); }, [this] { return Visit("OldChargeStation"); }};
     if (name == "SearchColony") return Search("NewColonyArea");
     if (name == "DigGreenhouse") {
-        Way way{[this] { return ReadNeeds(); }, [this] { return CloseMissions(); }};
+        Way way{[this] { return ReadNeeds({MaterialNeeds::kStore}); }, [this] { return CloseMissions(); }};
         for (auto& step : BuyTool()) way.push_back(std::move(step));
         way.push_back([this] { return Visit("GreenhouseArea"); });
         way.push_back([this] { return PlaceIn("GreenhouseArea"); });
@@ -465,10 +559,12 @@ PlayerBot::Way PlayerBot::WayOf(const ChainMission& mission) {
     if (name == "LockedBox")
         return {[this] { return CloseMissions(); }, [this] { return Visit("LockedBoxArea"); },
                 [this] { return SolvePinPuzzle(); }, [this] { return Visit("BaseStation"); }};
-    if (name == "FixChargeStation")
-        return {[this] { return CloseMissions(); }, [this] { return Visit("BlueRockPile"); },
-                [this] { return Visit("PurpleRockPile"); }, [this] { return Visit("OldChargeStation"); },
-                [this] { return PressStep("نعم", "the repair is not offered"); }};
+    if (name == "FixChargeStation") return Repair("OldChargeStation", {"BlueRockPile", "PurpleRockPile"});
+    if (name == "ChooseCorrectTool") return Ask("HelperRobotArea");
+    if (name == "BuildChargeStation1") return Build("ChargeSite1", {"MetalRockPile", "BlueRockPile"});
+    if (name == "SearchWater") return Search("WaterArea");
+    if (name == "BuildWaterStation") return Build("WaterSite", {"AluminumScrapPile", "PurpleRockPile"});
+    if (name == "BuildGreenhouse") return Build("DugGreenhouse", {"GlassShardsPile", "AluminumScrapPile"});
     return {};
 }
 
@@ -571,9 +667,12 @@ bool PlayerBot::Visit(std::string_view name) {
     }
     const RobotDriver::Drive drive = driver_.Towards(seen.front(), kVisitMetres);
     if (drive == RobotDriver::Drive::NoControls) watch_.Blocked("the joystick is not on the screen");
+    // On the way other things offer themselves (a pile passed by, the build's cancel): only
+    // the offer at the thing itself is taken.
     const engine::GameObject* robot = screen_.Robot();
-    const bool near = robot && Flat(robot->transform().position() - seen.front()) <= kOfferMetres;
-    if (!near || !InteractOffered()) {
+    const bool atIt = drive == RobotDriver::Drive::Arrived ||
+                      (robot && Flat(robot->transform().position() - seen.front()).Magnitude() <= kReachMetres);
+    if (!atIt || !InteractOffered()) {
         if (drive == RobotDriver::Drive::Arrived) watch_.Blocked(fmt::format("at the {}, but nothing is offered", name));
         return false;
     }

@@ -15,7 +15,9 @@
 #include <string_view>
 #include <vector>
 
+#include "bot/MaterialNeeds.h"
 #include "bot/MissionChain.h"
+#include "bot/QuestionAnswerer.h"
 #include "bot/RobotDriver.h"
 #include "bot/ScreenReader.h"
 #include "bot/StuckWatch.h"
@@ -55,6 +57,8 @@ private:
     engine::EventSystem* Events() const;
     // A reachable button with this name or label, pressed; false when none can be pressed now.
     bool Press(std::string_view nameOrLabel);
+    // A tap on that button, told in the log as `what`.
+    bool Click(engine::Button& button, std::string_view what);
     bool CanPress(std::string_view nameOrLabel) const;
     // The interact button offers something (its icon is not the one that gives a carried thing up).
     bool InteractOffered() const;
@@ -68,6 +72,7 @@ private:
     };
     const std::vector<SeenButton>& Buttons() const;
     engine::Button* PressableButton(std::string_view nameOrLabel) const;
+    bool Pressable(engine::Button& button) const;
 
     // Screens that stand between the player and the game: the splash, videos, popups.
     bool PassScreens();
@@ -81,8 +86,24 @@ private:
     Way WayOf(const ChainMission& mission);
     Way Search(std::string_view area);
     Way BuyTool();
+    // A build: what the details ask for collected (the sources name where each row's thing
+    // comes from, in the rows' order), the tools box taken from the details, and yes at the
+    // building site.
+    Way Build(std::string_view site, std::vector<std::string_view> sources);
+    // A repair: the tools bought and the materials collected, and yes at the broken station.
+    Way Repair(std::string_view station, std::vector<std::string_view> sources);
+    bool TakeToolsBox();
     bool GoHome();
-    bool ReadNeeds();
+    // The needs the chosen mission's details show.
+    bool ReadNeeds(const std::vector<std::string_view>& sources);
+    // One visit to a pile of a short row each time, until no pile's row is short.
+    bool Collect();
+    // A robot's question at its area, answered until it is right (the mission's completion
+    // ends the way).
+    Way Ask(std::string_view robotArea);
+    bool Answer();
+    // The answers of the open question window, in the row's order.
+    std::vector<engine::Button*> AnswerButtons() const;
     Way Deliver(std::string_view from, std::string_view to);
     bool SolvePinPuzzle();
     // How a mission felt: one face chosen and confirmed.
@@ -116,6 +137,8 @@ private:
     };
     std::vector<ListedMission> ListedMissions() const;
     bool MissionsWindowShown() const;
+    // Whether a completion popup's reward is on the screen.
+    bool RewardShown() const;
     // Whether a line of the narrator or a character is on the screen.
     bool LineShown() const;
 
@@ -136,7 +159,8 @@ private:
     double nextLook_ = 0;
     bool leavingBase_ = false;
     bool workInBase_ = false;
-    bool needsMet_ = false;
+    MaterialNeeds needs_;
+    QuestionAnswerer answerer_;
     double waitUntil_ = 0;
     std::string endLine_;
     mutable std::vector<SeenButton> buttons_;

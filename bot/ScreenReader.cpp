@@ -31,11 +31,25 @@ bool ScreenReader::Visible(const engine::GameObject& object) {
     return object.activeInHierarchy() && engine::CanvasGroup::EffectOn(object).alpha >= kReadableAlpha;
 }
 
+namespace {
+
+bool Drawn(const engine::Text& text) {
+    return text.enabled() && !text.text.empty() && text.color.a > 0 && ScreenReader::Visible(text.gameObject());
+}
+
+}  // namespace
+
 std::vector<std::string> ScreenReader::Texts() const {
     std::vector<std::string> texts;
     for (const engine::Text* text : world_.FindObjectsOfType<engine::Text>())
-        if (text->enabled() && !text->text.empty() && text->color.a > 0 && Visible(text->gameObject()))
-            texts.push_back(text->text);
+        if (Drawn(*text)) texts.push_back(text->text);
+    return texts;
+}
+
+std::vector<std::string> ScreenReader::TextsOn(std::string_view name) const {
+    std::vector<std::string> texts;
+    for (const engine::Text* text : world_.FindObjectsOfType<engine::Text>())
+        if (text->gameObject().name == name && Drawn(*text)) texts.push_back(text->text);
     return texts;
 }
 

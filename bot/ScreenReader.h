@@ -25,6 +25,8 @@ public:
     // Whether some text on the screen reads exactly so, or (contains) holds the words.
     bool Shows(std::string_view text) const;
     bool ShowsSome(std::string_view words) const;
+    // The texts on the screen written on the objects of that name (a list's rows), in scene order.
+    std::vector<std::string> TextsOn(std::string_view name) const;
 
     // The player's robot (tagged "Player"), or null when the scene has none.
     const engine::GameObject* Robot() const;
