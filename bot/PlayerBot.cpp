@@ -210,10 +210,7 @@ bool PlayerBot::PassScreens() {
     // mission done) and the finish window follows: either tells that the last one is done.
     if (Shows(kLastMissionDone) || Shows(kFinishTitle)) NoteDone(std::string(MissionChain::Last().title));
     if (Shows(kFinishTitle)) {
-        endLine_ = fmt::format("autoplay finished: {} of {} missions in {} s of game time", missionsDone(), MissionChain::kCount,
-                               std::lround(Now()));
-        out_(endLine_);
-        phase_ = Phase::Finish;
+        Finish();
         return true;
     }
     if (Shows(kLastMissionDone)) {
@@ -316,6 +313,11 @@ void PlayerBot::ReadMissions() {
     if (firstRead_ && !done_.empty())
         out_(fmt::format("autoplay continues: {} of {} missions done", missionsDone(), MissionChain::kCount));
     firstRead_ = false;
+    if (missionsDone() == MissionChain::kCount) {
+        // Every mission ticked (a run cut off after the last was saved): the game is played.
+        Finish();
+        return;
+    }
     phase_ = Phase::ChooseMission;
 }
 
@@ -339,6 +341,13 @@ void PlayerBot::ChooseMission() {
         return;
     }
     watch_.Blocked("the missions window offers no mission");
+}
+
+void PlayerBot::Finish() {
+    endLine_ = fmt::format("autoplay finished: {} of {} missions in {} s of game time", missionsDone(), MissionChain::kCount,
+                           std::lround(Now()));
+    out_(endLine_);
+    phase_ = Phase::Finish;
 }
 
 void PlayerBot::NoteDone(const std::string& title) {

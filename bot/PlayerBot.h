@@ -129,6 +129,8 @@ private:
     bool InBase() const;
     void GoToPlanet();
     void NoteDone(const std::string& title);
+    // The finished line: the run ends here.
+    void Finish();
     void Progress(std::string task) { watch_.Progress(Now(), std::move(task)); }
 
     struct ListedMission {
