@@ -563,6 +563,7 @@ PlayerBot::Way PlayerBot::WayOf(const ChainMission& mission) {
         return {[this] { return CloseMissions(); }, [this] { return Visit("DonationRobotArea"); },
                 // Its line first (the screens pass it), then its question: the child gives.
                 [this] { return PressStep("Yes", "the donation robot asks for nothing"); }};
+    if (name == "BuildChargeStation3") return Build("ChargeSite3", {"MetalRockPile", "PurpleRockPile"});
     if (name == "DeliverAirToBase") return Deliver("AirStation", "BaseStation");
     if (name == "DeliverAirToGreenhouse") return Deliver("AirStation", "Greenhouse");
     if (name == "LockedBox")
