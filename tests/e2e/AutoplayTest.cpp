@@ -105,4 +105,30 @@ TEST(Autoplay, ARunKilledAfterItsFirstMissionGoesOnFromTheSaveWhenStartedAgain) 
     EXPECT_EQ(std::count(saved.begin(), saved.end(), kPlantFlagId), 1) << "no mission is done twice";
 }
 
+// A data folder in which the story is played up to (not including) the mission.
+void SaveAt(const std::string& mission, const fs::path& dataDir) {
+    const fs::path script = fs::path(MARVOLT_TEST_DATA).parent_path().parent_path() / "scripts" / "save-at.py";
+    const std::string command = "python3 '" + script.string() + "' " + mission + " '" + dataDir.string() + "' >/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+}
+
+TEST(Autoplay, FromTheDonationOnPlaysToTheEndAndExitsOnlyWithTheLastMissionSaved) {
+    const testing_support::TempFolder data;
+    const testing_support::TempFolder outputs;
+    SaveAt("DonateMarvoltites", data.Path());
+    const AutoplayRun run = RunAutoplay(data.Path(), 1800, outputs.Path() / "run.txt");
+    EXPECT_NE(run.output.find("autoplay continues: 22 of 27 missions done"), std::string::npos) << run.output;
+    const std::vector<std::string> last{"DonateMarvoltites", "BuildChargeStation3", "DeliverAirToBase", "DeliverAirToGreenhouse",
+                                        "LockedBox"};
+    EXPECT_EQ(DoneMissions(run.output, 23), last) << run.output;
+    EXPECT_TRUE(std::regex_search(run.output, std::regex(R"(autoplay finished: 27 of 27 missions in \d+ s of game time\n$)")))
+        << run.output;
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    // What the game wrote before the process ended: the whole chain, the last mission once.
+    const std::vector<int> saved = SavedMissions(data.Path());
+    EXPECT_EQ(saved.size(), 27u);
+    constexpr int kLockedBoxId = 28;
+    EXPECT_EQ(std::count(saved.begin(), saved.end(), kLockedBoxId), 1);
+}
+
 }  // namespace
