@@ -46,19 +46,6 @@ const char* StationTypeName(StationType type) {
     return "Unknown";
 }
 
-// The building sites: the station that a build mission places takes the site's place.
-bool IsBuildingSiteMission(QuestID id) {
-    switch (id) {
-        case QuestID::BuildGreenhouse:
-        case QuestID::BuildChargeStation1:
-        case QuestID::BuildWaterStation:
-        case QuestID::BuildChargeStation2:
-        case QuestID::BuildAirStation:
-        case QuestID::BuildChargeStation3: return true;
-        default: return false;
-    }
-}
-
 bool Is(const QuestSO* quest, QuestID id) { return quest && quest->questID == id; }
 bool RequiredIs(const QuestSO& quest, const QuestSO& other) { return quest.requiredQuest.Get() == &other; }
 
@@ -332,7 +319,7 @@ void Interactive_Station::InteractionDone() {
         smoke = nullptr;
     }
     if (Is(done, QuestID::FixChargeStation)) ChargeAgain();
-    if (IsBuildingSiteMission(done->questID)) engine::Destroy(&gameObject());
+    if (Managers::QuestsManager::IsBuildingQuest(done->questID)) engine::Destroy(&gameObject());
 }
 
 // --- the story moves on ---------------------------------------------------------------------

@@ -16,16 +16,6 @@ MARVOLT_COMPONENT(Gameplay::PlayerBox)
 namespace Gameplay {
 namespace {
 
-PlayerManager* MyRobot() {
-    Managers::OnlineLevelManager* level = Managers::OnlineLevelManager::ins.Get();
-    return level ? level->GetMyPlayer() : nullptr;
-}
-
-PlayerManager* OtherRobot() {
-    Managers::OnlineLevelManager* level = Managers::OnlineLevelManager::ins.Get();
-    return level ? level->GetOtherPlayer() : nullptr;
-}
-
 DroneController* DroneOf(const engine::Collider& other) {
     return other.CompareTag("Drone") ? other.gameObject().GetComponentInParent<DroneController>() : nullptr;
 }
@@ -64,7 +54,7 @@ void PlayerBox::AfterStart() {
 void PlayerBox::OnTriggerEnter(engine::Collider& other) {
     engine::Debug::Log(other.gameObject().tag);
     if (IsLocalRobot(other) && isFull) return EnableBubble(true);
-    const PlayerManager* robot = MyRobot();
+    const PlayerManager* robot = Managers::OnlineLevelManager::MyPlayerInLevel();
     if (other.CompareTag("Goal") && robot && robot->isCarrying && carriedBy == kByMe && targetStation)
         targetStation->ShowInteractButton(
             true,
@@ -75,7 +65,7 @@ void PlayerBox::OnTriggerEnter(engine::Collider& other) {
 }
 
 void PlayerBox::PutIntoStation() {
-    if (PlayerManager* robot = MyRobot()) robot->Drop();
+    if (PlayerManager* robot = Managers::OnlineLevelManager::MyPlayerInLevel()) robot->Drop();
     if (Level4PowerStation* station = targetStation.Get()) {
         station->Drop(&gameObject());
         station->ShowQuestIndicator(false);
@@ -87,7 +77,7 @@ void PlayerBox::PutIntoStation() {
 
 void PlayerBox::OnBubbleClicked() {
     Interactive::OnBubbleClicked();
-    PlayerManager* robot = MyRobot();
+    PlayerManager* robot = Managers::OnlineLevelManager::MyPlayerInLevel();
     if (!robot) return engine::Debug::LogError(gameObject().name + ": no local robot at the box");
     if (!isFull) {
         DroneController* drone = robot->GetDrone();
@@ -113,14 +103,14 @@ void PlayerBox::OnBubbleClicked() {
 }
 
 void PlayerBox::OtherCarry() {
-    if (PlayerManager* robot = OtherRobot()) robot->OnlineCarry(gameObject());
+    if (PlayerManager* robot = Managers::OnlineLevelManager::OtherPlayerInLevel()) robot->OnlineCarry(gameObject());
     else engine::Debug::LogWarning(gameObject().name + ": the partner took the box before its robot was found");
     carriedBy = kByOther;
     canInteract = false;
 }
 
 void PlayerBox::OtherDropBox() {
-    if (PlayerManager* robot = OtherRobot()) robot->Drop();
+    if (PlayerManager* robot = Managers::OnlineLevelManager::OtherPlayerInLevel()) robot->Drop();
     if (targetStation) targetStation->Drop(&gameObject());
 }
 
@@ -153,7 +143,7 @@ int PlayerBox::TotalDeliverCount() const {
 void PlayerBox::CheckCompleted() {
     isFull = FilledSlots() == TotalDeliverCount();
     if (!isFull) return;
-    if (PlayerManager* robot = MyRobot())
+    if (PlayerManager* robot = Managers::OnlineLevelManager::MyPlayerInLevel())
         if (DroneController* drone = robot->GetDrone()) drone->BackToPlayer();
     if (myBox)
         if (auto* animator = myBox->GetComponent<engine::Animator>()) animator->SetTrigger("Close");

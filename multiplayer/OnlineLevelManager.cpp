@@ -112,6 +112,16 @@ void OnlineLevelManager::MakeLevel(int onlineID) {
 Gameplay::PlayerManager* OnlineLevelManager::GetMyPlayer() const { return player.Get(); }
 Gameplay::PlayerManager* OnlineLevelManager::GetOtherPlayer() const { return otherPlayer.Get(); }
 
+Gameplay::PlayerManager* OnlineLevelManager::MyPlayerInLevel() {
+    OnlineLevelManager* level = ins.Get();
+    return level ? level->GetMyPlayer() : nullptr;
+}
+
+Gameplay::PlayerManager* OnlineLevelManager::OtherPlayerInLevel() {
+    OnlineLevelManager* level = ins.Get();
+    return level ? level->GetOtherPlayer() : nullptr;
+}
+
 UI::LevelWindow* OnlineLevelManager::WindowOf(int onlineID) const {
     if (onlineID < 1 || onlineID > static_cast<int>(levelWindows.size())) return nullptr;
     return levelWindows[static_cast<std::size_t>(onlineID - 1)].Get();

@@ -72,6 +72,9 @@ public:
     UI::LevelWindow* CurrentLevelWindow();
     Gameplay::PlayerManager* GetMyPlayer() const;
     Gameplay::PlayerManager* GetOtherPlayer() const;
+    // This machine's and the partner's robot of the running level, or null outside a level.
+    static Gameplay::PlayerManager* MyPlayerInLevel();
+    static Gameplay::PlayerManager* OtherPlayerInLevel();
 
     void GoalReached();
     void MisstionFaild(const std::string& reason);

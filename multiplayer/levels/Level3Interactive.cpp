@@ -17,16 +17,6 @@ MARVOLT_COMPONENT(Gameplay::Level3Interactive)
 namespace Gameplay {
 namespace {
 
-PlayerManager* MyRobot() {
-    Managers::OnlineLevelManager* level = Managers::OnlineLevelManager::ins.Get();
-    return level ? level->GetMyPlayer() : nullptr;
-}
-
-PlayerManager* OtherRobot() {
-    Managers::OnlineLevelManager* level = Managers::OnlineLevelManager::ins.Get();
-    return level ? level->GetOtherPlayer() : nullptr;
-}
-
 bool IsLocalRobot(const engine::Collider& other) {
     if (!other.CompareTag("Player")) return false;
     const engine::NetworkView* view = other.gameObject().GetComponent<engine::NetworkView>();
@@ -58,13 +48,13 @@ void Level3Interactive::OnDisable() {
 }
 
 bool Level3Interactive::OffersItselfTo(const engine::Collider& other) const {
-    const PlayerManager* robot = MyRobot();
+    const PlayerManager* robot = Managers::OnlineLevelManager::MyPlayerInLevel();
     return IsLocalRobot(other) && canInteract && carriedBy.empty() && !(robot && robot->isCarrying);
 }
 
 void Level3Interactive::OnTriggerEnter(engine::Collider& other) {
     if (OffersItselfTo(other)) return EnableBubble(true);
-    if (other.CompareTag("Goal") && carriedBy == kByMe && MyRobot() && MyRobot()->isCarrying && manager)
+    if (other.CompareTag("Goal") && carriedBy == kByMe && Managers::OnlineLevelManager::MyPlayerInLevel() && Managers::OnlineLevelManager::MyPlayerInLevel()->isCarrying && manager)
         manager->ShowInteractButton(
             true,
             [self = engine::Ref<Level3Interactive>(this)] {
@@ -85,7 +75,7 @@ void Level3Interactive::OnBubbleClicked() {
     Interactive::OnBubbleClicked();
     const Managers::GameManager* game = Managers::GameManager::instance.Get();
     if (game && game->IsDeliverMission()) return;
-    PlayerManager* robot = MyRobot();
+    PlayerManager* robot = Managers::OnlineLevelManager::MyPlayerInLevel();
     if (!robot) return engine::Debug::LogError(gameObject().name + ": no local robot to take the fuse");
     robot->OnlineCarry(gameObject());
     carriedBy = kByMe;
@@ -95,14 +85,14 @@ void Level3Interactive::OnBubbleClicked() {
 }
 
 void Level3Interactive::Carry() {
-    if (PlayerManager* robot = OtherRobot()) robot->OnlineCarry(gameObject());
+    if (PlayerManager* robot = Managers::OnlineLevelManager::OtherPlayerInLevel()) robot->OnlineCarry(gameObject());
     else engine::Debug::LogWarning(gameObject().name + ": the partner took the fuse before its robot was found");
     carriedBy = kByOther;
     canInteract = false;
 }
 
 void Level3Interactive::Place() {
-    if (PlayerManager* robot = MyRobot()) robot->Drop();
+    if (PlayerManager* robot = Managers::OnlineLevelManager::MyPlayerInLevel()) robot->Drop();
     if (targetStation) {
         targetStation->Drop(&gameObject());
         targetStation->ShowQuestIndicator(false);
@@ -117,7 +107,7 @@ void Level3Interactive::Place() {
 
 void Level3Interactive::Drop() {
     if (manager) manager->AddCollectedByOther(*this);
-    if (PlayerManager* robot = OtherRobot()) robot->Drop();
+    if (PlayerManager* robot = Managers::OnlineLevelManager::OtherPlayerInLevel()) robot->Drop();
     if (targetStation) targetStation->Drop(&gameObject());
 }
 

@@ -65,18 +65,6 @@ void PlaceInRow(engine::GameObject& row, int index) {
     rect->anchoredPosition = {rect->anchoredPosition.x - float(index) * (rect->sizeDelta.x + kGap), rect->anchoredPosition.y};
 }
 
-bool IsStationBuild(QuestID id) {
-    switch (id) {
-        case QuestID::BuildGreenhouse:
-        case QuestID::BuildChargeStation1:
-        case QuestID::BuildWaterStation:
-        case QuestID::BuildChargeStation2:
-        case QuestID::BuildAirStation:
-        case QuestID::BuildChargeStation3: return true;
-        default: return false;
-    }
-}
-
 void CloseThisWindow() {
     if (CanvasManager::instance) CanvasManager::instance->ShowMissions(false);
 }
@@ -233,7 +221,7 @@ void MissionsWindow::SetStartButton(const std::string& textKey, std::function<vo
 
 void MissionsWindow::BindStartAction(const QuestSO& quest, bool allMet) {
     const QuestSO* q = &quest;
-    if (IsStationBuild(quest.questID)) {
+    if (Managers::QuestsManager::IsBuildingQuest(quest.questID)) {
         if (allMet)
             SetStartButton("get_box", [q] {
                 GoToMission(*q);

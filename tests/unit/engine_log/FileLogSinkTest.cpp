@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ctime>
 #include <regex>
 #include <string>
@@ -44,13 +45,15 @@ TEST(FileLogSink, StampsEachLineWithTheLocalTimeOfDayAndTheLevel) {
     engine::Debug::SetEchoToStderr(false);
     testing_support::TempFolder folder;
     const std::string path = (folder / "marvolt.log").string();
-    const std::time_t before = std::time(nullptr);
+    // The sink reads the system clock; std::time() may read a coarser clock a tick behind it.
+    auto now = [] { return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()); };
+    const std::time_t before = now();
     {
         engine::FileLogSink sink(path);
         engine::Debug::Log("plain");
         engine::Debug::LogWarning("careful");
     }
-    const std::time_t after = std::time(nullptr);
+    const std::time_t after = now();
 
     const std::string text = ReadText(path);
     std::smatch m;
