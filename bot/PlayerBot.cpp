@@ -46,8 +46,22 @@ constexpr std::string_view kMissionsTitle = "المهمات";
 constexpr std::string_view kBack = "رجوع";
 // The box of the narrator's and the characters' lines.
 constexpr std::string_view kDialogueBox = "TextBox";
-// A store cell's button.
+// A store cell's button, and its picture of what it sells.
 constexpr std::string_view kBuy = "اشترِ";
+constexpr std::string_view kStoreCellPicture = "Icon";
+// A need's row in a mission's details: its picture beside its "have/need".
+constexpr std::string_view kNeedPicture = "Req. Image";
+// The buttons a window confirms with, and yes to a question of a line.
+constexpr std::string_view kConfirm = "تأكيد";
+constexpr std::string_view kYes = "نعم";
+// The analysis window: its way from the sample's picture to the options, which are its cells.
+constexpr std::string_view kAnalysisWindow = "AnalyzeWindow";
+constexpr std::string_view kAnalyse = "حلّل";
+constexpr std::string_view kOptionCell = "Item ";
+// The question window, its answers' pictures, and the helper robot's words after a wrong answer.
+constexpr std::string_view kQuestionWindow = "QuestionWindow";
+constexpr std::string_view kAnswerPicture = "Picture";
+constexpr std::string_view kNotTheRightTool = "ليست الأداة المناسبة";
 
 // The missions window names its rows "Mission0", "Mission1", ...
 bool IsMissionRow(const engine::GameObject& object) {
@@ -77,16 +91,29 @@ const std::vector<PlayerBot::SeenButton>& PlayerBot::Buttons() const {
     return buttons_;
 }
 
-engine::Button* PlayerBot::PressableButton(std::string_view nameOrLabel) const {
+bool PlayerBot::IsPressable(engine::Button& button) const {
     engine::EventSystem* events = Events();
-    if (!events) return nullptr;
-    const engine::UiQuery ui(*events);
-    for (const SeenButton& seen : Buttons()) {
-        if (seen.name != nameOrLabel && seen.label != nameOrLabel) continue;
-        engine::Button& button = *seen.button;
-        if (button.IsInteractable() && ScreenReader::Visible(button.gameObject()) && ui.IsReachable(button)) return &button;
-    }
+    return events && button.IsInteractable() && ScreenReader::Visible(button.gameObject()) &&
+           engine::UiQuery(*events).IsReachable(button);
+}
+
+engine::Button* PlayerBot::PressableButton(std::string_view nameOrLabel) const {
+    for (const SeenButton& seen : Buttons())
+        if ((seen.name == nameOrLabel || seen.label == nameOrLabel) && IsPressable(*seen.button)) return seen.button;
     return nullptr;
+}
+
+std::vector<PlayerBot::SeenButton> PlayerBot::ButtonsIn(std::string_view window) const {
+    std::vector<SeenButton> inside;
+    for (const SeenButton& seen : Buttons()) {
+        if (!ScreenReader::Visible(seen.button->gameObject())) continue;
+        for (const engine::Transform* t = seen.button->transform().parent(); t; t = t->parent())
+            if (t->gameObject().name == window) {
+                inside.push_back(seen);
+                break;
+            }
+    }
+    return inside;
 }
 
 const std::vector<std::string>& PlayerBot::Texts() const {
@@ -111,11 +138,15 @@ bool PlayerBot::CanPress(std::string_view nameOrLabel) const { return PressableB
 
 bool PlayerBot::Press(std::string_view nameOrLabel) {
     engine::Button* button = PressableButton(nameOrLabel);
-    if (!button) return false;
+    return button && Press(*button, nameOrLabel);
+}
+
+bool PlayerBot::Press(engine::Button& button, std::string_view what) {
+    if (!IsPressable(button)) return false;
     engine::UiQuery ui(*Events());
-    if (!ui.Click(*button)) return false;
+    if (!ui.Click(button)) return false;
     buttonsLooked_ = textsLooked_ = false;
-    engine::Debug::Logf("Autoplay: pressed \"{}\"", nameOrLabel);
+    engine::Debug::Logf("Autoplay: pressed \"{}\"", what);
     waitUntil_ = Now() + kAfterTapSeconds;
     return true;
 }
@@ -191,7 +222,7 @@ bool PlayerBot::PassScreens() {
     }
     // A line of the narrator or a character: a tap on its box goes on (a question waits for
     // its answer, which is the mission's to give).
-    if (LineShown() && !CanPress("نعم") && Press(kDialogueBox)) return true;
+    if (LineShown() && !CanPress(kYes) && Press(kDialogueBox)) return true;
     if (Press("StartButton") || Press("تخطَّ")) {
         Progress("the start");
         return true;
@@ -342,7 +373,7 @@ PlayerBot::Way PlayerBot::BuyTool() {
             unlessMet([this] { return PressStep("ColorButton", "the robot window has no colours"); }),
             unlessMet([this] { return PressStep("Swatch3", "no colour can be chosen"); }),
             unlessMet([this] { return PressStep("ToolsStoreButton", "the tools store cannot be opened"); }),
-            unlessMet([this] { return PressStep(kBuy, "nothing in the store can be bought"); }),
+            unlessMet([this] { return BuyNeededTool(); }),
             unlessMet([this] { return PressStep("Close", "the robot window cannot be closed"); }),
             [this] {
                 workInBase_ = false;
@@ -353,7 +384,7 @@ PlayerBot::Way PlayerBot::BuyTool() {
 bool PlayerBot::GoHome() {
     workInBase_ = true;
     if (InBase()) return true;
-    if (!Press("BaseButton") && !Press("نعم")) watch_.Blocked("no way back to the base");
+    if (!Press("BaseButton") && !Press(kYes)) watch_.Blocked("no way back to the base");
     return false;
 }
 
@@ -363,22 +394,109 @@ std::string PlayerBot::BagText() const {
     return {};
 }
 
-// The details of the chosen mission list its needs as "have/need".
+// The details of the chosen mission list its needs as a picture and "have/need".
 bool PlayerBot::ReadNeeds() {
     needsMet_ = true;
-    for (const std::string& text : Texts()) {
+    unmetNeeds_.clear();
+    for (const ScreenReader::ShownText& shown : screen_.ShownTexts()) {
+        const std::string& text = shown.text;
         int have = 0, need = 0;
-        if (std::sscanf(text.c_str(), "%d/%d", &have, &need) == 2 && text.find('/') != std::string::npos && text != BagText() &&
-            have < need)
-            needsMet_ = false;
+        if (std::sscanf(text.c_str(), "%d/%d", &have, &need) != 2 || text.find('/') == std::string::npos || text == BagText() ||
+            have >= need)
+            continue;
+        needsMet_ = false;
+        if (const engine::Transform* row = shown.object->transform().parent())
+            unmetNeeds_.insert(ScreenReader::PictureIn(row->gameObject(), kNeedPicture));
     }
     return true;
+}
+
+// A child buys what the store shows with the picture the mission's needs showed; the rest of
+// the needs (materials) are found on the planet.
+bool PlayerBot::BuyNeededTool() {
+    bool sold = false;
+    for (const SeenButton& seen : Buttons()) {
+        if (seen.label != kBuy) continue;
+        const engine::Transform* cell = seen.button->transform().parent();
+        if (!cell || !unmetNeeds_.count(ScreenReader::PictureIn(cell->gameObject(), kStoreCellPicture))) continue;
+        sold = true;
+        if (Press(*seen.button, kBuy)) return true;
+    }
+    if (sold) watch_.Blocked("the store has the tool the mission needs, but it cannot be bought");
+    else if (!Shows(kBuy)) watch_.Blocked("the tools store shows nothing to buy");
+    // The store sells none of what is missing: that is found on the planet.
+    return !sold && Shows(kBuy);
 }
 
 // A search: into the area, and a picture of it with the camera button the area offers.
 PlayerBot::Way PlayerBot::Search(std::string_view area) {
     return {[this] { return CloseMissions(); }, [this, area] { return WalkInto(area); },
             [this] { return PressStep("InteractButton", "in the area, but its camera is not offered"); }};
+}
+
+PlayerBot::Way PlayerBot::Analyse(std::string_view sample) {
+    return {[this] { return CloseMissions(); }, [this, sample] { return Visit(sample); },
+            [this] { return AnswerAnalysis(); }};
+}
+
+PlayerBot::Way PlayerBot::AskedBy(std::string_view robot) {
+    return {[this] { return CloseMissions(); }, [this, robot] { return Visit(robot); },
+            [this] { return AnswerQuestion(); }};
+}
+
+// The sample's picture first, then its options: the child picks them in the order the window
+// lists them until the window lets it confirm (it says how many it wants).
+bool PlayerBot::AnswerAnalysis() {
+    if (Press(kAnalyse)) {
+        pickedOptions_.clear();
+        return false;
+    }
+    const std::vector<SeenButton> inWindow = ButtonsIn(kAnalysisWindow);
+    for (const SeenButton& seen : inWindow)
+        if (seen.label == kConfirm && Press(*seen.button, kConfirm)) return true;
+    for (const SeenButton& seen : inWindow) {
+        if (seen.name.rfind(kOptionCell, 0) != 0 || pickedOptions_.count(seen.label)) continue;
+        if (Press(*seen.button, seen.label)) {
+            pickedOptions_.insert(seen.label);
+            return false;
+        }
+    }
+    watch_.Blocked("the analysis window offers nothing more to pick or confirm");
+    return false;
+}
+
+bool PlayerBot::AnswerQuestion() {
+    // "That is not the right tool. Try again?": remembered, and yes.
+    if (ShowsSome(kNotTheRightTool) && CanPress(kYes)) {
+        answerer_.ToldWrong();
+        Press(kYes);
+        return false;
+    }
+    std::vector<std::string> pictures;
+    std::vector<engine::Button*> answers;
+    engine::Button* confirm = nullptr;
+    for (const SeenButton& seen : ButtonsIn(kQuestionWindow)) {
+        if (seen.label == kConfirm) confirm = seen.button;
+        std::string picture = ScreenReader::PictureIn(seen.button->gameObject(), kAnswerPicture);
+        if (picture.empty()) continue;
+        pictures.push_back(std::move(picture));
+        answers.push_back(seen.button);
+    }
+    if (answers.empty() || !confirm) {
+        watch_.Blocked("the robot's question is not on the screen");
+        return false;
+    }
+    if (!answerChosen_) answerChosen_ = Press(*answers[answerer_.Choose(QuestionAsked(), pictures)], "an answer");
+    else if (Press(*confirm, kConfirm)) answerChosen_ = false;
+    return false;
+}
+
+// The question is the first line of its window.
+std::string PlayerBot::QuestionAsked() const {
+    for (const ScreenReader::ShownText& shown : screen_.ShownTexts())
+        for (const engine::Transform* t = shown.object->transform().parent(); t; t = t->parent())
+            if (t->gameObject().name == kQuestionWindow) return shown.text;
+    return {};
 }
 
 PlayerBot::Way PlayerBot::WayOf(const ChainMission& mission) {
@@ -400,7 +518,11 @@ PlayerBot::Way PlayerBot::WayOf(const ChainMission& mission) {
     if (name == "FixChargeStation")
         return {[this] { return CloseMissions(); }, [this] { return Visit("BlueRockPile"); },
                 [this] { return Visit("PurpleRockPile"); }, [this] { return Visit("OldChargeStation"); },
-                [this] { return PressStep("نعم", "the repair is not offered"); }};
+                [this] { return PressStep(kYes, "the repair is not offered"); }};
+    if (name == "PlaneAnalyze") return Analyse("PlaneSample");
+    if (name == "SearchAir") return Search("AirArea");
+    if (name == "ChooseCorrectTool2") return AskedBy("HelperRobotArea2");
+    if (name == "VehicleAnalyze") return Analyse("VehicleSample");
     return {};
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "bot/MissionChain.h"
+#include "bot/QuestionAnswerer.h"
 #include "bot/RobotDriver.h"
 #include "bot/ScreenReader.h"
 #include "bot/StuckWatch.h"
@@ -55,6 +56,8 @@ private:
     engine::EventSystem* Events() const;
     // A reachable button with this name or label, pressed; false when none can be pressed now.
     bool Press(std::string_view nameOrLabel);
+    bool Press(engine::Button& button, std::string_view what);
+    bool IsPressable(engine::Button& button) const;
     bool CanPress(std::string_view nameOrLabel) const;
     // What the screen shows this look (read once a look; a tap starts a new look).
     const std::vector<std::string>& Texts() const;
@@ -78,9 +81,24 @@ private:
     using Way = std::vector<std::function<bool()>>;
     Way WayOf(const ChainMission& mission);
     Way Search(std::string_view area);
+    // To the store at the base's robot terminal, for the tools among the needs not yet met.
     Way BuyTool();
+    // A sample: to it, and its analysis window answered.
+    Way Analyse(std::string_view sample);
+    // A helper robot's question: to the robot, and its question answered.
+    Way AskedBy(std::string_view robot);
     bool GoHome();
     bool ReadNeeds();
+    // In the store: the buy button of a cell showing the picture of a need not yet met.
+    bool BuyNeededTool();
+    // One look at the analysis window: on to its options, one option picked, or submitted (true).
+    bool AnswerAnalysis();
+    // One look at the question window or the robot's reply to the answer (never done by itself:
+    // the robot's right-answer line completes the mission).
+    bool AnswerQuestion();
+    // The buttons on the screen inside the window of that name.
+    std::vector<SeenButton> ButtonsIn(std::string_view window) const;
+    std::string QuestionAsked() const;
     // The bag's button reads "in the bag/room in the bag".
     std::string BagText() const;
     // The steps the ways are made of.
@@ -129,6 +147,11 @@ private:
     bool leavingBase_ = false;
     bool workInBase_ = false;
     bool needsMet_ = false;
+    // The pictures of the needs the details showed as not yet met.
+    std::set<std::string> unmetNeeds_;
+    QuestionAnswerer answerer_;
+    bool answerChosen_ = false;
+    std::set<std::string> pickedOptions_;
     double waitUntil_ = 0;
     std::string endLine_;
     mutable std::vector<SeenButton> buttons_;

@@ -9,6 +9,7 @@
 #include "engine/runtime/Transform.h"
 #include "engine/runtime/World.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace bot {
@@ -31,12 +32,25 @@ bool ScreenReader::Visible(const engine::GameObject& object) {
     return object.activeInHierarchy() && engine::CanvasGroup::EffectOn(object).alpha >= kReadableAlpha;
 }
 
-std::vector<std::string> ScreenReader::Texts() const {
-    std::vector<std::string> texts;
+std::vector<ScreenReader::ShownText> ScreenReader::ShownTexts() const {
+    std::vector<ShownText> texts;
     for (const engine::Text* text : world_.FindObjectsOfType<engine::Text>())
         if (text->enabled() && !text->text.empty() && text->color.a > 0 && Visible(text->gameObject()))
-            texts.push_back(text->text);
+            texts.push_back({text->text, &text->gameObject()});
     return texts;
+}
+
+std::vector<std::string> ScreenReader::Texts() const {
+    std::vector<std::string> texts;
+    for (ShownText& shown : ShownTexts()) texts.push_back(std::move(shown.text));
+    return texts;
+}
+
+std::string ScreenReader::PictureIn(const engine::GameObject& part, std::string_view imageName) {
+    const engine::Transform* child = part.transform().Find(imageName);
+    const engine::Image* image = child ? child->gameObject().GetComponent<engine::Image>() : nullptr;
+    if (!image || !image->enabled() || !Visible(image->gameObject())) return {};
+    return image->sprite;
 }
 
 bool ScreenReader::Shows(std::string_view wanted) const {

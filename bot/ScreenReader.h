@@ -22,6 +22,15 @@ public:
 
     // Every text on the screen, in scene order.
     std::vector<std::string> Texts() const;
+    // The same with the objects that draw them, to see what is drawn beside a text.
+    struct ShownText {
+        std::string text;
+        const engine::GameObject* object;
+    };
+    std::vector<ShownText> ShownTexts() const;
+    // The picture a part of the screen shows in its image of that name (a child object), as
+    // the name of the picture's file; empty when it shows none.
+    static std::string PictureIn(const engine::GameObject& part, std::string_view imageName);
     // Whether some text on the screen reads exactly so, or (contains) holds the words.
     bool Shows(std::string_view text) const;
     bool ShowsSome(std::string_view words) const;
