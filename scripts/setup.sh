@@ -12,7 +12,7 @@ packages=(
   fonts-noto-core fonts-dejavu-core fonts-font-awesome libglew-dev libgl-dev libstb-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri wrk nginx-light libclang-rt-14-dev
-  unicode-data
+  unicode-data python3
   clang-16 libclang-rt-16-dev
   clang-format clang-tidy
   nodejs chromium chromium-driver
