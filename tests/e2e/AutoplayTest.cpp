@@ -105,4 +105,25 @@ TEST(Autoplay, ARunKilledAfterItsFirstMissionGoesOnFromTheSaveWhenStartedAgain) 
     EXPECT_EQ(std::count(saved.begin(), saved.end(), kPlantFlagId), 1) << "no mission is done twice";
 }
 
+// A data folder in which the story is played up to `mission`, as a player's would be: the
+// development save the repository's script writes.
+void SaveAt(const std::string& mission, const fs::path& dataDir) {
+    const fs::path script = fs::path(MARVOLT_TEST_DATA) / ".." / ".." / "scripts" / "save-at.py";
+    const std::string command = "python3 '" + script.string() + "' " + mission + " '" + dataDir.string() + "' >/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+}
+
+TEST(Autoplay, FromThePlanePartPlaysOnToTheOldVehicle) {
+    const testing_support::TempFolder data;
+    const testing_support::TempFolder outputs;
+    ASSERT_NO_FATAL_FAILURE(SaveAt("PlaneAnalyze", data.Path()));
+    const AutoplayRun run = RunAutoplay(data.Path(), 1500, outputs.Path() / "run.txt");
+    EXPECT_NE(run.output.find("autoplay continues: 16 of 27 missions done"), std::string::npos) << run.output;
+    const std::vector<std::string> done = DoneMissions(run.output, 17);
+    const std::vector<std::string> range{"PlaneAnalyze",    "SearchAir",       "ChooseCorrectTool2",
+                                         "BuildAirStation", "FixWaterStation", "VehicleAnalyze"};
+    ASSERT_GE(done.size(), range.size()) << run.output;
+    EXPECT_EQ(std::vector<std::string>(done.begin(), done.begin() + long(range.size())), range) << run.output;
+}
+
 }  // namespace
