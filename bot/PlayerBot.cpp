@@ -9,6 +9,7 @@
 
 #include "engine/log/Debug.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/Transform.h"
 #include "engine/runtime/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -37,6 +38,8 @@ constexpr float kVisitMetres = 1.5f;
 // The texts of the completion popups.
 constexpr std::string_view kMissionDone = "أحسنت! أنجزت المهمة";
 constexpr std::string_view kLastMissionDone = "مبروك! أنجزت كل المهمات وأنقذت المستعمرة";
+// A completion popup's reward reads "+20" and the Marvoltite's picture.
+constexpr std::string_view kRewardEnd = " <sprite=0>";
 // The labels a child presses to get a message out of the way, in the order it tries them.
 constexpr std::string_view kDismissLabels[] = {"حسنًا", "متابعة", "إغلاق", "تأكيد", "Close"};
 // The base's welcome, shown to a new player.
@@ -49,19 +52,27 @@ constexpr std::string_view kDialogueBox = "TextBox";
 // A store cell's button, and its picture of what it sells.
 constexpr std::string_view kBuy = "اشترِ";
 constexpr std::string_view kStoreCellPicture = "Icon";
-// A need's row in a mission's details: its picture beside its "have/need".
+// A need's picture in its row of a mission's details, beside its count.
 constexpr std::string_view kNeedPicture = "Req. Image";
-// The buttons a window confirms with, and yes to a question of a line.
-constexpr std::string_view kConfirm = "تأكيد";
-constexpr std::string_view kYes = "نعم";
 // The analysis window: its way from the sample's picture to the options, which are its cells.
 constexpr std::string_view kAnalysisWindow = "AnalyzeWindow";
 constexpr std::string_view kAnalyse = "حلّل";
 constexpr std::string_view kOptionCell = "Item ";
-// The question window, its answers' pictures, and the helper robot's words after a wrong answer.
-constexpr std::string_view kQuestionWindow = "QuestionWindow";
-constexpr std::string_view kAnswerPicture = "Picture";
-constexpr std::string_view kNotTheRightTool = "ليست الأداة المناسبة";
+// The answer that takes a station's offer (a repair, a building).
+constexpr std::string_view kYes = "نعم";
+// A mission's details: the count under each need's picture, and the start of a build.
+constexpr std::string_view kNeedCount = "Req. Number";
+constexpr std::string_view kGetToolsBox = "خذ صندوق الأدوات";
+// The popup of a pile that does not fit in the bag.
+constexpr std::string_view kBagFull = "لايوجد سعة بالمخزن";
+// The question window: the row of its answers, and its confirm button.
+constexpr std::string_view kAnswersRow = "Answers";
+constexpr std::string_view kConfirm = "تأكيد";
+// Near enough to a thing that the interact button's offer is its own and no other's.
+constexpr float kReachMetres = 3.0f;
+
+// Where a thing is on the ground, its height left out.
+engine::Vector3 Flat(engine::Vector3 v) { return {v.x, 0, v.z}; }
 
 // The missions window names its rows "Mission0", "Mission1", ...
 bool IsMissionRow(const engine::GameObject& object) {
@@ -91,7 +102,7 @@ const std::vector<PlayerBot::SeenButton>& PlayerBot::Buttons() const {
     return buttons_;
 }
 
-bool PlayerBot::IsPressable(engine::Button& button) const {
+bool PlayerBot::Pressable(engine::Button& button) const {
     engine::EventSystem* events = Events();
     return events && button.IsInteractable() && ScreenReader::Visible(button.gameObject()) &&
            engine::UiQuery(*events).IsReachable(button);
@@ -99,21 +110,8 @@ bool PlayerBot::IsPressable(engine::Button& button) const {
 
 engine::Button* PlayerBot::PressableButton(std::string_view nameOrLabel) const {
     for (const SeenButton& seen : Buttons())
-        if ((seen.name == nameOrLabel || seen.label == nameOrLabel) && IsPressable(*seen.button)) return seen.button;
+        if ((seen.name == nameOrLabel || seen.label == nameOrLabel) && Pressable(*seen.button)) return seen.button;
     return nullptr;
-}
-
-std::vector<PlayerBot::SeenButton> PlayerBot::ButtonsIn(std::string_view window) const {
-    std::vector<SeenButton> inside;
-    for (const SeenButton& seen : Buttons()) {
-        if (!ScreenReader::Visible(seen.button->gameObject())) continue;
-        for (const engine::Transform* t = seen.button->transform().parent(); t; t = t->parent())
-            if (t->gameObject().name == window) {
-                inside.push_back(seen);
-                break;
-            }
-    }
-    return inside;
 }
 
 const std::vector<std::string>& PlayerBot::Texts() const {
@@ -138,11 +136,10 @@ bool PlayerBot::CanPress(std::string_view nameOrLabel) const { return PressableB
 
 bool PlayerBot::Press(std::string_view nameOrLabel) {
     engine::Button* button = PressableButton(nameOrLabel);
-    return button && Press(*button, nameOrLabel);
+    return button && Click(*button, nameOrLabel);
 }
 
-bool PlayerBot::Press(engine::Button& button, std::string_view what) {
-    if (!IsPressable(button)) return false;
+bool PlayerBot::Click(engine::Button& button, std::string_view what) {
     engine::UiQuery ui(*Events());
     if (!ui.Click(button)) return false;
     buttonsLooked_ = textsLooked_ = false;
@@ -205,14 +202,13 @@ bool PlayerBot::PassScreens() {
         phase_ = Phase::Finish;
         return true;
     }
-    if (Shows(kMissionDone)) {
+    // A completion popup: a major mission's has a title and a button, a small one only its
+    // reward and goes by itself; either way the missions window tells which mission it was for.
+    if (Shows(kMissionDone) || RewardShown()) {
+        phase_ = Phase::ReadMissions;
         for (std::string_view label : kDismissLabels)
-            if (Press(label)) {
-                // The missions window tells which mission the popup was for.
-                phase_ = Phase::ReadMissions;
-                return true;
-            }
-        watch_.Blocked("the completion message cannot be closed");
+            if (Press(label)) return true;
+        watch_.Blocked("the completion message does not go away");
         return true;
     }
     if (ShowsSome(kWelcome)) {
@@ -228,6 +224,14 @@ bool PlayerBot::PassScreens() {
         return true;
     }
     return false;
+}
+
+bool PlayerBot::RewardShown() const {
+    const auto& texts = Texts();
+    return std::any_of(texts.begin(), texts.end(), [](const std::string& text) {
+        return text.size() > kRewardEnd.size() && text.front() == '+' &&
+               text.compare(text.size() - kRewardEnd.size(), kRewardEnd.size(), kRewardEnd) == 0;
+    });
 }
 
 bool PlayerBot::LineShown() const {
@@ -280,6 +284,7 @@ void PlayerBot::ChooseMission() {
         }
         if (current_ != mission) {
             furthestStep_ = 0;
+            answerer_ = {};
             Progress(std::string(mission->name));
         }
         current_ = mission;
@@ -361,11 +366,10 @@ void PlayerBot::Play() {
 }
 
 // The store is in the robot's window at the base's robot terminal: there the bot also picks a
-// robot and its colours, as a child does on the way. Each step is passed when the mission's
-// needs were met already.
+// robot and its colours, as a child does on the way. Each step is passed when no tool is short.
 PlayerBot::Way PlayerBot::BuyTool() {
     auto unlessMet = [this](std::function<bool()> step) {
-        return [this, step = std::move(step)] { return needsMet_ || step(); };
+        return [this, step = std::move(step)] { return !needs_.ToolShort() || step(); };
     };
     return {unlessMet([this] { return GoHome(); }),
             unlessMet([this] { return Visit("RobotTerminal"); }),
@@ -381,6 +385,69 @@ PlayerBot::Way PlayerBot::BuyTool() {
             }};
 }
 
+PlayerBot::Way PlayerBot::Build(std::string_view site, std::vector<std::string_view> sources) {
+    auto unlessMet = [this](std::function<bool()> step) {
+        return [this, step = std::move(step)] { return needs_.Met() || step(); };
+    };
+    return {[this, sources] { return ReadNeeds(sources); },
+            unlessMet([this] { return CloseMissions(); }),
+            [this] { return Collect(); },
+            [this] { return TakeToolsBox(); },
+            [this, site] { return Visit(site); },
+            [this] { return PressStep(kYes, "the building is not offered"); }};
+}
+
+PlayerBot::Way PlayerBot::Repair(std::string_view station, std::vector<std::string_view> sources) {
+    Way way{[this, sources] { return ReadNeeds(sources); }, [this] { return CloseMissions(); }};
+    for (auto& step : BuyTool()) way.push_back(std::move(step));
+    way.push_back([this] { return Collect(); });
+    way.push_back([this, station] { return Visit(station); });
+    way.push_back([this] { return PressStep(kYes, "the repair is not offered"); });
+    return way;
+}
+
+PlayerBot::Way PlayerBot::Ask(std::string_view robotArea) {
+    return {[this] { return CloseMissions(); }, [this, robotArea] { return Visit(robotArea); },
+            [this] { return Answer(); }};
+}
+
+std::vector<engine::Button*> PlayerBot::AnswerButtons() const {
+    std::vector<engine::Button*> answers;
+    for (const SeenButton& seen : Buttons()) {
+        const engine::Transform* cell = seen.button->transform().parent();
+        const engine::Transform* row = cell ? cell->parent() : nullptr;
+        if (row && row->gameObject().name == kAnswersRow && Pressable(*seen.button)) answers.push_back(seen.button);
+    }
+    return answers;
+}
+
+bool PlayerBot::Answer() {
+    const std::vector<engine::Button*> answers = AnswerButtons();
+    const QuestionAnswerer::Act act = answerer_.Next(int(answers.size()), LineShown() && CanPress(kYes));
+    bool done = false;
+    switch (act) {
+        case QuestionAnswerer::Act::Wait: watch_.Blocked("the question window does not open"); return false;
+        case QuestionAnswerer::Act::OutOfAnswers: watch_.Blocked("every answer was tried and none was right"); return false;
+        case QuestionAnswerer::Act::Choose: done = Click(*answers[size_t(answerer_.answer())], "an answer"); break;
+        case QuestionAnswerer::Act::Confirm: done = Press(kConfirm); break;
+        case QuestionAnswerer::Act::TryAgain: done = Press(kYes); break;
+    }
+    if (!done) return false;
+    answerer_.Did(act);
+    if (act == QuestionAnswerer::Act::Confirm)
+        Progress(fmt::format("{}: answer {} confirmed", current_->name, answerer_.answer() + 1));
+    return false;
+}
+
+// The details offer the tools box once everything is in the bag; after collecting, the
+// missions window is opened again to see them.
+bool PlayerBot::TakeToolsBox() {
+    if (Press(kGetToolsBox)) return true;
+    if (MissionsWindowShown()) watch_.Blocked("the details offer no tools box");
+    else phase_ = Phase::ReadMissions;
+    return false;
+}
+
 bool PlayerBot::GoHome() {
     workInBase_ = true;
     if (InBase()) return true;
@@ -394,54 +461,66 @@ std::string PlayerBot::BagText() const {
     return {};
 }
 
-// The details of the chosen mission list its needs as a picture and "have/need".
-bool PlayerBot::ReadNeeds() {
-    needsMet_ = true;
-    unmetNeeds_.clear();
-    for (const ScreenReader::ShownText& shown : screen_.ShownTexts()) {
-        const std::string& text = shown.text;
+// The details of the chosen mission list its needs as "have/need" under each thing's picture.
+bool PlayerBot::ReadNeeds(const std::vector<std::string_view>& sources) {
+    shortPictures_.clear();
+    for (const ScreenReader::ShownText& shown : screen_.ShownTextsOn(kNeedCount)) {
         int have = 0, need = 0;
-        if (std::sscanf(text.c_str(), "%d/%d", &have, &need) != 2 || text.find('/') == std::string::npos || text == BagText() ||
-            have >= need)
-            continue;
-        needsMet_ = false;
-        if (const engine::Transform* row = shown.object->transform().parent())
-            unmetNeeds_.insert(ScreenReader::PictureIn(row->gameObject(), kNeedPicture));
+        const engine::Transform* row = shown.object->transform().parent();
+        if (row && std::sscanf(shown.text.c_str(), "%d/%d", &have, &need) == 2 && have < need)
+            shortPictures_.insert(ScreenReader::PictureIn(row->gameObject(), kNeedPicture));
     }
-    return true;
+    std::string why;
+    if (needs_.Read(screen_.TextsOn(kNeedCount), sources, why)) return true;
+    watch_.Blocked(std::move(why));
+    return false;
 }
 
-// A child buys what the store shows with the picture the mission's needs showed; the rest of
-// the needs (materials) are found on the planet.
+bool PlayerBot::Collect() {
+    const std::string pile = needs_.NextPile();
+    if (pile.empty()) return true;
+    if (ShowsSome(kBagFull)) {
+        watch_.Blocked(fmt::format("the bag is full and the {} is still needed", pile));
+        return false;
+    }
+    if (Visit(pile)) {
+        needs_.Collected(pile);
+        Progress(fmt::format("{}: collected from the {}", current_->name, pile));
+    }
+    return false;
+}
+
+// A child buys what the store shows with the picture of a need the details showed short.
 bool PlayerBot::BuyNeededTool() {
     bool sold = false;
     for (const SeenButton& seen : Buttons()) {
         if (seen.label != kBuy) continue;
         const engine::Transform* cell = seen.button->transform().parent();
-        if (!cell || !unmetNeeds_.count(ScreenReader::PictureIn(cell->gameObject(), kStoreCellPicture))) continue;
+        if (!cell || !shortPictures_.count(ScreenReader::PictureIn(cell->gameObject(), kStoreCellPicture))) continue;
         sold = true;
-        if (Press(*seen.button, kBuy)) return true;
+        if (Pressable(*seen.button) && Click(*seen.button, kBuy)) return true;
     }
-    if (sold) watch_.Blocked("the store has the tool the mission needs, but it cannot be bought");
-    else if (!Shows(kBuy)) watch_.Blocked("the tools store shows nothing to buy");
-    // The store sells none of what is missing: that is found on the planet.
-    return !sold && Shows(kBuy);
+    watch_.Blocked(sold ? "the store has the tool the mission needs, but it cannot be bought"
+                        : "the store does not show the tool the mission needs");
+    return false;
 }
 
-// A search: into the area, and a picture of it with the camera button the area offers.
-PlayerBot::Way PlayerBot::Search(std::string_view area) {
-    return {[this] { return CloseMissions(); }, [this, area] { return WalkInto(area); },
-            [this] { return PressStep("InteractButton", "in the area, but its camera is not offered"); }};
+std::vector<PlayerBot::SeenButton> PlayerBot::ButtonsIn(std::string_view window) const {
+    std::vector<SeenButton> inside;
+    for (const SeenButton& seen : Buttons()) {
+        if (!ScreenReader::Visible(seen.button->gameObject())) continue;
+        for (const engine::Transform* t = seen.button->transform().parent(); t; t = t->parent())
+            if (t->gameObject().name == window) {
+                inside.push_back(seen);
+                break;
+            }
+    }
+    return inside;
 }
 
 PlayerBot::Way PlayerBot::Analyse(std::string_view sample) {
     return {[this] { return CloseMissions(); }, [this, sample] { return Visit(sample); },
             [this] { return AnswerAnalysis(); }};
-}
-
-PlayerBot::Way PlayerBot::AskedBy(std::string_view robot) {
-    return {[this] { return CloseMissions(); }, [this, robot] { return Visit(robot); },
-            [this] { return AnswerQuestion(); }};
 }
 
 // The sample's picture first, then its options: the child picks them in the order the window
@@ -453,10 +532,10 @@ bool PlayerBot::AnswerAnalysis() {
     }
     const std::vector<SeenButton> inWindow = ButtonsIn(kAnalysisWindow);
     for (const SeenButton& seen : inWindow)
-        if (seen.label == kConfirm && Press(*seen.button, kConfirm)) return true;
+        if (seen.label == kConfirm && Pressable(*seen.button) && Click(*seen.button, kConfirm)) return true;
     for (const SeenButton& seen : inWindow) {
-        if (seen.name.rfind(kOptionCell, 0) != 0 || pickedOptions_.count(seen.label)) continue;
-        if (Press(*seen.button, seen.label)) {
+        if (seen.name.rfind(kOptionCell, 0) != 0 || pickedOptions_.count(seen.label) || !Pressable(*seen.button)) continue;
+        if (Click(*seen.button, seen.label)) {
             pickedOptions_.insert(seen.label);
             return false;
         }
@@ -465,38 +544,10 @@ bool PlayerBot::AnswerAnalysis() {
     return false;
 }
 
-bool PlayerBot::AnswerQuestion() {
-    // "That is not the right tool. Try again?": remembered, and yes.
-    if (ShowsSome(kNotTheRightTool) && CanPress(kYes)) {
-        answerer_.ToldWrong();
-        Press(kYes);
-        return false;
-    }
-    std::vector<std::string> pictures;
-    std::vector<engine::Button*> answers;
-    engine::Button* confirm = nullptr;
-    for (const SeenButton& seen : ButtonsIn(kQuestionWindow)) {
-        if (seen.label == kConfirm) confirm = seen.button;
-        std::string picture = ScreenReader::PictureIn(seen.button->gameObject(), kAnswerPicture);
-        if (picture.empty()) continue;
-        pictures.push_back(std::move(picture));
-        answers.push_back(seen.button);
-    }
-    if (answers.empty() || !confirm) {
-        watch_.Blocked("the robot's question is not on the screen");
-        return false;
-    }
-    if (!answerChosen_) answerChosen_ = Press(*answers[answerer_.Choose(QuestionAsked(), pictures)], "an answer");
-    else if (Press(*confirm, kConfirm)) answerChosen_ = false;
-    return false;
-}
-
-// The question is the first line of its window.
-std::string PlayerBot::QuestionAsked() const {
-    for (const ScreenReader::ShownText& shown : screen_.ShownTexts())
-        for (const engine::Transform* t = shown.object->transform().parent(); t; t = t->parent())
-            if (t->gameObject().name == kQuestionWindow) return shown.text;
-    return {};
+// A search: into the area, and a picture of it with the camera button the area offers.
+PlayerBot::Way PlayerBot::Search(std::string_view area) {
+    return {[this] { return CloseMissions(); }, [this, area] { return WalkInto(area); },
+            [this] { return PressStep("InteractButton", "in the area, but its camera is not offered"); }};
 }
 
 PlayerBot::Way PlayerBot::WayOf(const ChainMission& mission) {
@@ -509,19 +560,23 @@ PlayerBot::Way PlayerBot::WayOf(const ChainMission& mission) {
     if (name == "SearchCharge") return {[this] { return CloseMissions(); }, [this] { return Visit("OldChargeStation"); }};
     if (name == "SearchColony") return Search("NewColonyArea");
     if (name == "DigGreenhouse") {
-        Way way{[this] { return ReadNeeds(); }, [this] { return CloseMissions(); }};
+        Way way{[this] { return ReadNeeds({MaterialNeeds::kStore}); }, [this] { return CloseMissions(); }};
         for (auto& step : BuyTool()) way.push_back(std::move(step));
         way.push_back([this] { return Visit("GreenhouseArea"); });
         way.push_back([this] { return PlaceIn("GreenhouseArea"); });
         return way;
     }
-    if (name == "FixChargeStation")
-        return {[this] { return CloseMissions(); }, [this] { return Visit("BlueRockPile"); },
-                [this] { return Visit("PurpleRockPile"); }, [this] { return Visit("OldChargeStation"); },
-                [this] { return PressStep(kYes, "the repair is not offered"); }};
+    if (name == "FixChargeStation") return Repair("OldChargeStation", {"BlueRockPile", "PurpleRockPile"});
+    if (name == "ChooseCorrectTool") return Ask("HelperRobotArea");
+    if (name == "BuildChargeStation1") return Build("ChargeSite1", {"MetalRockPile", "BlueRockPile"});
+    if (name == "SearchWater") return Search("WaterArea");
+    if (name == "BuildWaterStation") return Build("WaterSite", {"AluminumScrapPile", "PurpleRockPile"});
+    if (name == "BuildGreenhouse") return Build("DugGreenhouse", {"GlassShardsPile", "AluminumScrapPile"});
     if (name == "PlaneAnalyze") return Analyse("PlaneSample");
     if (name == "SearchAir") return Search("AirArea");
-    if (name == "ChooseCorrectTool2") return AskedBy("HelperRobotArea2");
+    if (name == "ChooseCorrectTool2") return Ask("HelperRobotArea2");
+    if (name == "BuildAirStation") return Build("AirSite", {"GlassShardsPile", "AluminumScrapPile"});
+    if (name == "FixWaterStation") return Repair("WaterStation", {MaterialNeeds::kStore, "AluminumScrapPile"});
     if (name == "VehicleAnalyze") return Analyse("VehicleSample");
     return {};
 }
@@ -600,7 +655,12 @@ bool PlayerBot::Visit(std::string_view name) {
     }
     const RobotDriver::Drive drive = driver_.Towards(seen.front(), kVisitMetres);
     if (drive == RobotDriver::Drive::NoControls) watch_.Blocked("the joystick is not on the screen");
-    if (!CanPress("InteractButton")) {
+    // On the way other things offer themselves (a pile passed by, the build's cancel): only
+    // the offer at the thing itself is taken.
+    const engine::GameObject* robot = screen_.Robot();
+    const bool atIt = drive == RobotDriver::Drive::Arrived ||
+                      (robot && Flat(robot->transform().position() - seen.front()).Magnitude() <= kReachMetres);
+    if (!atIt || !CanPress("InteractButton")) {
         if (drive == RobotDriver::Drive::Arrived) watch_.Blocked(fmt::format("at the {}, but nothing is offered", name));
         return false;
     }

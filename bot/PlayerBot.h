@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bot/MaterialNeeds.h"
 #include "bot/MissionChain.h"
 #include "bot/QuestionAnswerer.h"
 #include "bot/RobotDriver.h"
@@ -56,8 +57,8 @@ private:
     engine::EventSystem* Events() const;
     // A reachable button with this name or label, pressed; false when none can be pressed now.
     bool Press(std::string_view nameOrLabel);
-    bool Press(engine::Button& button, std::string_view what);
-    bool IsPressable(engine::Button& button) const;
+    // A tap on that button, told in the log as `what`.
+    bool Click(engine::Button& button, std::string_view what);
     bool CanPress(std::string_view nameOrLabel) const;
     // What the screen shows this look (read once a look; a tap starts a new look).
     const std::vector<std::string>& Texts() const;
@@ -69,6 +70,7 @@ private:
     };
     const std::vector<SeenButton>& Buttons() const;
     engine::Button* PressableButton(std::string_view nameOrLabel) const;
+    bool Pressable(engine::Button& button) const;
 
     // Screens that stand between the player and the game: the splash, videos, popups.
     bool PassScreens();
@@ -85,20 +87,30 @@ private:
     Way BuyTool();
     // A sample: to it, and its analysis window answered.
     Way Analyse(std::string_view sample);
-    // A helper robot's question: to the robot, and its question answered.
-    Way AskedBy(std::string_view robot);
-    bool GoHome();
-    bool ReadNeeds();
     // In the store: the buy button of a cell showing the picture of a need not yet met.
     bool BuyNeededTool();
     // One look at the analysis window: on to its options, one option picked, or submitted (true).
     bool AnswerAnalysis();
-    // One look at the question window or the robot's reply to the answer (never done by itself:
-    // the robot's right-answer line completes the mission).
-    bool AnswerQuestion();
     // The buttons on the screen inside the window of that name.
     std::vector<SeenButton> ButtonsIn(std::string_view window) const;
-    std::string QuestionAsked() const;
+    // A build: what the details ask for collected (the sources name where each row's thing
+    // comes from, in the rows' order), the tools box taken from the details, and yes at the
+    // building site.
+    Way Build(std::string_view site, std::vector<std::string_view> sources);
+    // A repair: the tools bought and the materials collected, and yes at the broken station.
+    Way Repair(std::string_view station, std::vector<std::string_view> sources);
+    bool TakeToolsBox();
+    bool GoHome();
+    // The needs the chosen mission's details show.
+    bool ReadNeeds(const std::vector<std::string_view>& sources);
+    // One visit to a pile of a short row each time, until no pile's row is short.
+    bool Collect();
+    // A robot's question at its area, answered until it is right (the mission's completion
+    // ends the way).
+    Way Ask(std::string_view robotArea);
+    bool Answer();
+    // The answers of the open question window, in the row's order.
+    std::vector<engine::Button*> AnswerButtons() const;
     // The bag's button reads "in the bag/room in the bag".
     std::string BagText() const;
     // The steps the ways are made of.
@@ -126,6 +138,8 @@ private:
     };
     std::vector<ListedMission> ListedMissions() const;
     bool MissionsWindowShown() const;
+    // Whether a completion popup's reward is on the screen.
+    bool RewardShown() const;
     // Whether a line of the narrator or a character is on the screen.
     bool LineShown() const;
 
@@ -146,12 +160,11 @@ private:
     double nextLook_ = 0;
     bool leavingBase_ = false;
     bool workInBase_ = false;
-    bool needsMet_ = false;
-    // The pictures of the needs the details showed as not yet met.
-    std::set<std::string> unmetNeeds_;
-    QuestionAnswerer answerer_;
-    bool answerChosen_ = false;
+    MaterialNeeds needs_;
+    // The pictures of the needs the details showed as not yet met (the store's cells show the same).
+    std::set<std::string> shortPictures_;
     std::set<std::string> pickedOptions_;
+    QuestionAnswerer answerer_;
     double waitUntil_ = 0;
     std::string endLine_;
     mutable std::vector<SeenButton> buttons_;

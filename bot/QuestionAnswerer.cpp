@@ -2,23 +2,22 @@
 
 namespace bot {
 
-std::size_t QuestionAnswerer::Choose(const std::string& question, const std::vector<std::string>& pictures) {
-    if (pictures.empty()) return 0;
-    const std::set<std::string>& wrong = wrong_[question];
-    std::size_t pick = pictures.size() - 1;
-    if (!wrong.empty())
-        for (std::size_t i = 0; i < pictures.size(); ++i)
-            if (!wrong.count(pictures[i])) {
-                pick = i;
-                break;
-            }
-    lastQuestion_ = question;
-    lastPicture_ = pictures[pick];
-    return pick;
+QuestionAnswerer::Act QuestionAnswerer::Next(int answers, bool tryAgainAsked) const {
+    if (tryAgainAsked) return Act::TryAgain;
+    if (answers <= 0) return Act::Wait;
+    if (next_ >= answers) return Act::OutOfAnswers;
+    return chosen_ ? Act::Confirm : Act::Choose;
 }
 
-void QuestionAnswerer::ToldWrong() {
-    if (!lastPicture_.empty()) wrong_[lastQuestion_].insert(lastPicture_);
+void QuestionAnswerer::Did(Act act) {
+    switch (act) {
+        case Act::Choose: chosen_ = true; break;
+        case Act::Confirm: chosen_ = false; break;
+        // The confirmed answer was wrong: the next one in the row comes.
+        case Act::TryAgain: ++next_; break;
+        case Act::Wait:
+        case Act::OutOfAnswers: break;
+    }
 }
 
 }  // namespace bot

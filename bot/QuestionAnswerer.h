@@ -1,31 +1,38 @@
 #pragma once
-// How the bot answers a helper robot's picture question, as a child does: it guesses, and what
-// the robot says back ("that is not the right tool") it remembers, so it never gives the same
-// wrong answer to the same question twice. Its first guess is the last picture of the row (the
-// one a reader of right-to-left text meets last, and so a guess rather than a choice); after
-// that it goes through the row from its start, leaving out what it was told is wrong.
+// How the bot answers a robot's question, as a child does: it does not know the answer, so it
+// picks the pictures one after the other along the row (from the right, as Arabic reads),
+// confirms, and after the robot says it was wrong and asks to try again, says yes and picks the
+// next one. It learns the right answer only from the robot's reply.
 //
 //   QuestionAnswerer answerer;
-//   std::size_t pick = answerer.Choose(title, pictures);   // tap pictures[pick], then confirm
-//   ... the robot says it was wrong: answerer.ToldWrong();
-#include <cstddef>
-#include <map>
-#include <set>
-#include <string>
-#include <vector>
-
+//   switch (answerer.Next(answersShown, tryAgainAsked)) {
+//       case QuestionAnswerer::Act::Choose: tap(answer button answerer.answer()); break;
+//       ...
+//   }
+//   answerer.Did(act);   // once the tap went through
 namespace bot {
 
 class QuestionAnswerer {
 public:
-    // Which of the pictures (in the row's reading order) to choose for the question.
-    std::size_t Choose(const std::string& question, const std::vector<std::string>& pictures);
-    // The answer chosen last was wrong.
-    void ToldWrong();
+    enum class Act {
+        Wait,          // nothing to do on this screen (the robot thinks, a line runs)
+        Choose,        // tap the answer at answer()
+        Confirm,       // tap the window's confirm
+        TryAgain,      // say yes to trying again
+        OutOfAnswers,  // every answer was tried and none was right
+    };
+
+    // The act for this look: `answers` is how many answers the open question window shows (0
+    // while it is closed); `tryAgainAsked` whether the robot's line asks to try again.
+    Act Next(int answers, bool tryAgainAsked) const;
+    // The place in the row of the answer to choose.
+    int answer() const { return next_; }
+    // The act was carried out.
+    void Did(Act act);
 
 private:
-    std::map<std::string, std::set<std::string>> wrong_;  // question -> pictures told wrong
-    std::string lastQuestion_, lastPicture_;
+    int next_ = 0;
+    bool chosen_ = false;
 };
 
 }  // namespace bot

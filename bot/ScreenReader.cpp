@@ -32,17 +32,25 @@ bool ScreenReader::Visible(const engine::GameObject& object) {
     return object.activeInHierarchy() && engine::CanvasGroup::EffectOn(object).alpha >= kReadableAlpha;
 }
 
-std::vector<ScreenReader::ShownText> ScreenReader::ShownTexts() const {
-    std::vector<ShownText> texts;
-    for (const engine::Text* text : world_.FindObjectsOfType<engine::Text>())
-        if (text->enabled() && !text->text.empty() && text->color.a > 0 && Visible(text->gameObject()))
-            texts.push_back({text->text, &text->gameObject()});
-    return texts;
+namespace {
+
+bool Drawn(const engine::Text& text) {
+    return text.enabled() && !text.text.empty() && text.color.a > 0 && ScreenReader::Visible(text.gameObject());
 }
+
+}  // namespace
 
 std::vector<std::string> ScreenReader::Texts() const {
     std::vector<std::string> texts;
-    for (ShownText& shown : ShownTexts()) texts.push_back(std::move(shown.text));
+    for (const engine::Text* text : world_.FindObjectsOfType<engine::Text>())
+        if (Drawn(*text)) texts.push_back(text->text);
+    return texts;
+}
+
+std::vector<ScreenReader::ShownText> ScreenReader::ShownTextsOn(std::string_view name) const {
+    std::vector<ShownText> texts;
+    for (const engine::Text* text : world_.FindObjectsOfType<engine::Text>())
+        if (text->gameObject().name == name && Drawn(*text)) texts.push_back({text->text, &text->gameObject()});
     return texts;
 }
 
@@ -51,6 +59,12 @@ std::string ScreenReader::PictureIn(const engine::GameObject& part, std::string_
     const engine::Image* image = child ? child->gameObject().GetComponent<engine::Image>() : nullptr;
     if (!image || !image->enabled() || !Visible(image->gameObject())) return {};
     return image->sprite;
+}
+
+std::vector<std::string> ScreenReader::TextsOn(std::string_view name) const {
+    std::vector<std::string> texts;
+    for (ShownText& shown : ShownTextsOn(name)) texts.push_back(std::move(shown.text));
+    return texts;
 }
 
 bool ScreenReader::Shows(std::string_view wanted) const {

@@ -1,61 +1,52 @@
-// How the bot answers a picture question: a guess first, then never a picture it was told is
-// wrong for that question.
+// How the bot answers a robot's question: the answers in the row's order, each confirmed, and
+// the next one only after the robot said the last was wrong.
 #include <gtest/gtest.h>
-
-#include <cstddef>
-#include <string>
-#include <vector>
 
 #include "bot/QuestionAnswerer.h"
 
 namespace {
 
-const std::vector<std::string> kTools{"hammer", "magnet", "umbrella"};
+using bot::QuestionAnswerer;
+using Act = QuestionAnswerer::Act;
 
-// The pictures the answerer chooses, told wrong each time until it chooses the right one.
-std::vector<std::string> AnswersUntilRight(bot::QuestionAnswerer& answerer, const std::string& question, const std::string& right) {
-    std::vector<std::string> chosen;
-    for (std::size_t attempt = 0; attempt <= kTools.size(); ++attempt) {
-        chosen.push_back(kTools[answerer.Choose(question, kTools)]);
-        if (chosen.back() == right) break;
-        answerer.ToldWrong();
-    }
-    return chosen;
-}
-
-TEST(QuestionAnswerer, GuessesTheLastPictureThenGoesThroughTheRowLeavingOutWhatWasWrong) {
-    const struct {
-        std::string right;
-        std::vector<std::string> chosen;
-    } cases[] = {
-        {"hammer", {"umbrella", "hammer"}},
-        {"magnet", {"umbrella", "hammer", "magnet"}},
-        {"umbrella", {"umbrella"}},
+TEST(QuestionAnswerer, TriesTheAnswersInTurnAfterEachWrongOne) {
+    QuestionAnswerer answerer;
+    struct Look {
+        int answers;
+        bool tryAgainAsked;
+        Act act;
+        int answer;  // the answer to choose after the act
     };
-    for (const auto& c : cases) {
-        bot::QuestionAnswerer answerer;
-        EXPECT_EQ(AnswersUntilRight(answerer, "which tool?", c.right), c.chosen) << c.right;
+    const Look looks[] = {
+        {0, false, Act::Wait, 0},       // walking up to the robot
+        {3, false, Act::Choose, 0},     {3, false, Act::Confirm, 0},
+        {0, false, Act::Wait, 0},       // the robot thinks
+        {0, true, Act::TryAgain, 1},    // wrong: yes, once more
+        {3, false, Act::Choose, 1},     {3, false, Act::Confirm, 1},
+        {0, false, Act::Wait, 1},       // right: the robot's thanks, the mission done
+    };
+    for (const Look& look : looks) {
+        const Act act = answerer.Next(look.answers, look.tryAgainAsked);
+        EXPECT_EQ(act, look.act) << "answers " << look.answers << " asked " << look.tryAgainAsked;
+        answerer.Did(act);
+        EXPECT_EQ(answerer.answer(), look.answer);
     }
 }
 
-TEST(QuestionAnswerer, RemembersWrongAnswersPerQuestion) {
-    bot::QuestionAnswerer answerer;
-    EXPECT_EQ(kTools[answerer.Choose("first", kTools)], "umbrella");
-    answerer.ToldWrong();
-    EXPECT_EQ(kTools[answerer.Choose("second", kTools)], "umbrella") << "another question starts with a guess again";
-    EXPECT_EQ(kTools[answerer.Choose("first", kTools)], "hammer");
-    // Asked again after the right answer was chosen and not told wrong: the same answer.
-    EXPECT_EQ(kTools[answerer.Choose("first", kTools)], "hammer");
+TEST(QuestionAnswerer, AChoiceThatDidNotGoThroughIsChosenAgain) {
+    QuestionAnswerer answerer;
+    EXPECT_EQ(answerer.Next(2, false), Act::Choose);
+    EXPECT_EQ(answerer.Next(2, false), Act::Choose) << "nothing was tapped yet";
 }
 
-TEST(QuestionAnswerer, AQuestionWithEveryPictureToldWrongStillGetsAnAnswer) {
-    bot::QuestionAnswerer answerer;
-    for (std::size_t i = 0; i < kTools.size(); ++i) {
-        answerer.Choose("q", kTools);
-        answerer.ToldWrong();
+TEST(QuestionAnswerer, SaysSoWhenEveryAnswerWasWrong) {
+    QuestionAnswerer answerer;
+    for (int i = 0; i < 2; ++i) {
+        answerer.Did(answerer.Next(2, false));
+        answerer.Did(answerer.Next(2, false));
+        answerer.Did(answerer.Next(0, true));
     }
-    EXPECT_LT(answerer.Choose("q", kTools), kTools.size());
-    EXPECT_EQ(answerer.Choose("q", {}), 0u) << "no pictures: nothing to index, and no crash";
+    EXPECT_EQ(answerer.Next(2, false), Act::OutOfAnswers);
 }
 
 }  // namespace
