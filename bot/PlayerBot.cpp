@@ -284,7 +284,7 @@ void PlayerBot::ChooseMission() {
         }
         if (current_ != mission) {
             furthestStep_ = 0;
-            answerer_ = {};
+            answerer_.NewQuestion();
             Progress(std::string(mission->name));
         }
         current_ = mission;
@@ -647,13 +647,19 @@ bool PlayerBot::WalkInto(std::string_view area) {
 }
 
 bool PlayerBot::Visit(std::string_view name) {
-    const std::vector<engine::Vector3> seen = screen_.AllSeenAt(name);
+    std::vector<engine::Vector3> seen = screen_.AllSeenAt(name);
+    const auto memory = remembered_.find(name);
+    if (!seen.empty()) remembered_.insert_or_assign(std::string(name), seen.front());
+    // Out of sight on the way (turned aside round a boulder), the way to it is remembered.
+    else if (memory != remembered_.end()) seen.push_back(memory->second);
     if (seen.empty()) {
         driver_.LookAround();
         watch_.Blocked(fmt::format("no {} in sight", name));
         return false;
     }
     const RobotDriver::Drive drive = driver_.Towards(seen.front(), kVisitMetres);
+    // Where it was is reached and it is not there (a pile taken away): looked for anew.
+    if (drive == RobotDriver::Drive::Arrived && screen_.AllSeenAt(name).empty()) remembered_.erase(std::string(name));
     if (drive == RobotDriver::Drive::NoControls) watch_.Blocked("the joystick is not on the screen");
     // On the way other things offer themselves (a pile passed by, the build's cancel): only
     // the offer at the thing itself is taken.
