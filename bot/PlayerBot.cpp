@@ -140,6 +140,9 @@ bool PlayerBot::Press(std::string_view nameOrLabel) {
 }
 
 bool PlayerBot::Click(engine::Button& button, std::string_view what) {
+    // The thumbs come off the joystick for a tap: held across a tap that changes the scene, the
+    // new scene's joystick would never feel them pressed.
+    driver_.Release();
     engine::UiQuery ui(*Events());
     if (!ui.Click(button)) return false;
     buttonsLooked_ = textsLooked_ = false;

@@ -113,7 +113,7 @@ bool RobotDriver::Steer(const engine::GameObject& robot, engine::Vector3 point, 
     float push = std::abs(error) > kTurnOnSpotDegrees ? 0.0f : std::cos(error * engine::Mathf::Deg2Rad);
     push *= std::min(1.0f, distance / 3.0f + 0.25f);
     Turn(turnArea, std::clamp(error / kFullTurnDegrees, -1.0f, 1.0f));
-    Hold(stick_, Centre(stickArea), {0, push * kFullPushPixels});
+    Hold(stick_, stickArea, Centre(stickArea), {0, push * kFullPushPixels});
     return push > 0.5f;
 }
 
@@ -165,7 +165,7 @@ RobotDriver::Drive RobotDriver::Push(engine::Vector2 direction) {
         return Drive::NoControls;
     }
     Lift(turn_);
-    Hold(stick_, Centre(*stickArea), direction * kFullPushPixels);
+    Hold(stick_, *stickArea, Centre(*stickArea), direction * kFullPushPixels);
     return Drive::Moving;
 }
 
@@ -185,10 +185,16 @@ void RobotDriver::Turn(const engine::GameObject& area, float amount) {
     // upper band.
     const float y = r.y + r.height * kTurnRowFromBottom;
     const engine::Vector2 pressAt{right ? r.x + kEdgeMargin * r.width : r.x + (1 - kEdgeMargin) * r.width, y};
-    Hold(turn_, pressAt, {amount * kLongestDrag * r.width, 0});
+    Hold(turn_, area, pressAt, {amount * kLongestDrag * r.width, 0});
 }
 
-void RobotDriver::Hold(Finger& finger, engine::Vector2 pressAt, engine::Vector2 offset) {
+void RobotDriver::Hold(Finger& finger, const engine::GameObject& area, engine::Vector2 pressAt, engine::Vector2 offset) {
+    // The control the finger pressed went away under it (a new scene came): a new control feels
+    // only a new press.
+    if (finger.down && finger.area.Get() != &area) {
+        Lift(finger);
+        return;
+    }
     if (finger.justLifted) {
         // A finger lifted and put down before the next frame would only have moved: the screen
         // must see it off the glass once.
@@ -197,6 +203,7 @@ void RobotDriver::Hold(Finger& finger, engine::Vector2 pressAt, engine::Vector2 
     }
     if (!finger.down) {
         finger.pressedAt = pressAt;
+        finger.area = &area;
         finger.down = true;
         touch_.TouchAt(finger.id, finger.pressedAt);
         return;  // the press lands this frame; the drag starts with the next

@@ -9,6 +9,7 @@
 //   while (driver.Towards(pad, 1.5f) == RobotDriver::Drive::Moving) host.Frame();
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/runtime/Ref.h"
 
 namespace engine {
 class GameObject;
@@ -54,6 +55,7 @@ private:
         bool down = false;
         bool justLifted = false;
         engine::Vector2 pressedAt;
+        engine::Ref<const engine::GameObject> area;  // the control it pressed
     };
 
     // Steers towards the point with both fingers; whether the stick is pushed on.
@@ -63,14 +65,14 @@ private:
     void WatchForBlock(engine::Vector3 at, engine::Vector3 toGoal, bool pushing);
     void EndDetourWhenDone(engine::Vector3 at);
     double Now() const;
-        void Turn(const engine::GameObject& area, float amount);
-    void Hold(Finger& finger, engine::Vector2 pressAt, engine::Vector2 offset);
+    void Turn(const engine::GameObject& area, float amount);
+    void Hold(Finger& finger, const engine::GameObject& area, engine::Vector2 pressAt, engine::Vector2 offset);
     void Lift(Finger& finger);
 
     engine::World& world_;
     engine::ScriptedInput& touch_;
-    Finger stick_{kStickFinger, false, false, {}};
-    Finger turn_{kTurnFinger, false, false, {}};
+    Finger stick_{kStickFinger, false, false, {}, {}};
+    Finger turn_{kTurnFinger, false, false, {}, {}};
     bool turnRight_ = true;
     // Where and when the robot last got somewhere while pushed on, for noticing a block.
     engine::Vector3 progressAt_;
