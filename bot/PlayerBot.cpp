@@ -65,11 +65,16 @@ constexpr std::string_view kNeedCount = "Req. Number";
 constexpr std::string_view kGetToolsBox = "خذ صندوق الأدوات";
 // The popup of a pile that does not fit in the bag.
 constexpr std::string_view kBagFull = "لايوجد سعة بالمخزن";
-// The question window: the row of its answers, and its confirm button.
+// The question and choice windows: the row of the question's answers, and the confirm button.
 constexpr std::string_view kAnswersRow = "Answers";
 constexpr std::string_view kConfirm = "تأكيد";
 // Near enough to a thing that the interact button's offer is its own and no other's.
 constexpr float kReachMetres = 3.0f;
+// The source-information window's first choice.
+constexpr std::string_view kAskAnExpert = "أسأل خبيرًا";
+// The seed delivery's row in the missions window, and its start button.
+constexpr std::string_view kDeliverSeedsTitle = "أوصل البذور";
+constexpr std::string_view kGetSeeds = "خذ صندوق البذور";
 
 // Where a thing is on the ground, its height left out.
 engine::Vector3 Flat(engine::Vector3 v) { return {v.x, 0, v.z}; }
@@ -575,6 +580,20 @@ PlayerBot::Way PlayerBot::WayOf(const ChainMission& mission) {
     if (name == "SearchWater") return Search("WaterArea");
     if (name == "BuildWaterStation") return Build("WaterSite", {"AluminumScrapPile", "PurpleRockPile"});
     if (name == "BuildGreenhouse") return Build("DugGreenhouse", {"GlassShardsPile", "AluminumScrapPile"});
+    // The source-information window opens when the seed delivery is started: from the
+    // details of this mission (which have no start button) back to the list, to the delivery.
+    if (name == "InfoSource")
+        return {[this] { return PressStep(kBack, "the mission's details have no way back to the list"); },
+                [this] { return PressStep(kDeliverSeedsTitle, "the seed delivery cannot be chosen"); },
+                [this] { return Choose(kAskAnExpert, kConfirm); }};
+    if (name == "DeliverSeeds")
+        return {[this] { return PressStep(kGetSeeds, "the seed box is not offered"); }, [this] { return Visit("Greenhouse"); }};
+    if (name == "DeliverWaterToGreenhouse")
+        return {[this] { return CloseMissions(); }, [this] { return Visit("WaterStation"); },
+                [this] { return Visit("Greenhouse"); }};
+    if (name == "FixGreenHouse") return Repair("Greenhouse", {MaterialNeeds::kStore, "GlassShardsPile"});
+    if (name == "ScanWaterArea") return Search("ScanWaterArea");
+    if (name == "BuildChargeStation2") return Build("ChargeSite2", {"MetalRockPile", "BlueRockPile"});
     if (name == "PlaneAnalyze") return Analyse("PlaneSample");
     if (name == "SearchAir") return Search("AirArea");
     if (name == "ChooseCorrectTool2") return Ask("HelperRobotArea2");
@@ -582,6 +601,19 @@ PlayerBot::Way PlayerBot::WayOf(const ChainMission& mission) {
     if (name == "FixWaterStation") return Repair("WaterStation", {MaterialNeeds::kStore, "AluminumScrapPile"});
     if (name == "VehicleAnalyze") return Analyse("VehicleSample");
     return {};
+}
+
+bool PlayerBot::Choose(std::string_view choice, std::string_view confirm) {
+    if (Press(confirm)) return true;
+    engine::EventSystem* events = Events();
+    if (events && engine::UiQuery(*events).Click(choice)) {
+        buttonsLooked_ = textsLooked_ = false;
+        engine::Debug::Logf("Autoplay: chose \"{}\"", choice);
+        waitUntil_ = Now() + kAfterTapSeconds;
+    } else {
+        watch_.Blocked(fmt::format("the choice \"{}\" cannot be made", choice));
+    }
+    return false;
 }
 
 bool PlayerBot::CloseMissions() {

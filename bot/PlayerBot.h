@@ -119,6 +119,9 @@ private:
     // Drives to the nearest thing of that name in sight (turning to look for it) until the
     // interact button offers it, and presses the button.
     bool Visit(std::string_view name);
+    // A window of choices (where to learn something, how a mission felt): the choice by its
+    // label, then the window's confirm button (which works once a choice is on).
+    bool Choose(std::string_view choice, std::string_view confirm);
     // Drives into the middle of an area (a search mission's place).
     bool WalkInto(std::string_view area);
     // Moves a placement's ghost with the joystick into the area drawn for it, and confirms.

@@ -17,13 +17,15 @@ std::vector<engine::Toggle*> SourceInfoWindow::Toggles() const {
     return toggles;
 }
 
+// The answer is recorded before the window goes: hiding it runs the callback that shows the
+// missions window again, and that list must already show the question done.
 void SourceInfoWindow::Finish() {
-    if (Managers::CanvasManager::instance) Managers::CanvasManager::instance->ShowSourceInfoWindow(false, nullptr);
-    else Hide();
     Managers::QuestsManager* quests =
         Managers::GameManager::instance ? Managers::GameManager::instance->GetQuestsManager() : nullptr;
     if (quest.Get() && quests) quests->playerQuests.AddDoneQuest(*quest.Get());
     else engine::Debug::LogWarning("The source-information window has no mission to record");
+    if (Managers::CanvasManager::instance) Managers::CanvasManager::instance->ShowSourceInfoWindow(false, nullptr);
+    else Hide();
 }
 
 }  // namespace Dialogues

@@ -8,7 +8,8 @@ before MISSION (its id in assets/data/missions/Quests.json, e.g. DeliverSeeds) i
 
 - player_done_quests.save: those missions, oldest first, each completed a second apart and
   ending now;
-- prefs.json: the points and Marvoltites their rewards add up to, minus the price of each tool
+- prefs.json: the points and Marvoltites their rewards add up to (the source-information
+  window's mission pays none), minus the price of each tool
   a done mission needed (bought in the store on the way) and minus the donation when the
   donation mission is done;
 - player_tools_inventory.save: those tools; the bag and the upgrades are empty (every material
@@ -35,6 +36,9 @@ ASSETS = ROOT / "assets"
 CODEWORD = "MarvoltColony#16"
 # The mission kinds the game never completes: tips and hints in the list only.
 NEVER_COMPLETED = {4, 7}  # Upgrade, RoverHint
+# Missions the game records as done without paying their reward: the source-information window
+# only writes the record.
+UNREWARDED = {"InfoSource"}
 # Where the game keeps the placed objects, by the mission that places them.
 PLACED = {"PlantFlag": "flagLocation", "DigGreenhouse": "greenhouseLocation"}
 # The donation robot takes this many Marvoltites when the player says yes.
@@ -127,8 +131,9 @@ def build_save(mission_id):
     done = chain[: names.index(mission_id)]
     catalogue = items()
 
-    points = sum(q["points"] for q in done)
-    marvoltites = sum(q["marvoltites"] for q in done)
+    rewarded = [q for q in done if q["id"] not in UNREWARDED]
+    points = sum(q["points"] for q in rewarded)
+    marvoltites = sum(q["marvoltites"] for q in rewarded)
     tools = []
     for quest in done:
         for tool in quest["requiredTools"]:

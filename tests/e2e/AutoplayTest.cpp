@@ -1,5 +1,6 @@
-// The game playing itself: `marvolt --headless --autoplay` from a new save, and the same run cut
-// off hard after its first mission and started again on the same data folder.
+// The game playing itself: `marvolt --headless --autoplay` from a new save, the same run cut
+// off hard after its first mission and started again on the same data folder, and runs from the
+// middle of the story (saves written by scripts/save-at.py).
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -13,7 +14,10 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/data/Json.h"
+#include "support/Required.h"
 #include "support/ServiceProcess.h"
 #include "support/TempFolder.h"
 
@@ -28,8 +32,8 @@ struct AutoplayRun {
 fs::path Game() { return fs::path(MARVOLT_BIN_DIR) / "marvolt"; }
 
 // The bot's lines only (its standard output; the log goes to the standard error and the file).
-AutoplayRun RunAutoplay(const fs::path& dataDir, int seconds, const fs::path& outputFile) {
-    const std::string command = "'" + Game().string() + "' --headless --autoplay --data-dir '" + dataDir.string() +
+AutoplayRun RunAutoplay(const fs::path& dataDir, int seconds, const fs::path& outputFile, const fs::path& game = Game()) {
+    const std::string command = "'" + game.string() + "' --headless --autoplay --data-dir '" + dataDir.string() +
                                 "' --seconds " + std::to_string(seconds) + " >'" + outputFile.string() + "' 2>/dev/null";
     const int status = std::system(command.c_str());
     std::ifstream in(outputFile);
@@ -105,23 +109,63 @@ TEST(Autoplay, ARunKilledAfterItsFirstMissionGoesOnFromTheSaveWhenStartedAgain) 
     EXPECT_EQ(std::count(saved.begin(), saved.end(), kPlantFlagId), 1) << "no mission is done twice";
 }
 
-// A data folder in which the story is played up to `mission`, as a player's would be: the
-// development save the repository's script writes.
-void SaveAt(const std::string& mission, const fs::path& dataDir) {
-    const fs::path script = fs::path(MARVOLT_TEST_DATA) / ".." / ".." / "scripts" / "save-at.py";
-    const std::string command = "python3 '" + script.string() + "' " + mission + " '" + dataDir.string() + "' >/dev/null";
+// A save with the story played up to `mission`, as scripts/save-at.py writes it.
+void SaveAt(const std::string& mission, const fs::path& dataDir, bool scrambled) {
+    const std::string command = "python3 '" + (fs::path(MARVOLT_SOURCE_DIR) / "scripts" / "save-at.py").string() + "' " +
+                                mission + " '" + dataDir.string() + "'" + (scrambled ? " --scrambled" : "") + " >/dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 }
 
-TEST(Autoplay, FromThePlanePartPlaysOnToTheOldVehicle) {
+// The bot reads on the missions window how far the save is: every mission before the one the
+// save is made at, none lost and none more.
+TEST(Autoplay, GoesOnFromASaveMadeInTheMiddleOfTheStory) {
+    struct Case {
+        std::string mission;
+        int done;
+    };
+    for (const Case& at : {Case{"DigGreenhouse", 4}, Case{"DeliverSeeds", 11}, Case{"LockedBox", 26}}) {
+        SCOPED_TRACE(at.mission);
+        const testing_support::TempFolder data;
+        SaveAt(at.mission, data.Path(), false);
+        const AutoplayRun run = RunAutoplay(data.Path(), 10, data.Path() / "run.txt");
+        EXPECT_NE(run.output.find(fmt::format("autoplay continues: {} of 27 missions done", at.done)), std::string::npos)
+            << run.output;
+    }
+}
+
+TEST(Autoplay, TheReleasedGameGoesOnFromAScrambledSave) {
+    const char* releaseBin = std::getenv("MARVOLT_RELEASE_BIN");
+    MARVOLT_REQUIRE(releaseBin && fs::exists(fs::path(releaseBin) / "marvolt"), "set MARVOLT_RELEASE_BIN to the release build's bin folder");
     const testing_support::TempFolder data;
-    const testing_support::TempFolder outputs;
-    ASSERT_NO_FATAL_FAILURE(SaveAt("PlaneAnalyze", data.Path()));
-    const AutoplayRun run = RunAutoplay(data.Path(), 1500, outputs.Path() / "run.txt");
+    SaveAt("DeliverSeeds", data.Path(), true);
+    const AutoplayRun run = RunAutoplay(data.Path(), 10, data.Path() / "run.txt", fs::path(releaseBin) / "marvolt");
+    EXPECT_NE(run.output.find("autoplay continues: 11 of 27 missions done"), std::string::npos) << run.output;
+}
+
+// From the water station built on: the source question, the seeds and the water to the
+// greenhouse, its repair, the scan of the water area and the second charge station, in order.
+TEST(Autoplay, PlaysFromTheSourceQuestionToTheSecondChargeStation) {
+    const testing_support::TempFolder data;
+    SaveAt("InfoSource", data.Path(), false);
+    const AutoplayRun run = RunAutoplay(data.Path(), 200, data.Path() / "run.txt");
+    EXPECT_NE(run.output.find("autoplay continues: 10 of 27 missions done"), std::string::npos) << run.output;
+    const std::vector<std::string> range{"InfoSource",    "DeliverSeeds",  "DeliverWaterToGreenhouse",
+                                         "FixGreenHouse", "ScanWaterArea", "BuildChargeStation2"};
+    const std::vector<std::string> done = DoneMissions(run.output, 11);
+    ASSERT_GE(done.size(), range.size()) << run.output;
+    EXPECT_EQ(std::vector<std::string>(done.begin(), done.begin() + long(range.size())), range) << run.output;
+}
+
+// From the plane part on: its analysis, the air found, the second tool question, the air
+// station, the water station's repair with the hammer bought at the base, and the old vehicle.
+TEST(Autoplay, PlaysFromThePlanePartToTheOldVehicle) {
+    const testing_support::TempFolder data;
+    SaveAt("PlaneAnalyze", data.Path(), false);
+    const AutoplayRun run = RunAutoplay(data.Path(), 300, data.Path() / "run.txt");
     EXPECT_NE(run.output.find("autoplay continues: 16 of 27 missions done"), std::string::npos) << run.output;
-    const std::vector<std::string> done = DoneMissions(run.output, 17);
     const std::vector<std::string> range{"PlaneAnalyze",    "SearchAir",       "ChooseCorrectTool2",
                                          "BuildAirStation", "FixWaterStation", "VehicleAnalyze"};
+    const std::vector<std::string> done = DoneMissions(run.output, 17);
     ASSERT_GE(done.size(), range.size()) << run.output;
     EXPECT_EQ(std::vector<std::string>(done.begin(), done.begin() + long(range.size())), range) << run.output;
 }

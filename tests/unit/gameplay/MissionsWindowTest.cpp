@@ -3,6 +3,7 @@
 // of mission and the requirement rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -216,6 +217,47 @@ TEST_F(MissionsWindowTest, TakingTheSeedsStartsTheDelivery) {
     EXPECT_EQ(Managers::GameManager::instance->currentQuest, assets.Get<Missions::QuestSO>("DeliverSeeds"));
     EXPECT_TRUE(Managers::GameManager::instance->IsDeliverMission());
     EXPECT_FALSE(window->startedShowing());
+}
+
+// Choosing the seeds first asks where one learns about them; the answer records the question's
+// mission, and the list the window comes back with already shows it done.
+TEST_F(MissionsWindowTest, TheSourceQuestionIsDoneInTheListItComesBackTo) {
+    // The story's catalogue up to the seeds, the source question with them.
+    AddAssets(R"([{"type":"QuestList","id":"QuestListWithSource","quests":[{"asset":"PlantFlag"},{"asset":"SearchColony"},
+        {"asset":"DigGreenhouse"},{"asset":"BuildGreenhouse"},{"asset":"ChooseCorrectTool"},{"asset":"BuildChargeStation1"},
+        {"asset":"SearchWater"},{"asset":"BuildWaterStation"},{"asset":"InfoSource"},{"asset":"DeliverSeeds"}]}])");
+    quests->questList = engine::AssetRef<Missions::QuestList>("QuestListWithSource");
+    Done({"PlantFlag", "SearchColony", "DigGreenhouse", "BuildGreenhouse", "ChooseCorrectTool", "BuildChargeStation1",
+          "SearchWater", "BuildWaterStation"});
+    EnterPlanet();
+    hud->ShowMissions(true);
+    Frames(30);
+    const auto rowOf = [](const std::vector<Row>& rows, std::string_view label) {
+        const auto row = std::find_if(rows.begin(), rows.end(), [label](const Row& r) { return r.label == label; });
+        return row == rows.end() ? -1 : int(row - rows.begin());
+    };
+    const std::vector<Row> before = Rows();
+    const int seeds = rowOf(before, "quest_deliver_seeds_title");
+    ASSERT_GE(seeds, 0);
+    ASSERT_GE(rowOf(before, "quest_info_source_title"), 0);
+    ASSERT_TRUE(before[size_t(rowOf(before, "quest_info_source_title"))].pressable);
+    ASSERT_TRUE(Ui().Click("Mission" + std::to_string(seeds)));
+    Frames(30);
+    ASSERT_FALSE(window->startedShowing()) << "the missions window makes way for the question";
+    ASSERT_TRUE(Ui().Click("Expert"));
+    ASSERT_TRUE(Ui().Click("Confirm"));
+    Frames(30);
+    ASSERT_TRUE(DetailsShown());
+    EXPECT_EQ(StartLabel(), "get_seeds");
+    EXPECT_TRUE(quests->playerQuests.IsDone(*assets.Get<Missions::QuestSO>("InfoSource")));
+
+    window->SwitchToMain();
+    Frames(30);
+    const std::vector<Row> after = Rows();
+    const int source = rowOf(after, "quest_info_source_title");
+    ASSERT_GE(source, 0);
+    EXPECT_FALSE(after[size_t(source)].pressable) << "the answered question is listed as open";
+    EXPECT_TRUE(after[size_t(source)].greyed);
 }
 
 // A done mission's button cannot be pressed: the press reaches it but it does nothing.
