@@ -61,8 +61,15 @@ constexpr std::string_view kMissionsTitle = "المهمات";
 constexpr std::string_view kBack = "رجوع";
 // The box of the narrator's and the characters' lines.
 constexpr std::string_view kDialogueBox = "TextBox";
-// A store cell's button.
+// A store cell's button, and its picture of what it sells.
 constexpr std::string_view kBuy = "اشترِ";
+constexpr std::string_view kStoreCellPicture = "Icon";
+// A need's picture in its row of a mission's details, beside its count.
+constexpr std::string_view kNeedPicture = "Req. Image";
+// The analysis window: its way from the sample's picture to the options, which are its cells.
+constexpr std::string_view kAnalysisWindow = "AnalyzeWindow";
+constexpr std::string_view kAnalyse = "حلّل";
+constexpr std::string_view kOptionCell = "Item ";
 // The answer that takes a station's offer (a repair, a building).
 constexpr std::string_view kYes = "نعم";
 // A mission's details: the count under each need's picture, and the start of a build.
@@ -156,6 +163,9 @@ bool PlayerBot::Press(std::string_view nameOrLabel) {
 }
 
 bool PlayerBot::Click(engine::Button& button, std::string_view what) {
+    // The thumbs come off the joystick for a tap: held across a tap that changes the scene, the
+    // new scene's joystick would never feel them pressed.
+    driver_.Release();
     engine::UiQuery ui(*Events());
     if (!ui.Click(button)) return false;
     buttonsLooked_ = textsLooked_ = false;
@@ -317,7 +327,7 @@ void PlayerBot::ChooseMission() {
         }
         if (current_ != mission) {
             furthestStep_ = 0;
-            answerer_ = {};
+            answerer_.NewQuestion();
             Progress(std::string(mission->name));
         }
         current_ = mission;
@@ -417,7 +427,7 @@ PlayerBot::Way PlayerBot::BuyTool() {
             unlessMet([this] { return PressStep("ColorButton", "the robot window has no colours"); }),
             unlessMet([this] { return PressStep("Swatch3", "no colour can be chosen"); }),
             unlessMet([this] { return PressStep("ToolsStoreButton", "the tools store cannot be opened"); }),
-            unlessMet([this] { return PressStep(kBuy, "nothing in the store can be bought"); }),
+            unlessMet([this] { return BuyNeededTool(); }),
             unlessMet([this] { return PressStep("Close", "the robot window cannot be closed"); }),
             [this] {
                 workInBase_ = false;
@@ -503,6 +513,13 @@ std::string PlayerBot::BagText() const {
 
 // The details of the chosen mission list its needs as "have/need" under each thing's picture.
 bool PlayerBot::ReadNeeds(const std::vector<std::string_view>& sources) {
+    shortPictures_.clear();
+    for (const ScreenReader::ShownText& shown : screen_.ShownTextsOn(kNeedCount)) {
+        int have = 0, need = 0;
+        const engine::Transform* row = shown.object->transform().parent();
+        if (row && std::sscanf(shown.text.c_str(), "%d/%d", &have, &need) == 2 && have < need)
+            shortPictures_.insert(ScreenReader::PictureIn(row->gameObject(), kNeedPicture));
+    }
     std::string why;
     if (needs_.Read(screen_.TextsOn(kNeedCount), sources, why)) return true;
     watch_.Blocked(std::move(why));
@@ -520,6 +537,60 @@ bool PlayerBot::Collect() {
         needs_.Collected(pile);
         Progress(fmt::format("{}: collected from the {}", current_->name, pile));
     }
+    return false;
+}
+
+// A child buys what the store shows with the picture of a need the details showed short.
+bool PlayerBot::BuyNeededTool() {
+    bool sold = false;
+    for (const SeenButton& seen : Buttons()) {
+        if (seen.label != kBuy) continue;
+        const engine::Transform* cell = seen.button->transform().parent();
+        if (!cell || !shortPictures_.count(ScreenReader::PictureIn(cell->gameObject(), kStoreCellPicture))) continue;
+        sold = true;
+        if (Pressable(*seen.button) && Click(*seen.button, kBuy)) return true;
+    }
+    watch_.Blocked(sold ? "the store has the tool the mission needs, but it cannot be bought"
+                        : "the store does not show the tool the mission needs");
+    return false;
+}
+
+std::vector<PlayerBot::SeenButton> PlayerBot::ButtonsIn(std::string_view window) const {
+    std::vector<SeenButton> inside;
+    for (const SeenButton& seen : Buttons()) {
+        if (!ScreenReader::Visible(seen.button->gameObject())) continue;
+        for (const engine::Transform* t = seen.button->transform().parent(); t; t = t->parent())
+            if (t->gameObject().name == window) {
+                inside.push_back(seen);
+                break;
+            }
+    }
+    return inside;
+}
+
+PlayerBot::Way PlayerBot::Analyse(std::string_view sample) {
+    return {[this] { return CloseMissions(); }, [this, sample] { return Visit(sample); },
+            [this] { return AnswerAnalysis(); }};
+}
+
+// The sample's picture first, then its options: the child picks them in the order the window
+// lists them until the window lets it confirm (it says how many it wants).
+bool PlayerBot::AnswerAnalysis() {
+    if (Press(kAnalyse)) {
+        pickedOptions_.clear();
+        return false;
+    }
+    const std::vector<SeenButton> inWindow = ButtonsIn(kAnalysisWindow);
+    for (const SeenButton& seen : inWindow)
+        if (seen.label == kConfirm && Pressable(*seen.button) && Click(*seen.button, kConfirm)) return true;
+    for (const SeenButton& seen : inWindow) {
+        if (seen.name.rfind(kOptionCell, 0) != 0 || pickedOptions_.count(seen.label) || !Pressable(*seen.button)) continue;
+        if (Click(*seen.button, seen.label)) {
+            pickedOptions_.insert(seen.label);
+            return false;
+        }
+    }
+    watch_.Blocked("the analysis window offers nothing more to pick or confirm");
     return false;
 }
 
@@ -573,6 +644,12 @@ PlayerBot::Way PlayerBot::WayOf(const ChainMission& mission) {
     if (name == "FixGreenHouse") return Repair("Greenhouse", {MaterialNeeds::kStore, "GlassShardsPile"});
     if (name == "ScanWaterArea") return Search("ScanWaterArea");
     if (name == "BuildChargeStation2") return Build("ChargeSite2", {"MetalRockPile", "BlueRockPile"});
+    if (name == "PlaneAnalyze") return Analyse("PlaneSample");
+    if (name == "SearchAir") return Search("AirArea");
+    if (name == "ChooseCorrectTool2") return Ask("HelperRobotArea2");
+    if (name == "BuildAirStation") return Build("AirSite", {"GlassShardsPile", "AluminumScrapPile"});
+    if (name == "FixWaterStation") return Repair("WaterStation", {MaterialNeeds::kStore, "AluminumScrapPile"});
+    if (name == "VehicleAnalyze") return Analyse("VehicleSample");
     return {};
 }
 
@@ -680,13 +757,19 @@ bool PlayerBot::WalkInto(std::string_view area) {
 }
 
 bool PlayerBot::Visit(std::string_view name) {
-    const std::vector<engine::Vector3> seen = screen_.AllSeenAt(name);
+    std::vector<engine::Vector3> seen = screen_.AllSeenAt(name);
+    const auto memory = remembered_.find(name);
+    if (!seen.empty()) remembered_.insert_or_assign(std::string(name), seen.front());
+    // Out of sight on the way (turned aside round a boulder), the way to it is remembered.
+    else if (memory != remembered_.end()) seen.push_back(memory->second);
     if (seen.empty()) {
         driver_.LookAround();
         watch_.Blocked(fmt::format("no {} in sight", name));
         return false;
     }
     const RobotDriver::Drive drive = driver_.Towards(seen.front(), kVisitMetres);
+    // Where it was is reached and it is not there (a pile taken away): looked for anew.
+    if (drive == RobotDriver::Drive::Arrived && screen_.AllSeenAt(name).empty()) remembered_.erase(std::string(name));
     if (drive == RobotDriver::Drive::NoControls) watch_.Blocked("the joystick is not on the screen");
     // On the way other things offer themselves (a pile passed by, the build's cancel): only
     // the offer at the thing itself is taken.

@@ -85,7 +85,16 @@ private:
     using Way = std::vector<std::function<bool()>>;
     Way WayOf(const ChainMission& mission);
     Way Search(std::string_view area);
+    // To the store at the base's robot terminal, for the tools among the needs not yet met.
     Way BuyTool();
+    // A sample: to it, and its analysis window answered.
+    Way Analyse(std::string_view sample);
+    // In the store: the buy button of a cell showing the picture of a need not yet met.
+    bool BuyNeededTool();
+    // One look at the analysis window: on to its options, one option picked, or submitted (true).
+    bool AnswerAnalysis();
+    // The buttons on the screen inside the window of that name.
+    std::vector<SeenButton> ButtonsIn(std::string_view window) const;
     // A build: what the details ask for collected (the sources name where each row's thing
     // comes from, in the rows' order), the tools box taken from the details, and yes at the
     // building site.
@@ -163,6 +172,9 @@ private:
     bool leavingBase_ = false;
     bool workInBase_ = false;
     MaterialNeeds needs_;
+    // The pictures of the needs the details showed as not yet met (the store's cells show the same).
+    std::set<std::string> shortPictures_;
+    std::set<std::string> pickedOptions_;
     QuestionAnswerer answerer_;
     double waitUntil_ = 0;
     std::string endLine_;

@@ -156,6 +156,20 @@ TEST(Autoplay, PlaysFromTheSourceQuestionToTheSecondChargeStation) {
     EXPECT_EQ(std::vector<std::string>(done.begin(), done.begin() + long(range.size())), range) << run.output;
 }
 
+// From the plane part on: its analysis, the air found, the second tool question, the air
+// station, the water station's repair with the hammer bought at the base, and the old vehicle.
+TEST(Autoplay, PlaysFromThePlanePartToTheOldVehicle) {
+    const testing_support::TempFolder data;
+    SaveAt("PlaneAnalyze", data.Path(), false);
+    const AutoplayRun run = RunAutoplay(data.Path(), 300, data.Path() / "run.txt");
+    EXPECT_NE(run.output.find("autoplay continues: 16 of 27 missions done"), std::string::npos) << run.output;
+    const std::vector<std::string> range{"PlaneAnalyze",    "SearchAir",       "ChooseCorrectTool2",
+                                         "BuildAirStation", "FixWaterStation", "VehicleAnalyze"};
+    const std::vector<std::string> done = DoneMissions(run.output, 17);
+    ASSERT_GE(done.size(), range.size()) << run.output;
+    EXPECT_EQ(std::vector<std::string>(done.begin(), done.begin() + long(range.size())), range) << run.output;
+}
+
 TEST(Autoplay, FromTheDonationOnPlaysToTheEndAndExitsOnlyWithTheLastMissionSaved) {
     const testing_support::TempFolder data;
     const testing_support::TempFolder outputs;

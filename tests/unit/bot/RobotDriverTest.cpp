@@ -8,7 +8,11 @@
 #include "bot/RobotDriver.h"
 #include "PlanetRun.h"
 #include "engine/runtime/Transform.h"
+#include "core/GameManager.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/UiQuery.h"
+#include "gameplay/JoystickButton.h"
+#include "gameplay/PlayerMover.h"
 
 namespace {
 
@@ -71,6 +75,43 @@ TEST_F(RobotDriverOnPlanet, ReachesPointsAheadAsideAndBehind) {
     const Vector3 resting = robot->transform().position();
     Frames(60);
     EXPECT_LT(std::hypot(robot->transform().position().x - resting.x, robot->transform().position().z - resting.z), 0.05f);
+}
+
+TEST_F(RobotDriverOnPlanet, GoesRoundWhatStandsInTheWay) {
+    // From the landing zone to the far side of the base's dome, whose corner and the boulder by
+    // it stand on the straight line: driving straight on, the robot would push against them.
+    const Vector3 behindTheDome{-24, 0, -38};
+    ASSERT_GE(DriveTo(behindTheDome, 1.5f, 30.0), 0) << "still " << DistanceTo(behindTheDome) << " m away, at "
+                                                      << robot->transform().position().x << ","
+                                                      << robot->transform().position().z;
+}
+
+}  // namespace
+
+namespace {
+
+// The battery runs out while the thumbs are on the controls: the robot's line is tapped away and
+// the base comes with the thumbs still down. The base's controls are new ones, which feel only a
+// new press: the driver lifts its fingers and presses again, and the robot drives in the base.
+TEST_F(RobotDriverOnPlanet, DrivesOnWithTheNewScenesControlsAfterTheBatteryRanOut) {
+    auto* mover = robot->GetComponent<Gameplay::PlayerMover>();
+    ASSERT_NE(mover, nullptr);
+    mover->energy = 0.01f;
+    DriveTo(robot->transform().position() + Vector3{0, 0, 10}, 0.5f, 2.0);
+    ASSERT_TRUE(Managers::GameManager::instance->energyDepleted);
+    for (int i = 0; i < 600 && !game->world().Find("PlanetDoor"); ++i) {
+        engine::UiQuery(*engine::EventSystem::Of(game->world())).Click("TextBox");
+        Frames(5);
+    }
+    ASSERT_NE(game->world().Find("PlanetDoor"), nullptr) << "the base never came";
+    Frames(60);
+    // This player went to the planet straight away: the base welcomes it first.
+    EXPECT_TRUE(engine::UiQuery(*engine::EventSystem::Of(game->world())).Click("Close"));
+    Frames(60);
+    robot = game->world().FindWithTag("Player");
+    ASSERT_NE(robot, nullptr);
+    const Vector3 behind = robot->transform().position() + Vector3{0, 0, -3};
+    EXPECT_GE(DriveTo(behind, 1.0f, 6.0), 0) << "still " << DistanceTo(behind) << " m away";
 }
 
 }  // namespace

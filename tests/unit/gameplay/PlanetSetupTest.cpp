@@ -17,12 +17,14 @@ namespace {
 
 using engine::Vector3;
 
-// The missions in the catalogue's order (AvatarRig).
+// The missions in the order they are played (AvatarRig; the samples to analyse sit at the end
+// of its catalogue, each opened by the mission before it here).
 const std::vector<std::string> kChain = {
-    "PlantFlag",           "SearchColony",     "DigGreenhouse",          "BuildGreenhouse", "ChooseCorrectTool",
-    "BuildChargeStation1", "SearchWater",      "BuildWaterStation",      "DeliverSeeds",    "ScanWaterArea",
-    "BuildChargeStation2", "SearchAir",        "ChooseCorrectTool2",     "BuildAirStation", "DonateMarvoltites",
-    "BuildChargeStation3", "DeliverAirToBase", "DeliverAirToGreenhouse", "LockedBox"};
+    "PlantFlag",         "SearchColony",        "DigGreenhouse",    "BuildGreenhouse",        "ChooseCorrectTool",
+    "BuildChargeStation1", "SearchWater",       "BuildWaterStation", "DeliverSeeds",          "ScanWaterArea",
+    "BuildChargeStation2", "PlaneAnalyze",      "SearchAir",        "ChooseCorrectTool2",     "BuildAirStation",
+    "VehicleAnalyze",    "DonateMarvoltites",   "BuildChargeStation3", "DeliverAirToBase",    "DeliverAirToGreenhouse",
+    "LockedBox"};
 
 const Vector3 kFlagAt{5, 0, -4};
 const Vector3 kGreenhouseAt{-8, 0, 6};
@@ -66,12 +68,19 @@ const Rebuild kRebuilds[] = {
     {"BuildChargeStation1", {"PlantFlagObject", "BuildGreenhouseObject", "BuildChargeStation1Object", "SearchWaterArea"}},
     {"DeliverSeeds",
      {"PlantFlagObject", "BuildGreenhouseObject", "BuildChargeStation1Object", "BuildWaterStationObject", "ScanWaterAreaArea"}},
+    // A sample to analyse stands while its mission is open, also on a planet loaded later.
     {"BuildChargeStation2",
+     {"PlantFlagObject", "BuildGreenhouseObject", "BuildChargeStation1Object", "BuildWaterStationObject",
+      "BuildChargeStation2Object", "SearchAirArea", "PlaneAnalyzeObject"}},
+    {"PlaneAnalyze",
      {"PlantFlagObject", "BuildGreenhouseObject", "BuildChargeStation1Object", "BuildWaterStationObject",
       "BuildChargeStation2Object", "SearchAirArea"}},
     {"SearchAir",
      {"PlantFlagObject", "BuildGreenhouseObject", "BuildChargeStation1Object", "BuildWaterStationObject",
       "BuildChargeStation2Object", "ChooseCorrectTool2Area"}},
+    {"BuildAirStation",
+     {"PlantFlagObject", "BuildGreenhouseObject", "BuildChargeStation1Object", "BuildWaterStationObject",
+      "BuildChargeStation2Object", "BuildAirStationObject", "VehicleAnalyzeObject"}},
     {"DeliverAirToGreenhouse",
      {"PlantFlagObject", "BuildGreenhouseObject", "BuildChargeStation1Object", "BuildWaterStationObject",
       "BuildChargeStation2Object", "BuildAirStationObject", "BuildChargeStation3Object", "LockedBoxArea"}},
@@ -93,6 +102,8 @@ TEST_P(PlanetRebuildTest, ThePlanetIsRebuiltFromTheFinishedMissions) {
         const Missions::QuestSO& quest = Quest(id);
         if (name.ends_with("Area")) {
             EXPECT_EQ(At(name), AreaPosition(quest)) << name;
+            EXPECT_TRUE(hud->IsInstantiatedQuest(quest.questID)) << name;
+        } else if (quest.questType == Missions::QuestType::Analyze) {
             EXPECT_TRUE(hud->IsInstantiatedQuest(quest.questID)) << name;
         } else if (id.find("Station") != std::string::npos) {
             // A station stands on its building site, turned as its own template.

@@ -206,6 +206,41 @@ TEST_F(CatalogueTest, RequirementsCanBeMetWithTheStartingBag) {
     }
 }
 
+// A pile comes back a quarter of an hour after it was picked up: two missions in a row that use
+// the same material must find enough of it on the planet together, or the second one waits.
+TEST_F(CatalogueTest, ThePlanetsPilesGiveWhatTwoMissionsInARowNeed) {
+    ASSERT_NE(list, nullptr);
+    std::map<std::string, int> piles;  // material item id -> piles of it on the planet
+    std::set<int> ids;
+    const engine::Json& rocks = *engine::Prefabs::Load("prefabs/planet/MaterialRocks");
+    for (const engine::Json& placed : rocks["children"]) {
+        const engine::Json& pile = *engine::Prefabs::Load(placed["prefab"].get<std::string>());
+        for (const engine::Json& component : pile["components"])
+            if (component.value("type", "") == "Interactive_Collectable") {
+                const auto* item = assets.Get<Inventory::CollectableItem>(component["collectableItem"]["asset"].get<std::string>());
+                ASSERT_NE(item, nullptr) << placed["prefab"];
+                ++piles[item->item.id];
+            }
+        const int id = placed["components"][0].value("collectableID", 0);
+        EXPECT_TRUE(ids.insert(id).second) << "collectableID " << id << " is given twice";
+    }
+    std::set<std::string> sold;
+    for (const auto& ref : assets.Get<Inventory::ItemDatabaseObject>("ToolsStoreDatabase")->ItemObjects) sold.insert(ref.id);
+    MakeRoot();
+    std::map<std::string, int> lastNeed;  // what the last mission that used the material took
+    while (const QuestSO* next = quests->GetNextQuest()) {
+        if (NeverCompleted(*next)) break;
+        for (const auto& [item, count] : next->requiredItems.list) {
+            if (sold.contains(item.id)) continue;  // a tool, bought and kept
+            EXPECT_LE(lastNeed[item.id] + count, piles[item.id])
+                << next->id << " and the mission before it that used " << item.id << " need more than the planet's piles";
+            lastNeed[item.id] = count;
+        }
+        quests->playerQuests.quests.emplace_back(next->questID, next->level, "-1");
+    }
+    EXPECT_EQ(lastNeed.size(), 5u) << "the five materials are used";
+}
+
 TEST_F(CatalogueTest, ItemsStoreListingsAndContainers) {
     ASSERT_TRUE(loaded);
     const auto* all = assets.Get<Inventory::ItemDatabaseObject>("ItemDatabase");
