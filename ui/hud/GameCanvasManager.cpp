@@ -134,6 +134,8 @@ void GameCanvasManager::DestroyInstantiatedQuestObject(Missions::QuestID id) {
 void GameCanvasManager::TriggerEmergency(bool on) {
     Gameplay::PlayerMover* mover = Mover();
     if (on) {
+        // The missions window comes up at once, over a HUD hidden as for any window.
+        if (hud) hud->SetActive(false);
         ShowGauges(false);
         if (mover) {
             mover->freeMoving = true;

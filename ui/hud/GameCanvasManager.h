@@ -51,8 +51,9 @@ public:
     static constexpr float kEmergencySpeed = 6;
     static constexpr float kAfterEmergencySpeed = 4.5f;
 
-    // On: the battery and the counters hide, the robot runs free at speed 6, the alert and the
-    // air delivery show. Off: speed 4.5, energy used again, "Finish_EmergencyMission" logged.
+    // On: the battery and the counters hide (the HUD's controls come back without them when the
+    // missions window closes), the robot runs free at speed 6, the alert and the air delivery
+    // show. Off: speed 4.5, energy used again, "Finish_EmergencyMission" logged.
     void TriggerEmergency(bool on);
     void ShowMissions(bool show) override;
     void ShowFeelingWindow(bool show);
