@@ -206,9 +206,10 @@ TEST_F(CatalogueTest, RequirementsCanBeMetWithTheStartingBag) {
     }
 }
 
-// A pile comes back a quarter of an hour after it was picked up: two missions in a row that use
-// the same material must find enough of it on the planet together, or the second one waits.
-TEST_F(CatalogueTest, ThePlanetsPilesGiveWhatTwoMissionsInARowNeed) {
+// A pile comes back a quarter of an hour after it was picked up, on the wall clock. A child may
+// wait for that; the game played headless at hundreds of times real time never sees a pile come
+// back, so the planet's piles hold every material the whole story uses.
+TEST_F(CatalogueTest, ThePlanetsPilesGiveWhatTheWholeStoryNeeds) {
     ASSERT_NE(list, nullptr);
     std::map<std::string, int> piles;  // material item id -> piles of it on the planet
     std::set<int> ids;
@@ -227,18 +228,18 @@ TEST_F(CatalogueTest, ThePlanetsPilesGiveWhatTwoMissionsInARowNeed) {
     std::set<std::string> sold;
     for (const auto& ref : assets.Get<Inventory::ItemDatabaseObject>("ToolsStoreDatabase")->ItemObjects) sold.insert(ref.id);
     MakeRoot();
-    std::map<std::string, int> lastNeed;  // what the last mission that used the material took
+    std::map<std::string, int> used;  // what the story has taken of each material so far
     while (const QuestSO* next = quests->GetNextQuest()) {
         if (NeverCompleted(*next)) break;
         for (const auto& [item, count] : next->requiredItems.list) {
             if (sold.contains(item.id)) continue;  // a tool, bought and kept
-            EXPECT_LE(lastNeed[item.id] + count, piles[item.id])
-                << next->id << " and the mission before it that used " << item.id << " need more than the planet's piles";
-            lastNeed[item.id] = count;
+            used[item.id] += count;
+            EXPECT_LE(used[item.id], piles[item.id])
+                << next->id << " needs " << item.id << " that the missions before it took from every pile";
         }
         quests->playerQuests.quests.emplace_back(next->questID, next->level, "-1");
     }
-    EXPECT_EQ(lastNeed.size(), 5u) << "the five materials are used";
+    EXPECT_EQ(used.size(), 5u) << "the five materials are used";
 }
 
 TEST_F(CatalogueTest, ItemsStoreListingsAndContainers) {
