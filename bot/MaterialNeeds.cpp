@@ -7,8 +7,7 @@
 
 namespace bot {
 
-bool MaterialNeeds::Read(const std::vector<std::string>& counts, const std::vector<std::string_view>& sources,
-                         std::string& why) {
+bool MaterialNeeds::Read(const std::vector<std::string>& counts, const std::vector<std::string_view>& sources, std::string& why) {
     if (counts.size() != sources.size()) {
         why = fmt::format("the mission's details list {} needs, not {}", counts.size(), sources.size());
         return false;

@@ -457,8 +457,7 @@ PlayerBot::Way PlayerBot::Repair(std::string_view station, std::vector<std::stri
 }
 
 PlayerBot::Way PlayerBot::Ask(std::string_view robotArea) {
-    return {[this] { return CloseMissions(); }, [this, robotArea] { return Visit(robotArea); },
-            [this] { return Answer(); }};
+    return {[this] { return CloseMissions(); }, [this, robotArea] { return Visit(robotArea); }, [this] { return Answer(); }};
 }
 
 std::vector<engine::Button*> PlayerBot::AnswerButtons() const {

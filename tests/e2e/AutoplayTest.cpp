@@ -65,13 +65,16 @@ std::vector<int> SavedMissions(const fs::path& dataDir) {
 }
 
 // How far the bot gets today: the first missions of the chain, then the stuck line.
-const std::vector<std::string> kReached{"PlantFlag", "SearchCharge", "FixChargeStation", "SearchColony"};
+const std::vector<std::string> kReached{"PlantFlag",     "SearchCharge",     "FixChargeStation",  "SearchColony",
+                                        "DigGreenhouse", "BuildGreenhouse",  "ChooseCorrectTool", "BuildChargeStation1",
+                                        "SearchWater",   "BuildWaterStation"};
 constexpr int kPlantFlagId = 1;
 
 TEST(Autoplay, PlaysTheFirstMissionsFromANewSaveAndSaysWhereItStops) {
     const testing_support::TempFolder data;
     const testing_support::TempFolder outputs;
-    const AutoplayRun run = RunAutoplay(data.Path(), 400, outputs.Path() / "run.txt");
+    // The tenth mission is done at about 340 s of game time.
+    const AutoplayRun run = RunAutoplay(data.Path(), 500, outputs.Path() / "run.txt");
     const std::vector<std::string> done = DoneMissions(run.output, 1);
     ASSERT_GE(done.size(), kReached.size()) << run.output;
     EXPECT_EQ(std::vector<std::string>(done.begin(), done.begin() + long(kReached.size())), kReached);
@@ -116,6 +119,13 @@ void SaveAt(const std::string& mission, const fs::path& dataDir, bool scrambled)
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 }
 
+// Whether the game found a save file it could not read (it keeps such a file aside).
+bool KeptSomethingAside(const fs::path& dataDir) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(dataDir))
+        if (entry.path().filename().string().find(".unreadable-") != std::string::npos) return true;
+    return false;
+}
+
 // The bot reads on the missions window how far the save is: every mission before the one the
 // save is made at, none lost and none more.
 TEST(Autoplay, GoesOnFromASaveMadeInTheMiddleOfTheStory) {
@@ -130,6 +140,7 @@ TEST(Autoplay, GoesOnFromASaveMadeInTheMiddleOfTheStory) {
         const AutoplayRun run = RunAutoplay(data.Path(), 10, data.Path() / "run.txt");
         EXPECT_NE(run.output.find(fmt::format("autoplay continues: {} of 27 missions done", at.done)), std::string::npos)
             << run.output;
+        EXPECT_FALSE(KeptSomethingAside(data.Path())) << "the game read every file of the save";
     }
 }
 
@@ -140,6 +151,7 @@ TEST(Autoplay, TheReleasedGameGoesOnFromAScrambledSave) {
     SaveAt("DeliverSeeds", data.Path(), true);
     const AutoplayRun run = RunAutoplay(data.Path(), 10, data.Path() / "run.txt", fs::path(releaseBin) / "marvolt");
     EXPECT_NE(run.output.find("autoplay continues: 11 of 27 missions done"), std::string::npos) << run.output;
+    EXPECT_FALSE(KeptSomethingAside(data.Path())) << "the released game read the scrambled record";
 }
 
 // From the water station built on: the source question, the seeds and the water to the

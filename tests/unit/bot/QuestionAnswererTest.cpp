@@ -20,12 +20,12 @@ TEST(QuestionAnswerer, TriesTheAnswersInTurnAfterEachWrongOne) {
         int answer;  // the answer to choose after the act
     };
     const Look looks[] = {
-        {0, false, Act::Wait, 0},       // walking up to the robot
-        {3, false, Act::Choose, 0},     {3, false, Act::Confirm, 0},
-        {0, false, Act::Wait, 0},       // the robot thinks
-        {0, true, Act::TryAgain, 1},    // wrong: yes, once more
-        {3, false, Act::Choose, 1},     {3, false, Act::Confirm, 1},
-        {0, false, Act::Wait, 1},       // right: the robot's thanks, the mission done
+        {0, false, Act::Wait, 0},  // walking up to the robot
+        {3, false, Act::Choose, 0},  {3, false, Act::Confirm, 0},
+        {0, false, Act::Wait, 0},     // the robot thinks
+        {0, true, Act::TryAgain, 1},  // wrong: yes, once more
+        {3, false, Act::Choose, 1},  {3, false, Act::Confirm, 1},
+        {0, false, Act::Wait, 1},  // right: the robot's thanks, the mission done
     };
     for (const Look& look : looks) {
         const Act act = answerer.Next(look.answers, look.tryAgainAsked);
