@@ -11,8 +11,10 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Transform.h"
 #include "engine/runtime/World.h"
+#include "bot/PinPuzzleSolver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQuery.h"
 
@@ -34,10 +36,20 @@ constexpr double kLookEverySeconds = 0.1;
 constexpr double kPatienceSeconds = 4;
 // Near enough to a thing that its offer should show.
 constexpr float kVisitMetres = 1.5f;
+// While the robot carries something the interact button shows this icon and gives it up.
+constexpr std::string_view kBusyIcon = "action_busy";
 
 // The texts of the completion popups.
 constexpr std::string_view kMissionDone = "أحسنت! أنجزت المهمة";
 constexpr std::string_view kLastMissionDone = "مبروك! أنجزت كل المهمات وأنقذت المستعمرة";
+// The finish window's title, the end of the game.
+constexpr std::string_view kFinishTitle = "مبروك! أنقذت المستعمرة";
+// The feeling window's question, the face a child picks and the window's confirmation.
+constexpr std::string_view kFeelingQuestion = "كيف شعرت وأنت تنقذ نباتات الدفيئة؟";
+constexpr std::string_view kHappy = "سعيد";
+// The pin puzzle's button that opens the solved box, and its way back to the start.
+constexpr std::string_view kOpenBox = "افتح الصندوق";
+constexpr std::string_view kPuzzleAgain = "من جديد";
 // A completion popup's reward reads "+20" and the Marvoltite's picture.
 constexpr std::string_view kRewardEnd = " <sprite=0>";
 // The labels a child presses to get a message out of the way, in the order it tries them.
@@ -49,8 +61,15 @@ constexpr std::string_view kMissionsTitle = "المهمات";
 constexpr std::string_view kBack = "رجوع";
 // The box of the narrator's and the characters' lines.
 constexpr std::string_view kDialogueBox = "TextBox";
-// A store cell's button.
+// A store cell's button, and its picture of what it sells.
 constexpr std::string_view kBuy = "اشترِ";
+constexpr std::string_view kStoreCellPicture = "Icon";
+// A need's picture in its row of a mission's details, beside its count.
+constexpr std::string_view kNeedPicture = "Req. Image";
+// The analysis window: its way from the sample's picture to the options, which are its cells.
+constexpr std::string_view kAnalysisWindow = "AnalyzeWindow";
+constexpr std::string_view kAnalyse = "حلّل";
+constexpr std::string_view kOptionCell = "Item ";
 // The answer that takes a station's offer (a repair, a building).
 constexpr std::string_view kYes = "نعم";
 // A mission's details: the count under each need's picture, and the start of a build.
@@ -132,6 +151,12 @@ bool PlayerBot::ShowsSome(std::string_view words) const {
 
 bool PlayerBot::CanPress(std::string_view nameOrLabel) const { return PressableButton(nameOrLabel) != nullptr; }
 
+bool PlayerBot::InteractOffered() const {
+    const engine::Button* button = PressableButton("InteractButton");
+    const auto* icon = button ? button->gameObject().GetComponent<engine::Image>() : nullptr;
+    return button && !(icon && icon->sprite.find(kBusyIcon) != std::string::npos);
+}
+
 bool PlayerBot::Press(std::string_view nameOrLabel) {
     engine::Button* button = PressableButton(nameOrLabel);
     return button && Click(*button, nameOrLabel);
@@ -195,12 +220,19 @@ void PlayerBot::LogScreen() const {
 
 bool PlayerBot::PassScreens() {
     if (Now() < waitUntil_) return true;
-    if (Shows(kLastMissionDone) && current_ == &MissionChain::Last()) {
-        NoteDone(std::string(current_->title));
-        endLine_ = fmt::format("autoplay finished: {} of {} missions in {} s of game time", missionsDone(), MissionChain::kCount,
-                               std::lround(Now()));
-        out_(endLine_);
-        phase_ = Phase::Finish;
+    // The last mission's message closes by itself (perhaps while the bot waited to see the
+    // mission done) and the finish window follows: either tells that the last one is done.
+    if (Shows(kLastMissionDone) || Shows(kFinishTitle)) NoteDone(std::string(MissionChain::Last().title));
+    if (Shows(kFinishTitle)) {
+        Finish();
+        return true;
+    }
+    if (Shows(kLastMissionDone)) {
+        watch_.Blocked("the last mission's message does not make way for the finish window");
+        return true;
+    }
+    if (Shows(kFeelingQuestion)) {
+        AnswerFeeling();
         return true;
     }
     // A completion popup: a major mission's has a title and a button, a small one only its
@@ -225,6 +257,11 @@ bool PlayerBot::PassScreens() {
         return true;
     }
     return false;
+}
+
+// A child picks a face, then confirms it.
+void PlayerBot::AnswerFeeling() {
+    if (Choose(kHappy, kConfirm)) Progress("the feeling told");
 }
 
 bool PlayerBot::RewardShown() const {
@@ -272,6 +309,11 @@ void PlayerBot::ReadMissions() {
     if (firstRead_ && !done_.empty())
         out_(fmt::format("autoplay continues: {} of {} missions done", missionsDone(), MissionChain::kCount));
     firstRead_ = false;
+    if (missionsDone() == MissionChain::kCount) {
+        // Every mission ticked (a run cut off after the last was saved): the game is played.
+        Finish();
+        return;
+    }
     phase_ = Phase::ChooseMission;
 }
 
@@ -285,7 +327,7 @@ void PlayerBot::ChooseMission() {
         }
         if (current_ != mission) {
             furthestStep_ = 0;
-            answerer_ = {};
+            answerer_.NewQuestion();
             Progress(std::string(mission->name));
         }
         current_ = mission;
@@ -295,6 +337,13 @@ void PlayerBot::ChooseMission() {
         return;
     }
     watch_.Blocked("the missions window offers no mission");
+}
+
+void PlayerBot::Finish() {
+    endLine_ = fmt::format("autoplay finished: {} of {} missions in {} s of game time", missionsDone(), MissionChain::kCount,
+                           std::lround(Now()));
+    out_(endLine_);
+    phase_ = Phase::Finish;
 }
 
 void PlayerBot::NoteDone(const std::string& title) {
@@ -378,7 +427,7 @@ PlayerBot::Way PlayerBot::BuyTool() {
             unlessMet([this] { return PressStep("ColorButton", "the robot window has no colours"); }),
             unlessMet([this] { return PressStep("Swatch3", "no colour can be chosen"); }),
             unlessMet([this] { return PressStep("ToolsStoreButton", "the tools store cannot be opened"); }),
-            unlessMet([this] { return PressStep(kBuy, "nothing in the store can be bought"); }),
+            unlessMet([this] { return BuyNeededTool(); }),
             unlessMet([this] { return PressStep("Close", "the robot window cannot be closed"); }),
             [this] {
                 workInBase_ = false;
@@ -463,6 +512,13 @@ std::string PlayerBot::BagText() const {
 
 // The details of the chosen mission list its needs as "have/need" under each thing's picture.
 bool PlayerBot::ReadNeeds(const std::vector<std::string_view>& sources) {
+    shortPictures_.clear();
+    for (const ScreenReader::ShownText& shown : screen_.ShownTextsOn(kNeedCount)) {
+        int have = 0, need = 0;
+        const engine::Transform* row = shown.object->transform().parent();
+        if (row && std::sscanf(shown.text.c_str(), "%d/%d", &have, &need) == 2 && have < need)
+            shortPictures_.insert(ScreenReader::PictureIn(row->gameObject(), kNeedPicture));
+    }
     std::string why;
     if (needs_.Read(screen_.TextsOn(kNeedCount), sources, why)) return true;
     watch_.Blocked(std::move(why));
@@ -480,6 +536,60 @@ bool PlayerBot::Collect() {
         needs_.Collected(pile);
         Progress(fmt::format("{}: collected from the {}", current_->name, pile));
     }
+    return false;
+}
+
+// A child buys what the store shows with the picture of a need the details showed short.
+bool PlayerBot::BuyNeededTool() {
+    bool sold = false;
+    for (const SeenButton& seen : Buttons()) {
+        if (seen.label != kBuy) continue;
+        const engine::Transform* cell = seen.button->transform().parent();
+        if (!cell || !shortPictures_.count(ScreenReader::PictureIn(cell->gameObject(), kStoreCellPicture))) continue;
+        sold = true;
+        if (Pressable(*seen.button) && Click(*seen.button, kBuy)) return true;
+    }
+    watch_.Blocked(sold ? "the store has the tool the mission needs, but it cannot be bought"
+                        : "the store does not show the tool the mission needs");
+    return false;
+}
+
+std::vector<PlayerBot::SeenButton> PlayerBot::ButtonsIn(std::string_view window) const {
+    std::vector<SeenButton> inside;
+    for (const SeenButton& seen : Buttons()) {
+        if (!ScreenReader::Visible(seen.button->gameObject())) continue;
+        for (const engine::Transform* t = seen.button->transform().parent(); t; t = t->parent())
+            if (t->gameObject().name == window) {
+                inside.push_back(seen);
+                break;
+            }
+    }
+    return inside;
+}
+
+PlayerBot::Way PlayerBot::Analyse(std::string_view sample) {
+    return {[this] { return CloseMissions(); }, [this, sample] { return Visit(sample); },
+            [this] { return AnswerAnalysis(); }};
+}
+
+// The sample's picture first, then its options: the child picks them in the order the window
+// lists them until the window lets it confirm (it says how many it wants).
+bool PlayerBot::AnswerAnalysis() {
+    if (Press(kAnalyse)) {
+        pickedOptions_.clear();
+        return false;
+    }
+    const std::vector<SeenButton> inWindow = ButtonsIn(kAnalysisWindow);
+    for (const SeenButton& seen : inWindow)
+        if (seen.label == kConfirm && Pressable(*seen.button) && Click(*seen.button, kConfirm)) return true;
+    for (const SeenButton& seen : inWindow) {
+        if (seen.name.rfind(kOptionCell, 0) != 0 || pickedOptions_.count(seen.label) || !Pressable(*seen.button)) continue;
+        if (Click(*seen.button, seen.label)) {
+            pickedOptions_.insert(seen.label);
+            return false;
+        }
+    }
+    watch_.Blocked("the analysis window offers nothing more to pick or confirm");
     return false;
 }
 
@@ -505,6 +615,16 @@ PlayerBot::Way PlayerBot::WayOf(const ChainMission& mission) {
         way.push_back([this] { return PlaceIn("GreenhouseArea"); });
         return way;
     }
+    if (name == "DonateMarvoltites")
+        return {[this] { return CloseMissions(); }, [this] { return Visit("DonationRobotArea"); },
+                // Its line first (the screens pass it), then its question: the child gives.
+                [this] { return PressStep("Yes", "the donation robot asks for nothing"); }};
+    if (name == "BuildChargeStation3") return Build("ChargeSite3", {"MetalRockPile", "PurpleRockPile"});
+    if (name == "DeliverAirToBase") return Deliver("AirStation", "BaseStation");
+    if (name == "DeliverAirToGreenhouse") return Deliver("AirStation", "Greenhouse");
+    if (name == "LockedBox")
+        return {[this] { return CloseMissions(); }, [this] { return Visit("LockedBoxArea"); },
+                [this] { return SolvePinPuzzle(); }, [this] { return Visit("BaseStation"); }};
     if (name == "FixChargeStation") return Repair("OldChargeStation", {"BlueRockPile", "PurpleRockPile"});
     if (name == "ChooseCorrectTool") return Ask("HelperRobotArea");
     if (name == "BuildChargeStation1") return Build("ChargeSite1", {"MetalRockPile", "BlueRockPile"});
@@ -519,13 +639,42 @@ PlayerBot::Way PlayerBot::WayOf(const ChainMission& mission) {
                 [this] { return Choose(kAskAnExpert, kConfirm); }};
     if (name == "DeliverSeeds")
         return {[this] { return PressStep(kGetSeeds, "the seed box is not offered"); }, [this] { return Visit("Greenhouse"); }};
-    if (name == "DeliverWaterToGreenhouse")
-        return {[this] { return CloseMissions(); }, [this] { return Visit("WaterStation"); },
-                [this] { return Visit("Greenhouse"); }};
+    if (name == "DeliverWaterToGreenhouse") return Deliver("WaterStation", "Greenhouse");
     if (name == "FixGreenHouse") return Repair("Greenhouse", {MaterialNeeds::kStore, "GlassShardsPile"});
     if (name == "ScanWaterArea") return Search("ScanWaterArea");
     if (name == "BuildChargeStation2") return Build("ChargeSite2", {"MetalRockPile", "BlueRockPile"});
+    if (name == "PlaneAnalyze") return Analyse("PlaneSample");
+    if (name == "SearchAir") return Search("AirArea");
+    if (name == "ChooseCorrectTool2") return Ask("HelperRobotArea2");
+    if (name == "BuildAirStation") return Build("AirSite", {"GlassShardsPile", "AluminumScrapPile"});
+    if (name == "FixWaterStation") return Repair("WaterStation", {MaterialNeeds::kStore, "AluminumScrapPile"});
+    if (name == "VehicleAnalyze") return Analyse("VehicleSample");
     return {};
+}
+
+// A delivery: what the first station gives, carried to the second and handed over there.
+PlayerBot::Way PlayerBot::Deliver(std::string_view from, std::string_view to) {
+    return {[this] { return CloseMissions(); }, [this, from] { return Visit(from); }, [this, to] { return Visit(to); }};
+}
+
+// The pins are moved by the arrows the board's picture asks for, read again after every arrow;
+// once both lamps are lit the box opens.
+bool PlayerBot::SolvePinPuzzle() {
+    if (Press(kOpenBox)) return true;
+    const auto board = PinPuzzleSolver::Read(world_);
+    if (!board) {
+        watch_.Blocked("the locked box shows no puzzle");
+        return false;
+    }
+    const auto arrows = PinPuzzleSolver::Solve(*board);
+    if (!arrows) {
+        // The pins stand where no way leads on from: from the start again.
+        if (!Press(kPuzzleAgain)) watch_.Blocked("the pins are stuck and the puzzle cannot be started again");
+        return false;
+    }
+    if (arrows->empty()) watch_.Blocked("the pins are on their goals but the box does not open");
+    else if (!Press(PinPuzzleSolver::ButtonOf(arrows->front()))) watch_.Blocked("the puzzle's arrows cannot be pressed");
+    return false;
 }
 
 bool PlayerBot::Choose(std::string_view choice, std::string_view confirm) {
@@ -607,20 +756,26 @@ bool PlayerBot::WalkInto(std::string_view area) {
 }
 
 bool PlayerBot::Visit(std::string_view name) {
-    const std::vector<engine::Vector3> seen = screen_.AllSeenAt(name);
+    std::vector<engine::Vector3> seen = screen_.AllSeenAt(name);
+    const auto memory = remembered_.find(name);
+    if (!seen.empty()) remembered_.insert_or_assign(std::string(name), seen.front());
+    // Out of sight on the way (turned aside round a boulder), the way to it is remembered.
+    else if (memory != remembered_.end()) seen.push_back(memory->second);
     if (seen.empty()) {
         driver_.LookAround();
         watch_.Blocked(fmt::format("no {} in sight", name));
         return false;
     }
     const RobotDriver::Drive drive = driver_.Towards(seen.front(), kVisitMetres);
+    // Where it was is reached and it is not there (a pile taken away): looked for anew.
+    if (drive == RobotDriver::Drive::Arrived && screen_.AllSeenAt(name).empty()) remembered_.erase(std::string(name));
     if (drive == RobotDriver::Drive::NoControls) watch_.Blocked("the joystick is not on the screen");
     // On the way other things offer themselves (a pile passed by, the build's cancel): only
     // the offer at the thing itself is taken.
     const engine::GameObject* robot = screen_.Robot();
     const bool atIt = drive == RobotDriver::Drive::Arrived ||
                       (robot && Flat(robot->transform().position() - seen.front()).Magnitude() <= kReachMetres);
-    if (!atIt || !CanPress("InteractButton")) {
+    if (!atIt || !InteractOffered()) {
         if (drive == RobotDriver::Drive::Arrived) watch_.Blocked(fmt::format("at the {}, but nothing is offered", name));
         return false;
     }

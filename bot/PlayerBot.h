@@ -60,6 +60,8 @@ private:
     // A tap on that button, told in the log as `what`.
     bool Click(engine::Button& button, std::string_view what);
     bool CanPress(std::string_view nameOrLabel) const;
+    // The interact button offers something (its icon is not the one that gives a carried thing up).
+    bool InteractOffered() const;
     // What the screen shows this look (read once a look; a tap starts a new look).
     const std::vector<std::string>& Texts() const;
     bool Shows(std::string_view text) const;
@@ -83,7 +85,16 @@ private:
     using Way = std::vector<std::function<bool()>>;
     Way WayOf(const ChainMission& mission);
     Way Search(std::string_view area);
+    // To the store at the base's robot terminal, for the tools among the needs not yet met.
     Way BuyTool();
+    // A sample: to it, and its analysis window answered.
+    Way Analyse(std::string_view sample);
+    // In the store: the buy button of a cell showing the picture of a need not yet met.
+    bool BuyNeededTool();
+    // One look at the analysis window: on to its options, one option picked, or submitted (true).
+    bool AnswerAnalysis();
+    // The buttons on the screen inside the window of that name.
+    std::vector<SeenButton> ButtonsIn(std::string_view window) const;
     // A build: what the details ask for collected (the sources name where each row's thing
     // comes from, in the rows' order), the tools box taken from the details, and yes at the
     // building site.
@@ -102,6 +113,10 @@ private:
     bool Answer();
     // The answers of the open question window, in the row's order.
     std::vector<engine::Button*> AnswerButtons() const;
+    Way Deliver(std::string_view from, std::string_view to);
+    bool SolvePinPuzzle();
+    // How a mission felt: one face chosen and confirmed.
+    void AnswerFeeling();
     // The bag's button reads "in the bag/room in the bag".
     std::string BagText() const;
     // The steps the ways are made of.
@@ -124,6 +139,8 @@ private:
     bool InBase() const;
     void GoToPlanet();
     void NoteDone(const std::string& title);
+    // The finished line: the run ends here.
+    void Finish();
     void Progress(std::string task) { watch_.Progress(Now(), std::move(task)); }
 
     struct ListedMission {
@@ -155,6 +172,9 @@ private:
     bool leavingBase_ = false;
     bool workInBase_ = false;
     MaterialNeeds needs_;
+    // The pictures of the needs the details showed as not yet met (the store's cells show the same).
+    std::set<std::string> shortPictures_;
+    std::set<std::string> pickedOptions_;
     QuestionAnswerer answerer_;
     double waitUntil_ = 0;
     std::string endLine_;

@@ -1,8 +1,9 @@
 #pragma once
 // How the bot answers a robot's question, as a child does: it does not know the answer, so it
-// picks the pictures one after the other along the row (from the right, as Arabic reads),
-// confirms, and after the robot says it was wrong and asks to try again, says yes and picks the
-// next one. It learns the right answer only from the robot's reply.
+// first tries the place in the row where the right picture was the last time it was asked (at
+// the very first question, the first picture, from the right as Arabic reads), confirms, and
+// after the robot says it was wrong and asks to try again, says yes and goes along the row from
+// its start, leaving out what it tried. It learns the right answer only from the robot's reply.
 //
 //   QuestionAnswerer answerer;
 //   switch (answerer.Next(answersShown, tryAgainAsked)) {
@@ -10,6 +11,7 @@
 //       ...
 //   }
 //   answerer.Did(act);   // once the tap went through
+//   answerer.NewQuestion();   // another robot, another question
 namespace bot {
 
 class QuestionAnswerer {
@@ -24,15 +26,20 @@ public:
 
     // The act for this look: `answers` is how many answers the open question window shows (0
     // while it is closed); `tryAgainAsked` whether the robot's line asks to try again.
-    Act Next(int answers, bool tryAgainAsked) const;
+    Act Next(int answers, bool tryAgainAsked);
     // The place in the row of the answer to choose.
-    int answer() const { return next_; }
+    int answer() const;
     // The act was carried out.
     void Did(Act act);
+    // The next question starts; what the last one taught (where its last answer was) is kept.
+    void NewQuestion();
 
 private:
-    int next_ = 0;
+    int guess_ = 0;   // the place tried first
+    int wrong_ = 0;   // answers told wrong in this question
+    int answers_ = 0; // how many the window showed
     bool chosen_ = false;
+    bool confirmed_ = false;
 };
 
 }  // namespace bot

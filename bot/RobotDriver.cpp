@@ -23,6 +23,14 @@ constexpr float kFullTurnDegrees = 30;
 constexpr float kEdgeMargin = 0.08f;
 constexpr float kLongestDrag = 0.8f;
 constexpr float kTurnRowFromBottom = 0.88f;
+// A robot pushed on that has not got this far in this time is stuck against something; the way
+// round goes this far aside (more each time) and is given this long at most.
+constexpr float kProgressMetres = 0.5f;
+constexpr double kBlockedSeconds = 1.0;
+constexpr float kDetourMetres = 5;
+constexpr double kDetourSeconds = 3;
+// A goal this far from the last one is a new goal: its ways round start afresh.
+constexpr float kNewGoalMetres = 2;
 // How far the stick finger pushes: the mover takes about a hundred HUD units as full speed,
 // and a push past the rim counts as full, so the driver pushes a little past it.
 constexpr float kFullPushPixels = 140;
@@ -63,6 +71,8 @@ float RobotDriver::HeadingError(engine::Vector3 facing, engine::Vector3 toGoal) 
     return error;
 }
 
+double RobotDriver::Now() const { return world_.unscaledTime(); }
+
 RobotDriver::Drive RobotDriver::Towards(engine::Vector3 goal, float radius) {
     const engine::GameObject* robot = world_.FindWithTag("Player");
     if (!robot) {
@@ -75,19 +85,66 @@ RobotDriver::Drive RobotDriver::Towards(engine::Vector3 goal, float radius) {
         Release();
         return Drive::NoControls;
     }
+    if (engine::Vector3{goal.x - goal_.x, 0, goal.z - goal_.z}.Magnitude() > kNewGoalMetres) {
+        goal_ = goal;
+        detouring_ = false;
+        detours_ = 0;
+    }
     const engine::Vector3 at = robot->transform().position();
-    engine::Vector3 toGoal{goal.x - at.x, 0, goal.z - at.z};
-    const float distance = toGoal.Magnitude();
-    if (distance <= radius) {
+    const engine::Vector3 toGoal{goal.x - at.x, 0, goal.z - at.z};
+    if (toGoal.Magnitude() <= radius) {
         Release();
+        detouring_ = false;
+        detours_ = 0;
         return Drive::Arrived;
     }
-    const float error = HeadingError(Facing(*robot), toGoal);
+    if (detouring_) EndDetourWhenDone(at);
+    const bool pushing = Steer(*robot, detouring_ ? detourTo_ : goal, *stickArea, *turnArea);
+    WatchForBlock(at, toGoal, pushing);
+    return Drive::Moving;
+}
+
+bool RobotDriver::Steer(const engine::GameObject& robot, engine::Vector3 point, const engine::GameObject& stickArea,
+                        const engine::GameObject& turnArea) {
+    const engine::Vector3 at = robot.transform().position();
+    const engine::Vector3 toPoint{point.x - at.x, 0, point.z - at.z};
+    const float distance = toPoint.Magnitude();
+    const float error = HeadingError(Facing(robot), toPoint);
     float push = std::abs(error) > kTurnOnSpotDegrees ? 0.0f : std::cos(error * engine::Mathf::Deg2Rad);
     push *= std::min(1.0f, distance / 3.0f + 0.25f);
-    Turn(*turnArea, std::clamp(error / kFullTurnDegrees, -1.0f, 1.0f));
-    Hold(stick_, *stickArea, Centre(*stickArea), {0, push * kFullPushPixels});
-    return Drive::Moving;
+    Turn(turnArea, std::clamp(error / kFullTurnDegrees, -1.0f, 1.0f));
+    Hold(stick_, stickArea, Centre(stickArea), {0, push * kFullPushPixels});
+    return push > 0.5f;
+}
+
+// A way round that got to its point has freed the robot: the next one, if something else is
+// in the way, goes to the same side. One that ran out of time was blocked too: the other side.
+void RobotDriver::EndDetourWhenDone(engine::Vector3 at) {
+    if (engine::Vector3{detourTo_.x - at.x, 0, detourTo_.z - at.z}.Magnitude() < 1) detouring_ = false;
+    else if (Now() > detourUntil_) {
+        detouring_ = false;
+        detourSide_ = -detourSide_;
+    }
+}
+
+void RobotDriver::WatchForBlock(engine::Vector3 at, engine::Vector3 toGoal, bool pushing) {
+    const bool moved = engine::Vector3{at.x - progressAt_.x, 0, at.z - progressAt_.z}.Magnitude() > kProgressMetres;
+    if (!pushing || moved || progressTime_ < 0) {
+        progressAt_ = at;
+        progressTime_ = Now();
+        return;
+    }
+    if (Now() - progressTime_ < kBlockedSeconds) return;
+    // Aside at a right angle to the goal's way, farther each time.
+    const engine::Vector3 way = toGoal.Normalized();
+    const engine::Vector3 right{way.z, 0, -way.x};
+    const float length = kDetourMetres * float(1 + detours_);
+    detourTo_ = at + right * (detourSide_ * length);
+    detourUntil_ = Now() + kDetourSeconds * double(1 + detours_);
+    detouring_ = true;
+    ++detours_;
+    progressAt_ = at;
+    progressTime_ = Now();
 }
 
 RobotDriver::Drive RobotDriver::LookAround() {

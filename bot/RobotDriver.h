@@ -31,7 +31,9 @@ public:
 
     // One driver for the run: it knows which fingers are on the glass.
     // One frame of driving towards the point (its height is ignored): Arrived once the robot
-    // stands within the radius, with both fingers lifted.
+    // stands within the radius, with both fingers lifted. When the robot pushes on and gets
+    // nowhere (a boulder, a wall), it drives aside for a while, as a child steers round what
+    // is in the way: first to one side, then, if that does not free it, farther to the other.
     Drive Towards(engine::Vector3 goal, float radius);
     // One frame of turning on the spot, to look around for something not in sight.
     Drive LookAround();
@@ -56,6 +58,13 @@ private:
         engine::Ref<const engine::GameObject> area;  // the control it pressed
     };
 
+    // Steers towards the point with both fingers; whether the stick is pushed on.
+    bool Steer(const engine::GameObject& robot, engine::Vector3 point, const engine::GameObject& stickArea,
+               const engine::GameObject& turnArea);
+    // Notices a robot pushed on that does not move, and then picks the point to drive aside to.
+    void WatchForBlock(engine::Vector3 at, engine::Vector3 toGoal, bool pushing);
+    void EndDetourWhenDone(engine::Vector3 at);
+    double Now() const;
     void Turn(const engine::GameObject& area, float amount);
     void Hold(Finger& finger, const engine::GameObject& area, engine::Vector2 pressAt, engine::Vector2 offset);
     void Lift(Finger& finger);
@@ -65,6 +74,17 @@ private:
     Finger stick_{kStickFinger, false, false, {}, {}};
     Finger turn_{kTurnFinger, false, false, {}, {}};
     bool turnRight_ = true;
+    // Where and when the robot last got somewhere while pushed on, for noticing a block.
+    engine::Vector3 progressAt_;
+    double progressTime_ = -1;
+    // A way round something in the way: the point aside, until when it is tried, how many ways
+    // round this goal took (each goes farther) and to which side (1 right, -1 left).
+    bool detouring_ = false;
+    float detourSide_ = 1;
+    engine::Vector3 detourTo_;
+    double detourUntil_ = 0;
+    int detours_ = 0;
+    engine::Vector3 goal_;
 };
 
 }  // namespace bot

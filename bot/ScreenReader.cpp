@@ -9,6 +9,7 @@
 #include "engine/runtime/Transform.h"
 #include "engine/runtime/World.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace bot {
@@ -46,10 +47,23 @@ std::vector<std::string> ScreenReader::Texts() const {
     return texts;
 }
 
+std::vector<ScreenReader::ShownText> ScreenReader::ShownTextsOn(std::string_view name) const {
+    std::vector<ShownText> texts;
+    for (const engine::Text* text : world_.FindObjectsOfType<engine::Text>())
+        if (text->gameObject().name == name && Drawn(*text)) texts.push_back({text->text, &text->gameObject()});
+    return texts;
+}
+
+std::string ScreenReader::PictureIn(const engine::GameObject& part, std::string_view imageName) {
+    const engine::Transform* child = part.transform().Find(imageName);
+    const engine::Image* image = child ? child->gameObject().GetComponent<engine::Image>() : nullptr;
+    if (!image || !image->enabled() || !Visible(image->gameObject())) return {};
+    return image->sprite;
+}
+
 std::vector<std::string> ScreenReader::TextsOn(std::string_view name) const {
     std::vector<std::string> texts;
-    for (const engine::Text* text : world_.FindObjectsOfType<engine::Text>())
-        if (text->gameObject().name == name && Drawn(*text)) texts.push_back(text->text);
+    for (ShownText& shown : ShownTextsOn(name)) texts.push_back(std::move(shown.text));
     return texts;
 }
 

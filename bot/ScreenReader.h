@@ -27,6 +27,15 @@ public:
     bool ShowsSome(std::string_view words) const;
     // The texts on the screen written on the objects of that name (a list's rows), in scene order.
     std::vector<std::string> TextsOn(std::string_view name) const;
+    // The same with the objects that draw them, to see what is drawn beside a text.
+    struct ShownText {
+        std::string text;
+        const engine::GameObject* object;
+    };
+    std::vector<ShownText> ShownTextsOn(std::string_view name) const;
+    // The picture a part of the screen shows in its image of that name (a child object), as
+    // the name of the picture's file; empty when it shows none.
+    static std::string PictureIn(const engine::GameObject& part, std::string_view imageName);
 
     // The player's robot (tagged "Player"), or null when the scene has none.
     const engine::GameObject* Robot() const;

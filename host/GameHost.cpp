@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "api/ClientSettings.h"
+#include "api/WebRequests.h"
 #include "bot/PlayerBot.h"
 #include "multiplayer/RoomServiceSettings.h"
 #include "engine/data/AssetDatabase.h"
@@ -104,7 +105,17 @@ void GameHost::StartAutoplay() {
 void GameHost::StepAutoplay() {
     switch (bot_->Step()) {
         case bot::PlayerBot::Outcome::Playing: return;
-        case bot::PlayerBot::Outcome::Finished: autoplayExit_ = 0; return;
+        case bot::PlayerBot::Outcome::Finished: {
+            const auto now = std::chrono::steady_clock::now();
+            if (!finishedAt_) finishedAt_ = now;
+            if (RequestsAnswered()) {
+                autoplayExit_ = 0;
+            } else if (now - *finishedAt_ >= kSettleTime) {
+                engine::Debug::LogWarning("Autoplay: the run ends with web requests still unanswered");
+                autoplayExit_ = 0;
+            }
+            return;
+        }
         case bot::PlayerBot::Outcome::Stuck:
             engine::Debug::LogWarning("Autoplay: " + bot_->endLine());
             std::printf("%s\n", bot_->endLine().c_str());
@@ -112,6 +123,11 @@ void GameHost::StepAutoplay() {
             autoplayExit_ = 1;
             return;
     }
+}
+
+bool GameHost::RequestsAnswered() {
+    Api::WebRequests* web = world_->FindModule<Api::WebRequests>();
+    return !web || web->Transport().InFlight() == 0;
 }
 
 int GameHost::AutoplayOutOfTime() {

@@ -2,7 +2,9 @@
 // Hosts one run of the game: the data folder and its log file, the authored assets, the world
 // with the scene files, and the loop that ticks it. The headless executable, the window and the
 // end-to-end tests all run the game through this one class.
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "host/GameOptions.h"
@@ -25,6 +27,10 @@ namespace host {
 class GameHost {
 public:
     static constexpr float kFrameSeconds = 1.0f / 60.0f;
+    // After the bot's last line the game runs on until its web requests under way (the last
+    // mission's log and cloud save) are answered, for at most this long on the wall clock: the
+    // headless game runs faster than any answer comes.
+    static constexpr std::chrono::seconds kSettleTime{20};
 
     explicit GameHost(GameOptions options);
     ~GameHost();
@@ -59,6 +65,8 @@ private:
     std::string ResolveAssetsDir() const;
     void StartAutoplay();
     void StepAutoplay();
+    // Whether the game has no web request waiting for its answer.
+    bool RequestsAnswered();
 
     GameOptions options_;
     std::unique_ptr<engine::FileLogSink> logFile_;
@@ -70,6 +78,7 @@ private:
     std::unique_ptr<engine::ScriptedInput> botTouch_;
     std::unique_ptr<bot::PlayerBot> bot_;
     int autoplayExit_ = -1;
+    std::optional<std::chrono::steady_clock::time_point> finishedAt_;
     bool shutDown_ = false;
 };
 

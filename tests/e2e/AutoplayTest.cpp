@@ -168,4 +168,37 @@ TEST(Autoplay, PlaysFromTheSourceQuestionToTheSecondChargeStation) {
     EXPECT_EQ(std::vector<std::string>(done.begin(), done.begin() + long(range.size())), range) << run.output;
 }
 
+// From the plane part on: its analysis, the air found, the second tool question, the air
+// station, the water station's repair with the hammer bought at the base, and the old vehicle.
+TEST(Autoplay, PlaysFromThePlanePartToTheOldVehicle) {
+    const testing_support::TempFolder data;
+    SaveAt("PlaneAnalyze", data.Path(), false);
+    const AutoplayRun run = RunAutoplay(data.Path(), 300, data.Path() / "run.txt");
+    EXPECT_NE(run.output.find("autoplay continues: 16 of 27 missions done"), std::string::npos) << run.output;
+    const std::vector<std::string> range{"PlaneAnalyze",    "SearchAir",       "ChooseCorrectTool2",
+                                         "BuildAirStation", "FixWaterStation", "VehicleAnalyze"};
+    const std::vector<std::string> done = DoneMissions(run.output, 17);
+    ASSERT_GE(done.size(), range.size()) << run.output;
+    EXPECT_EQ(std::vector<std::string>(done.begin(), done.begin() + long(range.size())), range) << run.output;
+}
+
+TEST(Autoplay, FromTheDonationOnPlaysToTheEndAndExitsOnlyWithTheLastMissionSaved) {
+    const testing_support::TempFolder data;
+    const testing_support::TempFolder outputs;
+    SaveAt("DonateMarvoltites", data.Path(), false);
+    const AutoplayRun run = RunAutoplay(data.Path(), 1800, outputs.Path() / "run.txt");
+    EXPECT_NE(run.output.find("autoplay continues: 22 of 27 missions done"), std::string::npos) << run.output;
+    const std::vector<std::string> last{"DonateMarvoltites", "BuildChargeStation3", "DeliverAirToBase", "DeliverAirToGreenhouse",
+                                        "LockedBox"};
+    EXPECT_EQ(DoneMissions(run.output, 23), last) << run.output;
+    EXPECT_TRUE(std::regex_search(run.output, std::regex(R"(autoplay finished: 27 of 27 missions in \d+ s of game time\n$)")))
+        << run.output;
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    // What the game wrote before the process ended: the whole chain, the last mission once.
+    const std::vector<int> saved = SavedMissions(data.Path());
+    EXPECT_EQ(saved.size(), 27u);
+    constexpr int kLockedBoxId = 28;
+    EXPECT_EQ(std::count(saved.begin(), saved.end(), kLockedBoxId), 1);
+}
+
 }  // namespace

@@ -91,13 +91,15 @@ void GameCanvasManager::ShowMissions(bool show) {
     }
     if (missionWindow) missionWindow->Hide();
     AudioManager::PlayCue(SFXType::Hide);
-    if (!emergency) {
-        ToggleHUD(true);
-        return;
-    }
-    // In the emergency the player walks with only the side buttons.
-    if (sideButtons()) sideButtons()->SetActive(true);
-    if (Gameplay::PlayerMover* mover = Mover()) mover->paused = false;
+    ToggleHUD(true);
+}
+
+// The battery and the counters: what the emergency takes off the screen. The joystick, the
+// turning area and the interact button stay, or the air could never reach the greenhouse.
+void GameCanvasManager::ShowGauges(bool show) {
+    if (!hud) return;
+    for (const char* gauge : {"Energy", "Counters"})
+        if (engine::Transform* found = hud->transform().Find(gauge)) found->gameObject().SetActive(show);
 }
 
 void GameCanvasManager::ReturnToBase() {
@@ -132,7 +134,9 @@ void GameCanvasManager::DestroyInstantiatedQuestObject(Missions::QuestID id) {
 void GameCanvasManager::TriggerEmergency(bool on) {
     Gameplay::PlayerMover* mover = Mover();
     if (on) {
+        // The missions window comes up at once, over a HUD hidden as for any window.
         if (hud) hud->SetActive(false);
+        ShowGauges(false);
         if (mover) {
             mover->freeMoving = true;
             mover->speed = kEmergencySpeed;
@@ -143,6 +147,7 @@ void GameCanvasManager::TriggerEmergency(bool on) {
         return;
     }
     emergency = false;
+    ShowGauges(true);
     if (mover) {
         mover->speed = kAfterEmergencySpeed;
         mover->freeMoving = false;

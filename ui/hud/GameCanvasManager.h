@@ -51,7 +51,8 @@ public:
     static constexpr float kEmergencySpeed = 6;
     static constexpr float kAfterEmergencySpeed = 4.5f;
 
-    // On: the HUD root hides, the robot runs free at speed 6, the alert and the air delivery
+    // On: the battery and the counters hide (the HUD's controls come back without them when the
+    // missions window closes), the robot runs free at speed 6, the alert and the air delivery
     // show. Off: speed 4.5, energy used again, "Finish_EmergencyMission" logged.
     void TriggerEmergency(bool on);
     void ShowMissions(bool show) override;
@@ -72,6 +73,7 @@ protected:
 
 private:
     engine::Routine LowBatteryAlert();
+    void ShowGauges(bool show);
     void LogStartPlaying(bool online);
 
     std::map<Missions::QuestID, engine::Ref<engine::GameObject>> instantiatedQuests_;

@@ -30,9 +30,11 @@ void PlanetSetup::Run() {
     PlaceRow(QuestID::BuildWaterStation, QuestLevel::Two, Placed::Station);
     PlaceRow(QuestID::ScanWaterArea, QuestLevel::Three, Placed::Area);
     PlaceRow(QuestID::BuildChargeStation2, QuestLevel::Three, Placed::Station);
+    PlaceRow(QuestID::PlaneAnalyze, QuestLevel::Four, Placed::Sample);
     PlaceRow(QuestID::SearchAir, QuestLevel::Four, Placed::Area);
     PlaceRow(QuestID::ChooseCorrectTool2, QuestLevel::Four, Placed::Area);
     PlaceRow(QuestID::BuildAirStation, QuestLevel::Four, Placed::Station);
+    PlaceRow(QuestID::VehicleAnalyze, QuestLevel::Five, Placed::Sample);
     const PointsManager* points = GameManager::instance ? GameManager::instance->GetPointsManager() : nullptr;
     if (points && points->GetMarvoltites() >= kDonationMarvoltites)
         PlaceRow(QuestID::DonateMarvoltites, QuestLevel::Five, Placed::Area);
@@ -94,7 +96,8 @@ void PlanetSetup::PlaceRow(QuestID id, QuestLevel level, Placed placed) {
         return;
     }
     if (!IsOpen(quest) || hud_.IsInstantiatedQuest(id)) return;
-    if (engine::GameObject* area = Area(*quest)) hud_.AddToInstantiatedQuests(id, area);
+    engine::GameObject* placedObject = placed == Placed::Sample ? Spawn(quest->questObject) : Area(*quest);
+    if (placedObject) hud_.AddToInstantiatedQuests(id, placedObject);
 }
 
 void PlanetSetup::PlaceBuildingSite() {

@@ -2,8 +2,10 @@
 // Rebuilds the planet from the player's finished missions when the planet HUD starts: the
 // flag and the greenhouse at the places the save record keeps, the stations built (each where
 // its building site's template stands), the areas of the missions that are open now (not done,
-// their required mission done), and the building site of a station being built. Areas are
-// registered with the HUD so that later steps can remove them.
+// their required mission done) and the samples of the open analyses, and the building site of a
+// station being built. Areas and samples are registered with the HUD so that later steps can
+// remove them. (The mission manager places a sample when its mission opens; without this row a
+// planet loaded later, after a visit to the base or a restart, would have none to analyse.)
 //
 //   PlanetSetup(*hud, *quests).Run();
 #include <string>
@@ -30,7 +32,8 @@ public:
     void Run();
 
 private:
-    enum class Placed { Area, Station };
+    // Sample: a copy of the mission's object in the object template's own place.
+    enum class Placed { Area, Station, Sample };
     const Missions::QuestSO* Quest(Missions::QuestID id, Missions::QuestLevel level) const;
     bool IsDone(const Missions::QuestSO* quest) const;
     bool IsOpen(const Missions::QuestSO* quest) const;

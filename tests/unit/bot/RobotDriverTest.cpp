@@ -77,6 +77,15 @@ TEST_F(RobotDriverOnPlanet, ReachesPointsAheadAsideAndBehind) {
     EXPECT_LT(std::hypot(robot->transform().position().x - resting.x, robot->transform().position().z - resting.z), 0.05f);
 }
 
+TEST_F(RobotDriverOnPlanet, GoesRoundWhatStandsInTheWay) {
+    // From the landing zone to the far side of the base's dome, whose corner and the boulder by
+    // it stand on the straight line: driving straight on, the robot would push against them.
+    const Vector3 behindTheDome{-24, 0, -38};
+    ASSERT_GE(DriveTo(behindTheDome, 1.5f, 30.0), 0) << "still " << DistanceTo(behindTheDome) << " m away, at "
+                                                      << robot->transform().position().x << ","
+                                                      << robot->transform().position().z;
+}
+
 }  // namespace
 
 namespace {

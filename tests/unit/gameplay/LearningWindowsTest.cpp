@@ -12,16 +12,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::string_view kSampleMission =
-    R"({"type":"QuestSO","id":"PlaneAnalyze","questID":18,"level":3,"questTitle":"quest_plane_analyze_title","questType":8,"requiredQuest":{"asset":"BuildChargeStation2"}})";
-
+// The sample's mission, PlaneAnalyze, is in the rig's catalogue.
 class LearningWindowsTest : public InteractiveRig {
 protected:
-    void AddRootAssets() override {
-        InteractiveRig::AddRootAssets();
-        AddAssets(kSampleMission);
-    }
-
     Gameplay::Interactive_Analyze* MakeSample(int minimum, int maximum) {
         auto* sample = MakeInteractive<Gameplay::Interactive_Analyze>("PlaneSample");
         sample->interactionType = Gameplay::InteractionType::Quest;

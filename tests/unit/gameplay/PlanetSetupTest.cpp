@@ -17,12 +17,14 @@ namespace {
 
 using engine::Vector3;
 
-// The missions in the catalogue's order (AvatarRig).
+// The missions in the order they are played (AvatarRig; the samples to analyse sit at the end
+// of its catalogue, each opened by the mission before it here).
 const std::vector<std::string> kChain = {
-    "PlantFlag",           "SearchColony",     "DigGreenhouse",          "BuildGreenhouse", "ChooseCorrectTool",
-    "BuildChargeStation1", "SearchWater",      "BuildWaterStation",      "DeliverSeeds",    "ScanWaterArea",
-    "BuildChargeStation2", "SearchAir",        "ChooseCorrectTool2",     "BuildAirStation", "DonateMarvoltites",
-    "BuildChargeStation3", "DeliverAirToBase", "DeliverAirToGreenhouse", "LockedBox"};
+    "PlantFlag",         "SearchColony",        "DigGreenhouse",    "BuildGreenhouse",        "ChooseCorrectTool",
+    "BuildChargeStation1", "SearchWater",       "BuildWaterStation", "DeliverSeeds",          "ScanWaterArea",
+    "BuildChargeStation2", "PlaneAnalyze",      "SearchAir",        "ChooseCorrectTool2",     "BuildAirStation",
+    "VehicleAnalyze",    "DonateMarvoltites",   "BuildChargeStation3", "DeliverAirToBase",    "DeliverAirToGreenhouse",
+    "LockedBox"};
 
 const Vector3 kFlagAt{5, 0, -4};
 const Vector3 kGreenhouseAt{-8, 0, 6};
@@ -66,12 +68,19 @@ const Rebuild kRebuilds[] = {
     {"BuildChargeStation1", {"PlantFlagObject", "BuildGreenhouseObject", "BuildChargeStation1Object", "SearchWaterArea"}},
     {"DeliverSeeds",
      {"PlantFlagObject", "BuildGreenhouseObject", "BuildChargeStation1Object", "BuildWaterStationObject", "ScanWaterAreaArea"}},
+    // A sample to analyse stands while its mission is open, also on a planet loaded later.
     {"BuildChargeStation2",
+     {"PlantFlagObject", "BuildGreenhouseObject", "BuildChargeStation1Object", "BuildWaterStationObject",
+      "BuildChargeStation2Object", "SearchAirArea", "PlaneAnalyzeObject"}},
+    {"PlaneAnalyze",
      {"PlantFlagObject", "BuildGreenhouseObject", "BuildChargeStation1Object", "BuildWaterStationObject",
       "BuildChargeStation2Object", "SearchAirArea"}},
     {"SearchAir",
      {"PlantFlagObject", "BuildGreenhouseObject", "BuildChargeStation1Object", "BuildWaterStationObject",
       "BuildChargeStation2Object", "ChooseCorrectTool2Area"}},
+    {"BuildAirStation",
+     {"PlantFlagObject", "BuildGreenhouseObject", "BuildChargeStation1Object", "BuildWaterStationObject",
+      "BuildChargeStation2Object", "BuildAirStationObject", "VehicleAnalyzeObject"}},
     {"DeliverAirToGreenhouse",
      {"PlantFlagObject", "BuildGreenhouseObject", "BuildChargeStation1Object", "BuildWaterStationObject",
       "BuildChargeStation2Object", "BuildAirStationObject", "BuildChargeStation3Object", "LockedBoxArea"}},
@@ -93,6 +102,8 @@ TEST_P(PlanetRebuildTest, ThePlanetIsRebuiltFromTheFinishedMissions) {
         const Missions::QuestSO& quest = Quest(id);
         if (name.ends_with("Area")) {
             EXPECT_EQ(At(name), AreaPosition(quest)) << name;
+            EXPECT_TRUE(hud->IsInstantiatedQuest(quest.questID)) << name;
+        } else if (quest.questType == Missions::QuestType::Analyze) {
             EXPECT_TRUE(hud->IsInstantiatedQuest(quest.questID)) << name;
         } else if (id.find("Station") != std::string::npos) {
             // A station stands on its building site, turned as its own template.
@@ -152,19 +163,24 @@ TEST_F(PlanetSetupTest, TheEmergencyFreesTheRobotAndKeepsTheAlertUntilItEnds) {
     DoneUpTo("DeliverAirToBase");
     MakePlanet();
     ASSERT_TRUE(hud->emergency);
-    EXPECT_FALSE(hud->hud->activeSelf());
+    EXPECT_FALSE(hud->energyBar->gameObject().activeInHierarchy());
     EXPECT_TRUE(mover->freeMoving);
     EXPECT_EQ(mover->speed, 6);
     EXPECT_TRUE(hud->batteryAlert->activeSelf());
     EXPECT_TRUE(hud->missionWindow->startedShowing());
-    // Closing the missions window brings back only the side buttons; the robot may walk.
+    // Closing the missions window brings back what walks the robot and works the stations (the
+    // air must be carried to the greenhouse), but not the battery, which the emergency does not use.
     hud->ShowMissions(false);
-    EXPECT_FALSE(hud->hud->activeSelf());
     EXPECT_TRUE(hud->sideButtons()->activeSelf());
+    for (const char* control : {"Controls/JoystickArea", "Controls/RotatorArea"})
+        EXPECT_TRUE(HudChild(control)->activeInHierarchy()) << control << " is gone";
+    EXPECT_TRUE(hud->interactButton->transform().parent()->gameObject().activeInHierarchy());
+    EXPECT_FALSE(hud->energyBar->gameObject().activeInHierarchy());
     EXPECT_FALSE(mover->paused);
     testing_support::StepSeconds(world, 2.5);
     EXPECT_TRUE(hud->batteryAlert->activeSelf());  // not low, but the emergency holds it
     hud->TriggerEmergency(false);
+    EXPECT_TRUE(hud->energyBar->gameObject().activeInHierarchy());
     EXPECT_EQ(mover->speed, 4.5f);
     EXPECT_FALSE(mover->freeMoving);
     EXPECT_EQ(Logged("Finish_EmergencyMission"), std::vector<std::string>{"{}"});

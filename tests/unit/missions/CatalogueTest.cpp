@@ -207,11 +207,10 @@ TEST_F(CatalogueTest, RequirementsCanBeMetWithTheStartingBag) {
     }
 }
 
-// A pile comes back a quarter of an hour after it was picked up, and three missions in a row
-// that use the same material are played well within that time (the flag to the second charge
-// station, with three uses of blue rock, takes a player who knows the way about eight minutes):
-// together they must find enough of it on the planet, or the third one waits.
-TEST_F(CatalogueTest, ThePlanetsPilesGiveWhatThreeMissionsInARowNeed) {
+// A pile comes back a quarter of an hour after it was picked up, on the wall clock. A child may
+// wait for that; the game played headless at hundreds of times real time never sees a pile come
+// back, so the planet's piles hold every material the whole story uses.
+TEST_F(CatalogueTest, ThePlanetsPilesGiveWhatTheWholeStoryNeeds) {
     ASSERT_NE(list, nullptr);
     std::map<std::string, int> piles;  // material item id -> piles of it on the planet
     std::set<int> ids;
@@ -230,20 +229,18 @@ TEST_F(CatalogueTest, ThePlanetsPilesGiveWhatThreeMissionsInARowNeed) {
     std::set<std::string> sold;
     for (const auto& ref : assets.Get<Inventory::ItemDatabaseObject>("ToolsStoreDatabase")->ItemObjects) sold.insert(ref.id);
     MakeRoot();
-    // What the last two missions that used the material took, the older one first.
-    std::map<std::string, std::array<int, 2>> lastNeeds;
+    std::map<std::string, int> used;  // what the story has taken of each material so far
     while (const QuestSO* next = quests->GetNextQuest()) {
         if (NeverCompleted(*next)) break;
         for (const auto& [item, count] : next->requiredItems.list) {
             if (sold.contains(item.id)) continue;  // a tool, bought and kept
-            std::array<int, 2>& last = lastNeeds[item.id];
-            EXPECT_LE(last[0] + last[1] + count, piles[item.id])
-                << next->id << " and the two missions before it that used " << item.id << " need more than the planet's piles";
-            last = {last[1], count};
+            used[item.id] += count;
+            EXPECT_LE(used[item.id], piles[item.id])
+                << next->id << " needs " << item.id << " that the missions before it took from every pile";
         }
         quests->playerQuests.quests.emplace_back(next->questID, next->level, "-1");
     }
-    EXPECT_EQ(lastNeeds.size(), 5u) << "the five materials are used";
+    EXPECT_EQ(used.size(), 5u) << "the five materials are used";
 }
 
 TEST_F(CatalogueTest, ItemsStoreListingsAndContainers) {
