@@ -37,7 +37,7 @@ void ActionLogWriter::Submit(std::vector<ActionLogRecord> records, Done done) {
 }
 
 void ActionLogWriter::AwaitFollowers(std::unique_lock<std::mutex>& lock) {
-    const auto wait = std::min<std::chrono::steady_clock::duration>(lastWriteTime_ / 2, kMaxGatherWait);
+    const auto wait = std::min<std::chrono::steady_clock::duration>(lastWriteTime_, kMaxGatherWait);
     const auto deadline = std::chrono::steady_clock::now() + wait;
     gatherTarget_ = requestsInPlay_;
     while (!stopping_ && queue_.size() < gatherTarget_ && queuedRecords_ < maxBatchRecords_)

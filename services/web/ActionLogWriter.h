@@ -10,8 +10,8 @@
 // Under a steady load the clients answered by one commit send their next logs at once, and
 // they arrive one after another. A commit started on the first of them would leave the rest
 // for one more commit, each costing a flush to the disk; so the writer waits until the requests
-// of its last commit, and those that queued meanwhile, are queued again, at most half as long
-// as that commit took (and never more than kMaxGatherWait): less than the extra commit would
+// of its last commit, and those that queued meanwhile, are queued again, at most as long as
+// that commit took (and never more than kMaxGatherWait): no more than the extra commit would
 // cost. Under a light load the last commit served one request and nothing queued meanwhile, so
 // nothing waits.
 #include <chrono>
