@@ -27,7 +27,9 @@ done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/marvolt-web-commits-XXXXXX")
 service_pid=""
+# shellcheck disable=SC2034  # read by web_bench_common.sh
 nginx_pid=""
+# shellcheck disable=SC2034
 bench=web_log_commits
 # shellcheck source=tests/bench/web_bench_common.sh
 source "$(dirname "$0")/web_bench_common.sh"

@@ -97,8 +97,7 @@ TEST_F(ActionLogWriterTest, ClientsAnsweredTogetherComeBackIntoOneCommit) {
                 // Each answer takes its time to reach its client, whose next log then comes in:
                 // the ten come back one after another over about a millisecond.
                 const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(100);
-                while (std::chrono::steady_clock::now() < until) {
-                }
+                while (std::chrono::steady_clock::now() < until) {}
                 writer.Submit(Records(1), [&](bool) {
                     if (++secondRound == kClients) secondRoundDone.set_value();
                 });
