@@ -2,6 +2,7 @@
 
 #include <pthread.h>
 
+#include <algorithm>
 #include <exception>
 
 #include "engine/log/Debug.h"
@@ -25,14 +26,26 @@ ActionLogWriter::~ActionLogWriter() {
 }
 
 void ActionLogWriter::Submit(std::vector<ActionLogRecord> records, Done done) {
+    bool wake;
     {
         std::lock_guard lock(mutex_);
+        queuedRecords_ += records.size();
         queue_.push_back({std::move(records), std::move(done)});
+        wake = queue_.size() >= gatherTarget_ || queuedRecords_ >= maxBatchRecords_;
     }
-    wake_.notify_one();
+    if (wake) wake_.notify_one();
 }
 
-std::vector<ActionLogWriter::Pending> ActionLogWriter::TakeBatch(std::unique_lock<std::mutex>& lock) {
+void ActionLogWriter::AwaitFollowers(std::unique_lock<std::mutex>& lock) {
+    const auto wait = std::min<std::chrono::steady_clock::duration>(lastWriteTime_, kMaxGatherWait);
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    gatherTarget_ = requestsInPlay_;
+    while (!stopping_ && queue_.size() < gatherTarget_ && queuedRecords_ < maxBatchRecords_)
+        if (wake_.wait_until(lock, deadline) == std::cv_status::timeout) break;
+    gatherTarget_ = 0;
+}
+
+std::vector<ActionLogWriter::Pending> ActionLogWriter::TakeBatch() {
     std::vector<Pending> batch;
     std::size_t records = 0;
     // One request is never split, so a request larger than the limit still goes in one piece.
@@ -41,6 +54,7 @@ std::vector<ActionLogWriter::Pending> ActionLogWriter::TakeBatch(std::unique_loc
         batch.push_back(std::move(queue_.front()));
         queue_.pop_front();
     }
+    queuedRecords_ -= records;
     return batch;
 }
 
@@ -50,9 +64,17 @@ void ActionLogWriter::Run() {
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
         if (queue_.empty() && stopping_) return;
-        std::vector<Pending> batch = TakeBatch(lock);
+        AwaitFollowers(lock);
+        std::vector<Pending> batch = TakeBatch();
         lock.unlock();
+        const auto started = std::chrono::steady_clock::now();
         Write(batch);
+        lock.lock();
+        lastWriteTime_ = std::chrono::steady_clock::now() - started;
+        // Counted before the answers go out, so that no answered client is counted twice.
+        requestsInPlay_ = batch.size() + queue_.size();
+        lock.unlock();
+        Complete(batch);
         lock.lock();
     }
 }
@@ -64,7 +86,7 @@ void ActionLogWriter::Write(std::vector<Pending>& batch) {
     const bool stored = Store(records);
     if (stored || batch.size() == 1) {
         for (Pending& pending : batch) pending.stored = stored;
-        return Complete(batch);
+        return;
     }
     // One request's records can break the whole transaction (a value the database refuses);
     // alone, each request gets the outcome of its own records only.
@@ -76,7 +98,6 @@ void ActionLogWriter::Write(std::vector<Pending>& batch) {
         next += std::ptrdiff_t(count);
         pending.stored = Store(pending.records);
     }
-    Complete(batch);
 }
 
 bool ActionLogWriter::Store(const std::vector<ActionLogRecord>& records) {

@@ -6,6 +6,15 @@
 // calls each completion with the outcome. The service answers 200 only from that completion,
 // so every acknowledged log is already committed, and under load one commit serves many
 // requests instead of one.
+//
+// Under a steady load the clients answered by one commit send their next logs at once, and
+// they arrive one after another. A commit started on the first of them would leave the rest
+// for one more commit, each costing a flush to the disk; so the writer waits until the requests
+// of its last commit, and those that queued meanwhile, are queued again, at most as long as
+// that commit took (and never more than kMaxGatherWait): no more than the extra commit would
+// cost. Under a light load the last commit served one request and nothing queued meanwhile, so
+// nothing waits.
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -27,6 +36,7 @@ public:
     // thread goes back to the database at once instead of answering request by request.
     using RunCompletions = std::function<void(std::function<void()> completions)>;
     static constexpr std::size_t kDefaultBatchRecords = 4096;
+    static constexpr std::chrono::milliseconds kMaxGatherWait{5};
 
     // Without runCompletions the writer's own thread runs the completions.
     explicit ActionLogWriter(Storage& storage, std::size_t maxBatchRecords = kDefaultBatchRecords,
@@ -48,7 +58,9 @@ private:
         bool stored = false;
     };
     void Run();
-    std::vector<Pending> TakeBatch(std::unique_lock<std::mutex>& lock);
+    void AwaitFollowers(std::unique_lock<std::mutex>& lock);
+    std::vector<Pending> TakeBatch();
+    // Stores the batch and sets each request's outcome.
     void Write(std::vector<Pending>& batch);
     bool Store(const std::vector<ActionLogRecord>& records);
     void Complete(std::vector<Pending>& batch);
@@ -59,6 +71,12 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<Pending> queue_;
+    std::size_t queuedRecords_ = 0;
+    // While the writer gathers, Submit wakes it only once this many requests are queued.
+    std::size_t gatherTarget_ = 0;
+    // Requests of the last commit and those queued when it ended: the clients in play.
+    std::size_t requestsInPlay_ = 0;
+    std::chrono::steady_clock::duration lastWriteTime_{};
     bool stopping_ = false;
     std::thread thread_;
 };

@@ -46,6 +46,7 @@ bool IsBlankName(const std::string& name) {
 }
 
 WebResponse BadRequest(const std::string& error) { return ApiEnvelope::Error(400, error); }
+WebResponse NotSignedIn() { return ApiEnvelope::Error(403, "This device is not signed in to an account"); }
 
 WebResponse TooManyFailures(std::int64_t retryAfterSeconds) {
     WebResponse response = ApiEnvelope::Error(
@@ -129,7 +130,7 @@ WebResponse ApiEndpoints::SignUp(const Caller& caller, const std::string& body) 
 
 std::optional<std::int64_t> ApiEndpoints::SignedInAccount(const std::string& device, WebResponse& refusal) {
     auto account = storage_.AccountOfDevice(device);
-    if (!account) refusal = ApiEnvelope::Error(403, "This device is not signed in to an account");
+    if (!account) refusal = NotSignedIn();
     return account;
 }
 
@@ -179,10 +180,9 @@ WebResponse ApiEndpoints::DeleteAccount(const std::string& device, const std::st
 }
 
 WebResponse ApiEndpoints::GetSave(const std::string& device) {
-    WebResponse refusal;
-    auto account = SignedInAccount(device, refusal);
-    if (!account) return refusal;
-    const std::vector<SaveEntry> entries = storage_.Saves(*account);
+    const std::optional<std::vector<SaveEntry>> saves = storage_.SavesOfDevice(device);
+    if (!saves) return NotSignedIn();
+    const std::vector<SaveEntry>& entries = *saves;
     return ApiEnvelope::Ok("Save entries", [&entries](std::string& body) {
         body += '[';
         for (const SaveEntry& entry : entries) {

@@ -68,6 +68,11 @@ PostgresDatabase::PostgresDatabase(const std::string& url) {
         throw SqlError("cannot connect to PostgreSQL: " + message);
     }
     ExecuteScript("SET client_min_messages TO WARNING");
+    // Every statement is prepared once and looks rows up by key, so one plan serves all values.
+    // Left to itself the server plans each of the first executions of every statement anew, and
+    // keeps doing so for the batch insert of logs, where planning the per-row look-ups cost more
+    // than running them.
+    ExecuteScript("SET plan_cache_mode TO force_generic_plan");
 }
 
 PostgresDatabase::~PostgresDatabase() { PQfinish(conn_); }

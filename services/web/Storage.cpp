@@ -115,10 +115,27 @@ void Storage::PutSave(std::int64_t accountId, const std::string& key, const std:
 
 std::vector<SaveEntry> Storage::Saves(std::int64_t accountId) {
     std::lock_guard lock(mutex_);
-    auto rows = db_->Query("SELECT key, data FROM saves WHERE account_id = $1", {accountId});
+    return SaveEntries(db_->Query("SELECT key, data FROM saves WHERE account_id = $1", {accountId}), 0);
+}
+
+std::optional<std::vector<SaveEntry>> Storage::SavesOfDevice(const std::string& device) {
+    std::lock_guard lock(mutex_);
+    // One statement: a round trip to the server is most of what a small request costs.
+    auto rows = db_->Query(
+        "SELECT devices.account_id, saves.key, saves.data FROM devices "
+        "LEFT JOIN saves ON saves.account_id = devices.account_id WHERE devices.device = $1",
+        {device});
+    if (rows.empty()) return std::nullopt;
+    // An account without saves comes as one row without a key.
+    if (!rows[0][1]) return std::vector<SaveEntry>{};
+    return SaveEntries(std::move(rows), 1);
+}
+
+std::vector<SaveEntry> Storage::SaveEntries(std::vector<SqlRow> rows, std::size_t keyColumn) {
     std::vector<SaveEntry> entries;
     entries.reserve(rows.size());
-    for (const SqlRow& row : rows) entries.push_back({row[0].value_or(""), row[1].value_or("")});
+    for (SqlRow& row : rows)
+        entries.push_back({std::move(row[keyColumn]).value_or(""), std::move(row[keyColumn + 1]).value_or("")});
     // Sorted here by bytes: the databases' own orders depend on their collation settings.
     std::sort(entries.begin(), entries.end(), [](const SaveEntry& a, const SaveEntry& b) { return a.key < b.key; });
     return entries;

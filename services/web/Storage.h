@@ -52,6 +52,9 @@ public:
     void PutSave(std::int64_t accountId, const std::string& key, const std::string& data);
     // In byte order of the keys.
     std::vector<SaveEntry> Saves(std::int64_t accountId);
+    // The saves of the account the device is signed in to, in byte order of the keys; none when
+    // the device is signed in to no account.
+    std::optional<std::vector<SaveEntry>> SavesOfDevice(const std::string& device);
 
     // Stores all records in one transaction. A record that carries its action time counts for the
     // account its device was signed in to at that time (by the device's clock); one without, for
@@ -103,6 +106,8 @@ private:
     void InsertLogs(const std::vector<ActionLogRecord>& logs, std::size_t begin, std::size_t end, std::int64_t now,
                     std::vector<ActionSummaries::Stored>& stored);
     const std::string& InsertLogsSql(std::size_t rows);
+    // Rows of (..., key, data, ...) with the key in keyColumn, sorted by key.
+    static std::vector<SaveEntry> SaveEntries(std::vector<SqlRow> rows, std::size_t keyColumn);
     std::vector<LoggedAction> QueryActions(const std::string& where, const std::vector<SqlValue>& params);
 
     SqlConnectionPool pool_;

@@ -1,10 +1,12 @@
 // The log writer: every acknowledged log is committed, requests that queue up during a commit
-// share the next one, and a failed commit is reported to every request in it.
+// share the next one, clients answered together come back into one commit, and a failed commit
+// is reported to every request in it.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <mutex>
 #include <thread>
 
 #include "FaultyDatabase.h"
@@ -67,6 +69,47 @@ TEST_F(ActionLogWriterTest, RequestsArrivingDuringACommitShareTheNextOne) {
     EXPECT_EQ(stored, 51);
     EXPECT_EQ(storage_->LogCount(), 51);
     EXPECT_LE(faulty_->Transactions() - before, 3);
+}
+
+TEST_F(ActionLogWriterTest, ClientsAnsweredTogetherComeBackIntoOneCommit) {
+    // Commits flush to a slow disk; the first one is held until ten clients have queued behind it.
+    std::atomic<bool> hold{true};
+    faulty_->SetHook([&](std::string_view sql) {
+        while (hold && sql == "COMMIT") std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (sql == "COMMIT") std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    });
+    constexpr int kClients = 10;
+    std::mutex completersMutex;
+    std::vector<std::thread> completers;
+    auto runCompletions = [&](std::function<void()> job) {
+        std::lock_guard lock(completersMutex);
+        completers.emplace_back(std::move(job));
+    };
+    std::promise<void> secondRoundDone;
+    std::atomic<int> secondRound{0};
+    const int before = faulty_->Transactions();
+    {
+        ActionLogWriter writer(*storage_, ActionLogWriter::kDefaultBatchRecords, runCompletions);
+        writer.Submit(Records(1), nullptr);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the first commit is under way
+        for (int i = 0; i < kClients; ++i) {
+            writer.Submit(Records(1), [&](bool) {
+                // Each answer takes its time to reach its client, whose next log then comes in:
+                // the ten come back one after another over about a millisecond.
+                const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(100);
+                while (std::chrono::steady_clock::now() < until) {}
+                writer.Submit(Records(1), [&](bool) {
+                    if (++secondRound == kClients) secondRoundDone.set_value();
+                });
+            });
+        }
+        hold = false;
+        ASSERT_EQ(secondRoundDone.get_future().wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    }
+    for (std::thread& completer : completers) completer.join();
+    EXPECT_EQ(storage_->LogCount(), 1 + 2 * kClients);
+    // The held commit, the ten clients' first logs, and their second logs in one commit more.
+    EXPECT_EQ(faulty_->Transactions() - before, 3);
 }
 
 TEST_F(ActionLogWriterTest, FailedCommitReportsEveryRequestInItAndStoresNothing) {

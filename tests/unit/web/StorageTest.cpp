@@ -160,6 +160,28 @@ TEST_P(StorageTest, SaveKeepsTheLastValuePerAccountAndKey) {
     EXPECT_EQ(storage_->Saves(second)[0].data, "theirs");
 }
 
+TEST_P(StorageTest, SavesOfADeviceAreThoseOfTheAccountItIsSignedInTo) {
+    std::int64_t first = NewAccount("a@example.org"), second = NewAccount("b@example.org");
+    EXPECT_FALSE(storage_->SavesOfDevice("phone")) << "signed in to nobody";
+    storage_->BindDevice("phone", first, 10);
+    ASSERT_TRUE(storage_->SavesOfDevice("phone"));
+    EXPECT_TRUE(storage_->SavesOfDevice("phone")->empty()) << "signed in, nothing saved yet";
+
+    storage_->PutSave(first, "gameData", std::string("v\0\"", 3));
+    storage_->PutSave(first, "/player_inventory.save", "inv");
+    storage_->PutSave(second, "gameData", "theirs");
+    auto saves = storage_->SavesOfDevice("phone");
+    ASSERT_TRUE(saves);
+    ASSERT_EQ(saves->size(), 2u);
+    EXPECT_EQ((*saves)[0].key, "/player_inventory.save");
+    EXPECT_EQ((*saves)[1].data, std::string("v\0\"", 3));
+
+    storage_->BindDevice("phone", second, 20);
+    ASSERT_TRUE(storage_->SavesOfDevice("phone"));
+    ASSERT_EQ(storage_->SavesOfDevice("phone")->size(), 1u);
+    EXPECT_EQ((*storage_->SavesOfDevice("phone"))[0].data, "theirs");
+}
+
 TEST_P(StorageTest, LogsBelongToTheAccountTheDeviceIsBoundToWhenStored) {
     std::int64_t account = NewAccount("a@example.org");
     storage_->AppendLogs({Log("phone", "StartGame")});
