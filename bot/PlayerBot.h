@@ -57,7 +57,7 @@ private:
     using Way = std::vector<std::function<bool()>>;
 
     // How long the bot waits for the answer to its sign-up before it plays on without.
-    static constexpr std::chrono::seconds kSignUpAnswerTime{20};
+    static constexpr std::chrono::seconds kSignUpAnswerTime{10};
 
     double Now() const;
     void LogScreen() const;
