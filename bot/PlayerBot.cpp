@@ -259,8 +259,7 @@ PlayerBot::Way PlayerBot::AccountWay() {
     auto unlessSignedIn = [this](std::function<bool()> step) {
         return [this, step = std::move(step)] { return foundSignedIn_ || step(); };
     };
-    return {[this] { return CloseMissions(); },
-            [this] { return Visit(kOnlineTerminal); },
+    return {[this] { return CloseMissions(); }, [this] { return Visit(kOnlineTerminal); },
             [this] {
                 if (SignedIn()) {
                     foundSignedIn_ = true;
@@ -275,8 +274,7 @@ PlayerBot::Way PlayerBot::AccountWay() {
             unlessSignedIn([this] { return TypeInto("Email", account_.email); }),
             unlessSignedIn([this] { return TypeInto("Password", account_.password); }),
             // The terms toggle; the tap also ends the password's edit.
-            unlessSignedIn([this] { return Tap("Agree"); }),
-            unlessSignedIn([this] {
+            unlessSignedIn([this] { return Tap("Agree"); }), unlessSignedIn([this] {
                 signUpSentAt_ = std::chrono::steady_clock::now();
                 return PressStep("SignUpButton", "the sign-up button cannot be pressed");
             }),

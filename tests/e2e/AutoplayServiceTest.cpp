@@ -160,7 +160,7 @@ constexpr const char* kRatings[] = {"critical_thinking", "problem_solving", "com
 
 TEST(AutoplayAgainstTheService, TheServiceHoldsTheAccountTheLogsOfEveryMissionAndTheSave) {
     MARVOLT_REQUIRE(HaveReleaseGame(), "set MARVOLT_RELEASE_BIN to the release build's bin folder");
-    AutoplayGame game(ReleaseBin());
+    AutoplayGame game(fs::path(ReleaseBin()) / "marvolt");
     ASSERT_TRUE(game.Started()) << game.Error();
     const testing_support::TempFolder data;
     const testing_support::TempFolder outputs;
@@ -194,8 +194,7 @@ TEST(AutoplayAgainstTheService, TheServiceHoldsTheAccountTheLogsOfEveryMissionAn
 
     if (!kWholeChainPlays) {
         EXPECT_EQ(run.exitCode, 1) << run.output;
-        EXPECT_LT(done.size(), std::size_t(bot::MissionChain::kCount))
-            << "the whole chain plays now: switch kWholeChainPlays on";
+        EXPECT_LT(done.size(), std::size_t(bot::MissionChain::kCount)) << "the whole chain plays now: switch kWholeChainPlays on";
         return;
     }
     EXPECT_EQ(run.exitCode, 0) << run.output;
@@ -215,7 +214,7 @@ TEST(AutoplayAgainstTheService, ARunKilledAtAPointOfTheChainGoesOnFromItsSaveWit
     MARVOLT_REQUIRE(HaveReleaseGame(), "set MARVOLT_RELEASE_BIN to the release build's bin folder");
     for (const int killAfter : kKillPoints) {
         SCOPED_TRACE("killed after mission " + std::to_string(killAfter));
-        AutoplayGame game(ReleaseBin());
+        AutoplayGame game(fs::path(ReleaseBin()) / "marvolt");
         ASSERT_TRUE(game.Started()) << game.Error();
         const testing_support::TempFolder data;
         const testing_support::TempFolder outputs;

@@ -15,13 +15,14 @@ namespace fs = std::filesystem;
 
 using AutoplayRun = testing_support::AutoplayGame::Run;
 
-fs::path Game() { return fs::path(MARVOLT_BIN_DIR); }
+fs::path Game() { return fs::path(MARVOLT_BIN_DIR) / "marvolt"; }
 
-// A run against a web service and room service of its own (never a fixed port).
-AutoplayRun RunAutoplay(const fs::path& dataDir, int seconds, const fs::path& outputFile) {
-    const testing_support::AutoplayGame game(Game());
-    EXPECT_TRUE(game.Started()) << game.Error();
-    return game.Play(dataDir, seconds, outputFile);
+// The bot's lines only, from a run against a web service and room service of its own (never a
+// fixed port).
+AutoplayRun RunAutoplay(const fs::path& dataDir, int seconds, const fs::path& outputFile, const fs::path& game = Game()) {
+    const testing_support::AutoplayGame autoplay(game);
+    EXPECT_TRUE(autoplay.Started()) << autoplay.Error();
+    return autoplay.Play(dataDir, seconds, outputFile);
 }
 
 std::vector<std::string> DoneMissions(const std::string& output, int first) {

@@ -22,7 +22,7 @@ std::string Quoted(const std::string& text) {
 
 }  // namespace
 
-AutoplayGame::AutoplayGame(std::filesystem::path binFolder) : game_(std::move(binFolder) / "marvolt") {}
+AutoplayGame::AutoplayGame(std::filesystem::path game) : game_(std::move(game)) {}
 
 std::vector<std::pair<std::string, std::string>> AutoplayGame::Environment() const {
     return {{"MARVOLT_CONFIG_URL", web_.ConfigUrl()},
@@ -51,8 +51,7 @@ AutoplayGame::Run AutoplayGame::Play(const std::filesystem::path& dataDir, int s
 }
 
 std::unique_ptr<ServiceProcess> AutoplayGame::PlayUntil(const std::filesystem::path& dataDir, int seconds,
-                                                        const std::filesystem::path& outputFile,
-                                                        const std::string& text) const {
+                                                        const std::filesystem::path& outputFile, const std::string& text) const {
     ServiceProcess::Options options;
     options.executable = game_.string();
     options.args = Arguments(dataDir, seconds);

@@ -5,7 +5,7 @@
 // service. The game is pointed at them through its environment (MARVOLT_CONFIG_URL,
 // MARVOLT_API_KEY, MARVOLT_ROOMS_HOST, MARVOLT_ROOMS_PORT).
 //
-//   testing_support::AutoplayGame game(ReleaseBin());
+//   testing_support::AutoplayGame game(releaseBin / "marvolt");
 //   ASSERT_TRUE(game.Started()) << game.Error();
 //   const auto run = game.Run(data.Path(), 3000, outputs / "run.txt");
 #include <filesystem>
@@ -28,8 +28,8 @@ public:
         std::string output;
     };
 
-    // The game `marvolt` in binFolder.
-    explicit AutoplayGame(std::filesystem::path binFolder);
+    // `game`: the game's executable.
+    explicit AutoplayGame(std::filesystem::path game);
 
     bool Started() const { return web_.Started() && rooms_.Started(); }
     std::string Error() const { return web_.Error() + rooms_.Error(); }
