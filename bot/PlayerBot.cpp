@@ -1,6 +1,7 @@
 #include "bot/PlayerBot.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -90,6 +91,14 @@ constexpr std::string_view kGetSeeds = "خذ صندوق البذور";
 
 // Where a thing is on the ground, its height left out.
 engine::Vector3 Flat(engine::Vector3 v) { return {v.x, 0, v.z}; }
+// The base's terminal to the online lobby, where the account tabs are; in the lobby, the way
+// from the sign-in tab to the sign-up tab, the account panel with its sign-out button, and the
+// way back.
+constexpr std::string_view kOnlineTerminal = "OnlineTerminal";
+constexpr std::string_view kToSignUp = "ToSignUp";
+constexpr std::string_view kUserInfo = "UserInfo";
+constexpr std::string_view kSignOut = "SignOut";
+constexpr std::string_view kBackToBase = "BackToBase";
 
 // The missions window names its rows "Mission0", "Mission1", ...
 bool IsMissionRow(const engine::GameObject& object) {
@@ -168,9 +177,34 @@ bool PlayerBot::Click(engine::Button& button, std::string_view what) {
     driver_.Release();
     engine::UiQuery ui(*Events());
     if (!ui.Click(button)) return false;
+    AfterTap(fmt::format("pressed \"{}\"", what));
+    return true;
+}
+
+void PlayerBot::AfterTap(const std::string& what) {
     buttonsLooked_ = textsLooked_ = false;
-    engine::Debug::Logf("Autoplay: pressed \"{}\"", what);
+    engine::Debug::Log("Autoplay: " + what);
     waitUntil_ = Now() + kAfterTapSeconds;
+}
+
+bool PlayerBot::TypeInto(std::string_view field, const std::string& text) {
+    engine::EventSystem* events = Events();
+    if (!events || !engine::UiQuery(*events).Type(field, text)) {
+        watch_.Blocked(fmt::format("the field {} takes no typing", field));
+        return false;
+    }
+    // What was typed stays out of the log: it may be the password.
+    AfterTap(fmt::format("typed into \"{}\"", field));
+    return true;
+}
+
+bool PlayerBot::Tap(std::string_view control) {
+    engine::EventSystem* events = Events();
+    if (!events || !engine::UiQuery(*events).Click(control)) {
+        watch_.Blocked(fmt::format("the {} cannot be pressed", control));
+        return false;
+    }
+    AfterTap(fmt::format("pressed \"{}\"", control));
     return true;
 }
 
@@ -190,7 +224,7 @@ PlayerBot::Outcome PlayerBot::Step() {
     if (Now() < nextLook_) return Outcome::Playing;
     nextLook_ = Now() + kLookEverySeconds;
     buttonsLooked_ = textsLooked_ = false;
-    if (PassScreens()) return Outcome::Playing;
+    if (PassScreens() || KeepAccount()) return Outcome::Playing;
     switch (phase_) {
         case Phase::ReadMissions: ReadMissions(); break;
         case Phase::ChooseMission: ChooseMission(); break;
@@ -270,6 +304,85 @@ bool PlayerBot::RewardShown() const {
         return text.size() > kRewardEnd.size() && text.front() == '+' &&
                text.compare(text.size() - kRewardEnd.size(), kRewardEnd.size(), kRewardEnd) == 0;
     });
+}
+
+bool PlayerBot::KeepAccount() {
+    if (accountKept_) return false;
+    if (accountWay_.empty()) {
+        // A child's first look at the base between missions.
+        if (phase_ != Phase::ReadMissions || !InBase()) return false;
+        accountWay_ = AccountWay();
+        Progress("the account");
+    }
+    if (accountWay_[size_t(accountStep_)]()) {
+        ++accountStep_;
+        Progress(fmt::format("the account: step {}", accountStep_ + 1));
+        if (accountStep_ == int(accountWay_.size())) {
+            accountKept_ = true;
+            accountWay_.clear();
+        }
+    }
+    return true;
+}
+
+// Through the online terminal to the lobby, where the game shows the account it is signed in to
+// (restarted on a save that holds one) or the sign-in tab, from which the sign-up tab opens.
+PlayerBot::Way PlayerBot::AccountWay() {
+    auto unlessSignedIn = [this](std::function<bool()> step) {
+        return [this, step = std::move(step)] { return foundSignedIn_ || step(); };
+    };
+    return {[this] { return CloseMissions(); }, [this] { return Visit(kOnlineTerminal); },
+            [this] {
+                if (SignedIn()) {
+                    foundSignedIn_ = true;
+                    out_(fmt::format("autoplay is signed in as {}", ShownPlayerName()));
+                    return true;
+                }
+                if (Press(kToSignUp)) return true;
+                watch_.Blocked("the lobby shows neither an account nor the way to make one");
+                return false;
+            },
+            unlessSignedIn([this] { return TypeInto("Username", account_.name); }),
+            unlessSignedIn([this] { return TypeInto("Email", account_.email); }),
+            unlessSignedIn([this] { return TypeInto("Password", account_.password); }),
+            // The terms toggle; the tap also ends the password's edit.
+            unlessSignedIn([this] { return Tap("Agree"); }), unlessSignedIn([this] {
+                signUpSentAt_ = std::chrono::steady_clock::now();
+                return PressStep("SignUpButton", "the sign-up button cannot be pressed");
+            }),
+            unlessSignedIn([this] { return SignUpAnswered(); }),
+            [this] { return PressStep(kBackToBase, "the lobby has no way back to the base"); },
+            [this] {
+                if (!InBase()) watch_.Blocked("the base does not come back after the lobby");
+                return InBase();
+            }};
+}
+
+// Signed in, the lobby shows the player's name and the sign-out button.
+bool PlayerBot::SignedIn() const { return CanPress(kSignOut); }
+
+bool PlayerBot::SignUpAnswered() {
+    if (SignedIn()) {
+        out_(fmt::format("autoplay signed up as {} ({})", account_.name, account_.email));
+        return true;
+    }
+    // The answer takes the service's time, not the game's: a headless game runs hundreds of game
+    // seconds while the password is hashed, so the wait (and the stuck watch) counts real time.
+    if (std::chrono::steady_clock::now() - signUpSentAt_ < kSignUpAnswerTime) {
+        Progress("the account: waiting for the sign-up's answer");
+        return false;
+    }
+    // As a child without a connection: the game goes on, the account does not come.
+    LogScreen();
+    out_("autoplay could not sign up: the lobby shows no account; playing on without one");
+    return true;
+}
+
+std::string PlayerBot::ShownPlayerName() const {
+    const engine::GameObject* info = world_.Find(kUserInfo);
+    const engine::Transform* name = info ? info->transform().Find("Name") : nullptr;
+    const engine::Text* label = name ? name->gameObject().GetComponent<engine::Text>() : nullptr;
+    return label && ScreenReader::Visible(label->gameObject()) ? label->text : std::string("a name not shown");
 }
 
 bool PlayerBot::LineShown() const {

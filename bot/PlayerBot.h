@@ -3,10 +3,13 @@
 // way a child does. Each frame it looks at the screen (ScreenReader, UiQuery) and acts with the
 // fingers of the scripted touch screen: taps on controls, the joystick through RobotDriver.
 // It never reaches into the game: it knows a mission is done because the missions window shows
-// its done tick, and it says so in one line per mission.
+// its done tick, and it says so in one line per mission. On its first look at the base between
+// missions it goes to the online terminal and signs up to the game's web service with an
+// account it makes up (or sees that the game is signed in already), as a child does.
 //
 //   PlayerBot bot(world, touch, [](const std::string& line) { std::puts(line.c_str()); });
 //   while (bot.Step() == PlayerBot::Outcome::Playing) world.Tick(dt);
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <map>
@@ -15,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bot/MadeUpAccount.h"
 #include "bot/MaterialNeeds.h"
 #include "bot/MissionChain.h"
 #include "bot/QuestionAnswerer.h"
@@ -51,6 +55,11 @@ public:
 
 private:
     enum class Phase { ReadMissions, ChooseMission, Play, Finish };
+    // A mission's way: steps done one after the other; a step is done when it returns true.
+    using Way = std::vector<std::function<bool()>>;
+
+    // How long the bot waits for the answer to its sign-up before it plays on without.
+    static constexpr std::chrono::seconds kSignUpAnswerTime{10};
 
     double Now() const;
     void LogScreen() const;
@@ -62,6 +71,11 @@ private:
     bool CanPress(std::string_view nameOrLabel) const;
     // The interact button offers something (its icon is not the one that gives a carried thing up).
     bool InteractOffered() const;
+    // After a tap of any kind: the log line, a new look, and a moment to see what it did.
+    void AfterTap(const std::string& what);
+    // A tap on a text field, then the text typed into it; a tap on a control that is no button.
+    bool TypeInto(std::string_view field, const std::string& text);
+    bool Tap(std::string_view control);
     // What the screen shows this look (read once a look; a tap starts a new look).
     const std::vector<std::string>& Texts() const;
     bool Shows(std::string_view text) const;
@@ -79,10 +93,14 @@ private:
     // The missions window: opened, read, and the next mission chosen in it.
     void ReadMissions();
     void ChooseMission();
+    // The account, once a run, at the online terminal's lobby: true while the bot is on it.
+    bool KeepAccount();
+    Way AccountWay();
+    bool SignedIn() const;
+    bool SignUpAnswered();
+    std::string ShownPlayerName() const;
     // One frame of the chosen mission's way.
     void Play();
-    // A mission's way: steps done one after the other; a step is done when it returns true.
-    using Way = std::vector<std::function<bool()>>;
     Way WayOf(const ChainMission& mission);
     Way Search(std::string_view area);
     // To the store at the base's robot terminal, for the tools among the needs not yet met.
@@ -178,6 +196,12 @@ private:
     QuestionAnswerer answerer_;
     double waitUntil_ = 0;
     std::string endLine_;
+    MadeUpAccount account_ = MadeUpAccount::New();
+    Way accountWay_;
+    int accountStep_ = 0;
+    bool accountKept_ = false;
+    bool foundSignedIn_ = false;
+    std::chrono::steady_clock::time_point signUpSentAt_;
     mutable std::vector<SeenButton> buttons_;
     mutable bool buttonsLooked_ = false;
     mutable std::vector<std::string> texts_;

@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/ShapeTests.h"
+#include "engine/runtime/ComponentCast.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/World.h"
 
@@ -274,7 +275,7 @@ void PhysicsWorld::Notify(Collider& self, Collider& other, Notice notice) {
     const size_t count = components.size();
     Ref<Collider> otherRef(&other);
     for (size_t i = 0; i < count && i < components.size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(components[i].get());
+        auto* b = ComponentCast::To<Behaviour>(components[i].get());
         if (!b || b->IsPendingDestroy()) continue;
         Collider* o = otherRef.Get();
         if (!o) return;

@@ -9,6 +9,7 @@
 
 #include "engine/runtime/Behaviour.h"
 #include "engine/runtime/Component.h"
+#include "engine/runtime/ComponentCast.h"
 #include "engine/runtime/Object.h"
 #include "engine/runtime/Transform.h"
 
@@ -55,13 +56,13 @@ public:
 
     template <typename T> T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentCast::To<T>(c.get())) return t;
         return nullptr;
     }
     template <typename T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentCast::To<T>(c.get())) out.push_back(t);
         return out;
     }
     // Searches this object and its descendants depth first.

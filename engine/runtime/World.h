@@ -101,7 +101,7 @@ public:
             for (auto& o : s->objects())
                 if (includeInactive || o->activeInHierarchy())
                     for (auto& c : o->components())
-                        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                        if (auto* t = ComponentCast::To<T>(c.get())) out.push_back(t);
     }
     GameObject* FindWithTag(std::string_view tag) const;
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/data/ComponentRegistry.h"
+#include "engine/runtime/ComponentCast.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/World.h"
 #include "engine/input/InputSystem.h"
@@ -24,7 +25,7 @@ void Collect(const GameObject& object, std::vector<Graphic*>& out, bool isTop) {
     if (!isTop)
         if (const Canvas* nested = object.GetComponent<Canvas>(); nested && !nested->enabled()) return;
     for (auto& c : object.components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled()) out.push_back(g);
+        if (auto* g = ComponentCast::To<Graphic>(c.get()); g && g->isActiveAndEnabled()) out.push_back(g);
     for (const Transform* child : object.transform().children()) Collect(child->gameObject(), out, false);
 }
 

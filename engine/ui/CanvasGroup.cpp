@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/data/ComponentRegistry.h"
+#include "engine/runtime/ComponentCast.h"
 #include "engine/runtime/GameObject.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ CanvasGroup::Effect CanvasGroup::EffectOn(const GameObject& object) {
         // Walked in place (GetComponents would build a list): the renderer asks for every
         // graphic of every frame.
         for (const auto& component : t->gameObject().components()) {
-            const auto* g = dynamic_cast<const CanvasGroup*>(component.get());
+            const auto* g = ComponentCast::To<const CanvasGroup>(component.get());
             if (!g) continue;
             effect.alpha *= std::clamp(g->alpha, 0.0f, 1.0f);
             effect.interactable = effect.interactable && g->interactable;

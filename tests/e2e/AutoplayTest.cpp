@@ -1,70 +1,43 @@
-// The game playing itself: `marvolt --headless --autoplay` from a new save, the same run cut
-// off hard after its first mission and started again on the same data folder, and runs from the
-// middle of the story (saves written by scripts/save-at.py).
+// The game playing itself: `marvolt --headless --autoplay` from a new save, and runs from the
+// middle of the story (saves written by scripts/save-at.py). The CI run against the web service,
+// and runs killed and started again, are AutoplayServiceTest's.
 #include <gtest/gtest.h>
-
-#include <signal.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include <fmt/format.h>
 
-#include "engine/data/Json.h"
+#include "support/AutoplayGame.h"
 #include "support/Required.h"
-#include "support/ServiceProcess.h"
 #include "support/TempFolder.h"
 
 namespace {
 namespace fs = std::filesystem;
 
-struct AutoplayRun {
-    int exitCode;
-    std::string output;
-};
+using AutoplayRun = testing_support::AutoplayGame::Run;
 
 fs::path Game() { return fs::path(MARVOLT_BIN_DIR) / "marvolt"; }
 
-// The bot's lines only (its standard output; the log goes to the standard error and the file).
+// The bot's lines only, from a run against a web service and room service of its own (never a
+// fixed port).
 AutoplayRun RunAutoplay(const fs::path& dataDir, int seconds, const fs::path& outputFile, const fs::path& game = Game()) {
-    const std::string command = "'" + game.string() + "' --headless --autoplay --data-dir '" + dataDir.string() +
-                                "' --seconds " + std::to_string(seconds) + " >'" + outputFile.string() + "' 2>/dev/null";
-    const int status = std::system(command.c_str());
-    std::ifstream in(outputFile);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
-            std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>())};
+    const testing_support::AutoplayGame autoplay(game);
+    EXPECT_TRUE(autoplay.Started()) << autoplay.Error();
+    return autoplay.Play(dataDir, seconds, outputFile);
 }
 
-// The names in the "mission K/27 done: NAME at T s" lines, in order, checking K counts up from
-// `first`.
 std::vector<std::string> DoneMissions(const std::string& output, int first) {
-    static const std::regex line(R"(mission (\d+)/27 done: (\w+) at \d+ s)");
-    std::vector<std::string> names;
-    int expected = first;
-    for (auto it = std::sregex_iterator(output.begin(), output.end(), line); it != std::sregex_iterator(); ++it) {
-        EXPECT_EQ(std::stoi((*it)[1]), expected++) << output;
-        names.push_back((*it)[2]);
-    }
-    return names;
+    return testing_support::AutoplayGame::DoneMissions(output, first);
 }
 
-// The mission ids of the save record, oldest first.
-std::vector<int> SavedMissions(const fs::path& dataDir) {
-    std::ifstream in(dataDir / "player_done_quests.save");
-    const engine::Json json = engine::Json::parse(in, nullptr, false);
-    std::vector<int> ids;
-    if (!json.is_array()) return ids;
-    for (const engine::Json& entry : json) ids.push_back(entry.value("questID", -1));
-    return ids;
-}
+std::vector<int> SavedMissions(const fs::path& dataDir) { return testing_support::AutoplayGame::SavedMissions(dataDir); }
 
-// How far the bot gets today: the first missions of the chain, then the stuck line.
+// The first ten missions, which a run bounded at 500 s of game time reaches before it stops.
 const std::vector<std::string> kReached{"PlantFlag",     "SearchCharge",     "FixChargeStation",  "SearchColony",
                                         "DigGreenhouse", "BuildGreenhouse",  "ChooseCorrectTool", "BuildChargeStation1",
                                         "SearchWater",   "BuildWaterStation"};
@@ -83,33 +56,6 @@ TEST(Autoplay, PlaysTheFirstMissionsFromANewSaveAndSaysWhereItStops) {
     EXPECT_TRUE(std::regex_search(run.output, std::regex(R"((stuck \d+ s on \w+: .+)|(autoplay stopped at \d+ s))")))
         << run.output;
     EXPECT_EQ(SavedMissions(data.Path()).front(), kPlantFlagId);
-}
-
-TEST(Autoplay, ARunKilledAfterItsFirstMissionGoesOnFromTheSaveWhenStartedAgain) {
-    const testing_support::TempFolder data;
-    const testing_support::TempFolder outputs;
-    {
-        testing_support::ServiceProcess::Options options;
-        options.executable = Game().string();
-        options.args = {"--headless", "--autoplay", "--data-dir", data.Path().string(), "--seconds", "400"};
-        options.outputPath = (outputs.Path() / "first.txt").string();
-        options.startTimeoutSeconds = 120;
-        // The game announces no address: its first mission's line is the moment to cut it off.
-        options.readyText = "mission 1/27 done";
-        options.knownPort = 1;
-        testing_support::ServiceProcess first(options);
-        ASSERT_TRUE(first.Started()) << first.Error() << first.Output();
-        ASSERT_EQ(::kill(first.Pid(), SIGKILL), 0);
-        EXPECT_EQ(first.Stop(), 128 + SIGKILL);
-    }
-    ASSERT_EQ(SavedMissions(data.Path()), std::vector<int>{kPlantFlagId}) << "the first mission was saved when done";
-
-    const AutoplayRun again = RunAutoplay(data.Path(), 200, outputs.Path() / "again.txt");
-    EXPECT_NE(again.output.find("autoplay continues: 1 of 27 missions done"), std::string::npos) << again.output;
-    const std::vector<std::string> done = DoneMissions(again.output, 2);
-    for (const std::string& name : done) EXPECT_NE(name, "PlantFlag") << again.output;
-    const std::vector<int> saved = SavedMissions(data.Path());
-    EXPECT_EQ(std::count(saved.begin(), saved.end(), kPlantFlagId), 1) << "no mission is done twice";
 }
 
 // A save with the story played up to `mission`, as scripts/save-at.py writes it.
