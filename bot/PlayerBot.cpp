@@ -309,8 +309,9 @@ bool PlayerBot::RewardShown() const {
 bool PlayerBot::KeepAccount() {
     if (accountKept_) return false;
     if (accountWay_.empty()) {
-        // A child's first look at the base between missions.
-        if (phase_ != Phase::ReadMissions || !InBase()) return false;
+        // A child's first look at the base between missions, once the missions window has told
+        // that the game is not played to its end yet.
+        if (phase_ != Phase::ChooseMission || !InBase()) return false;
         accountWay_ = AccountWay();
         Progress("the account");
     }
@@ -320,6 +321,8 @@ bool PlayerBot::KeepAccount() {
         if (accountStep_ == int(accountWay_.size())) {
             accountKept_ = true;
             accountWay_.clear();
+            // The missions window was closed on the way: it is read again.
+            phase_ = Phase::ReadMissions;
         }
     }
     return true;

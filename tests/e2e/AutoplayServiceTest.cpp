@@ -122,6 +122,12 @@ std::vector<std::string> LoggedCompletions(web::SqlDatabase& db, std::int64_t ac
     return StoryNames(ids);
 }
 
+// How many logs of that type the account has.
+int LogsOfType(web::SqlDatabase& db, std::int64_t account, std::string_view type) {
+    const auto rows = db.Query("SELECT COUNT(*) FROM action_logs WHERE account_id = $1 AND type = $2", {account, type});
+    return rows.empty() ? 0 : std::stoi(rows[0][0].value_or("0"));
+}
+
 struct Account {
     std::int64_t id = 0;
     std::string login, name;
@@ -188,7 +194,19 @@ TEST(AutoplayAgainstTheService, TheServiceHoldsTheAccountTheLogsOfEveryMissionAn
     EXPECT_EQ(accounts[0].login, signedUp->email);
     EXPECT_EQ(accounts[0].name, signedUp->name);
     EXPECT_EQ(BoundAccount(db, device.Id()), accounts[0].id) << "the game's device is signed in to it";
-    EXPECT_EQ(LoggedCompletions(db, accounts[0].id), done) << "each completed mission logged once, in order";
+    // The source question is recorded by its window, which logs the choice instead.
+    std::vector<std::string> completed = done;
+    std::erase(completed, "InfoSource");
+    EXPECT_EQ(LoggedCompletions(db, accounts[0].id), completed) << "each completed mission logged once, in order";
+    // The learning the parents follow: the two tool questions answered wrongly first, then
+    // rightly; the source of information, both analyses and the feeling.
+    const struct {
+        const char* type;
+        int count;
+    } learning[] = {{"WrongAnswer", 2}, {"CorrectAnswer", 2}, {"ChooseInfoSource", 1},
+                    {"PlaneAnalyze", 1}, {"VehicleAnalyze", 1}, {"Feeling", 1}};
+    for (const auto& expected : learning)
+        EXPECT_EQ(LogsOfType(db, accounts[0].id, expected.type), expected.count) << expected.type;
 
     // Every rating the story gives evidence for is earned; communication comes only from the
     // online levels, which the single-player bot does not play.
