@@ -72,6 +72,7 @@ private:
         window_.WindowSize(ww, wh);
         renderer_.SetSize(dw, dh);
         input_.SetScreen(dw, dh, ww, wh);
+        host_.SetScreenSize(dw, dh);
         host_.Frame(dt);
         window_.Present();
     }

@@ -102,6 +102,10 @@ void GameHost::StartAutoplay() {
     });
 }
 
+void GameHost::SetScreenSize(int width, int height) {
+    if (botTouch_) botTouch_->SetScreenSize(width, height);
+}
+
 void GameHost::StepAutoplay() {
     switch (bot_->Step()) {
         case bot::PlayerBot::Outcome::Playing: return;

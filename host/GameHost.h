@@ -57,6 +57,9 @@ public:
     int AutoplayExitCode() const { return autoplayExit_; }
     // The exit code of an autoplay run whose game time ran out first (with its line).
     int AutoplayOutOfTime();
+    // The size of the screen the game is drawn on, in pixels. The bot's touch screen takes the
+    // window's size, so that the HUD is laid out for the window it is drawn in.
+    void SetScreenSize(int width, int height);
 
     engine::World& world() { return *world_; }
     const GameOptions& options() const { return options_; }
