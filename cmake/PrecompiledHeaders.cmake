@@ -6,9 +6,9 @@
 # with, so a header is shared by the targets built with the same flags: the first library (or
 # else executable) of each such set makes it, the others reuse it. A target's flags are those of
 # the targets it links (their usage requirements) and its own.
-# The release presets turn it off: at -O3, GCC 12 judges some inlined string copies differently
-# with the header precompiled (a false -Warray-bounds), and the release build stays the one
-# that compiles every file with exactly the headers it includes.
+# The release build uses it too (half of what a file costs there is parsing these headers);
+# it is built at -O2, where GCC 12 judges inlined string copies the same with the header
+# precompiled or not (at -O3 it reports a false -Warray-bounds in several files with it).
 option(MARVOLT_PCH "Precompile the common library headers" ON)
 
 set(MARVOLT_PCH_HEADERS

@@ -36,7 +36,7 @@ asan_suites="test_unit_core test_unit_inventory test_unit_missions test_unit_api
   test_unit_engine_storage test_unit_engine_net"
 cmake --preset asan >/dev/null
 # shellcheck disable=SC2086  # one target per word
-cmake --build --preset asan -j "$jobs" --target $asan_suites test_integration
+cmake --build --preset asan -j "$jobs" --target $asan_suites test_integration_client
 run_asan_suite() {
   local log="build/asan/$1.log"
   if (cd build/asan/tests && "../bin/$1" --gtest_brief=1 "${@:2}") >"$log" 2>&1; then
@@ -50,4 +50,4 @@ run_asan_suite() {
 export -f run_asan_suite
 # shellcheck disable=SC2086
 printf '%s\n' $asan_suites | xargs -P "$jobs" -I{} bash -c 'run_asan_suite {}'
-run_asan_suite test_integration --gtest_filter='ApiClient*:CloudSave*'
+run_asan_suite test_integration_client

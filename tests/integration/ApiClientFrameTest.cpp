@@ -53,18 +53,18 @@ protected:
 };
 
 TEST_F(ApiClientSignedInTest, AnHttp500IsAProtocolErrorWithTheClientsTextAndNoValue) {
-    // A writer that holds the database longer than the service waits for it: the service's
-    // storage fails, which it answers with 500.
+    // The table the save goes to is gone: the service's storage fails, which it answers with
+    // 500. (Holding the database locked fails it too, but only once the service has waited
+    // seconds for the lock.)
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(DatabasePath().c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const int dropped = sqlite3_exec(db, "DROP TABLE saves", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    ASSERT_EQ(dropped, SQLITE_OK);
     std::optional<ValueOrError<Api::SendSaveResponse>> result;
     api->PostRequest<Api::SendSaveRequest, Api::SendSaveResponse>({"k", "v"}, "home/saveJson",
                                                                    [&](const auto& r) { result = r; });
-    const bool answered = FramesUntil([&] { return result.has_value(); });
-    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-    ASSERT_TRUE(answered);
+    ASSERT_TRUE(FramesUntil([&] { return result.has_value(); }));
     EXPECT_EQ(result->UwrResult, RequestResult::ProtocolError);
     EXPECT_EQ(result->Error, "HTTP/1.1 500 Internal Server Error");
     EXPECT_FALSE(result->Value) << "the body of an error status is not decoded";

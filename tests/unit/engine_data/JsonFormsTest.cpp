@@ -261,6 +261,11 @@ struct DamagedCase {
     const char* name;
     std::string text;
     const char* errorFragment;
+    // Makes the text in place of `text` when the case runs. A large text written into the table
+    // would be built at every start of this binary, that is for every test CTest runs in it.
+    std::string (*makeText)() = nullptr;
+
+    std::string Text() const { return makeText ? makeText() : text; }
 };
 
 std::string Nested(size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
@@ -280,7 +285,7 @@ TEST_P(DamagedTextTest, IsRejectedWithAReasonAndChangesNothing) {
     read.number = 77;
     const std::string before = ToJsonText(read);
     std::string error;
-    EXPECT_FALSE(FromJsonText(GetParam().text, read, &error));
+    EXPECT_FALSE(FromJsonText(GetParam().Text(), read, &error));
     EXPECT_NE(error.find(GetParam().errorFragment), std::string::npos) << error;
     EXPECT_EQ(ToJsonText(read), before);
 }
@@ -295,9 +300,11 @@ INSTANTIATE_TEST_SUITE_P(
                     DamagedCase{"BinaryBytes", std::string("\xff\xfe\x00\x01", 4), "syntax error"},
                     DamagedCase{"TrailingText", R"({"number":1} {"number":2})", "expected end of input"},
                     DamagedCase{"NumberOverflow", R"({"precise":1e400})", "number overflow"},
-                    DamagedCase{"NestedTooDeep", "{\"numbers\":" + Nested(100000) + "}", "nested deeper than 512"},
+                    DamagedCase{"NestedTooDeep", "", "nested deeper than 512",
+                                [] { return "{\"numbers\":" + Nested(100000) + "}"; }},
                     DamagedCase{"ArrayWhereARecordIsExpected", "[1,2]", "expected an object, got an array"},
-                    DamagedCase{"TenMegabyteArray", ArrayOfZeros(10'000'000), "expected an object, got an array"},
+                    DamagedCase{"TenMegabyteArray", "", "expected an object, got an array",
+                                [] { return ArrayOfZeros(10'000'000); }},
                     DamagedCase{"Null", "null", "expected an object, got null"}),
     [](const testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
 
