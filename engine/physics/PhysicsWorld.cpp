@@ -156,13 +156,17 @@ CollisionFlags PhysicsWorld::PushOut(const std::vector<Collider*>& own, Rigidbod
         for (Collider* mine : own) {
             Transform& mover = body ? body->transform() : mine->transform();
             WorldShape shape = mine->Shape();
+            Bounds bounds = shape.bounds();
             for (Collider* other : colliders_) {
                 if (other == mine || other->isTrigger || !other->IsLive()) continue;
                 if (&other->gameObject() == &mine->gameObject()) continue;
+                // The cheap tests first: most solids are far away, and the body's walk up the
+                // hierarchy costs more than the boxes' test.
+                const WorldShape otherShape = other->Shape();
+                if (!bounds.Intersects(otherShape.bounds())) continue;
                 Rigidbody* otherBody = other->attachedRigidbody();
                 if (body && otherBody == body) continue;
-                if (!shape.bounds().Intersects(other->bounds())) continue;
-                auto push = ShapeTests::Penetrate(shape, other->Shape());
+                auto push = ShapeTests::Penetrate(shape, otherShape);
                 if (!push) continue;
                 flags = flags | FlagOf(push->normal);
                 if (push->depth <= kRestingDepth) continue;
@@ -177,6 +181,7 @@ CollisionFlags PhysicsWorld::PushOut(const std::vector<Collider*>& own, Rigidbod
                 if (delta.SqrMagnitude() == 0) continue;
                 mover.SetPosition(mover.position() + delta);
                 shape = mine->Shape();
+                bounds = shape.bounds();
                 moved = true;
             }
         }
@@ -185,12 +190,17 @@ CollisionFlags PhysicsWorld::PushOut(const std::vector<Collider*>& own, Rigidbod
     return flags;
 }
 
+Rigidbody* PhysicsWorld::Entry::Body() {
+    if (!bodyKnown) body = collider->attachedRigidbody(), bodyKnown = true;
+    return body;
+}
+
 void PhysicsWorld::CollectLiveEntries() {
     entries_.clear();
     for (Collider* c : colliders_)
         if (c->IsLive()) {
             WorldShape shape = c->Shape();
-            entries_.push_back({c, c->attachedRigidbody(), shape, shape.bounds()});
+            entries_.push_back({c, shape, shape.bounds()});
         }
     std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.bounds.min.x < b.bounds.min.x; });
 }
@@ -210,12 +220,12 @@ void PhysicsWorld::UpdateContacts() {
     };
     const size_t previousCount = contacts_.size();
     for (size_t i = 0; i < entries_.size(); ++i) {
-        const Entry& a = entries_[i];
+        Entry& a = entries_[i];
         for (size_t j = i + 1; j < entries_.size() && entries_[j].bounds.min.x <= a.bounds.max.x; ++j) {
-            const Entry& b = entries_[j];
+            Entry& b = entries_[j];
             if (!a.collider->isTrigger && !b.collider->isTrigger) continue;
             if (&a.collider->gameObject() == &b.collider->gameObject()) continue;
-            if (a.body && a.body == b.body) continue;
+            if (Rigidbody* body = a.Body(); body && body == b.Body()) continue;
             if (!a.bounds.Intersects(b.bounds) || !ShapeTests::Overlap(a.shape, b.shape)) continue;
             Collider* first = a.collider->InstanceId() < b.collider->InstanceId() ? a.collider : b.collider;
             Collider* second = first == a.collider ? b.collider : a.collider;

@@ -89,9 +89,12 @@ private:
     };
     struct Entry {
         Collider* collider;
-        Rigidbody* body;
         WorldShape shape;
         Bounds bounds;
+        // Looked up only for the few pairs that need it: the walk up the hierarchy is dear.
+        Rigidbody* Body();
+        Rigidbody* body = nullptr;
+        bool bodyKnown = false;
     };
     using Notice = void (Behaviour::*)(Collider&);
 
