@@ -684,8 +684,7 @@ std::vector<PlayerBot::SeenButton> PlayerBot::ButtonsIn(std::string_view window)
 }
 
 PlayerBot::Way PlayerBot::Analyse(std::string_view sample) {
-    return {[this] { return CloseMissions(); }, [this, sample] { return Visit(sample); },
-            [this] { return AnswerAnalysis(); }};
+    return {[this] { return CloseMissions(); }, [this, sample] { return Visit(sample); }, [this] { return AnswerAnalysis(); }};
 }
 
 // The sample's picture first, then its options: the child picks them in the order the window

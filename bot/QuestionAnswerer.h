@@ -35,9 +35,9 @@ public:
     void NewQuestion();
 
 private:
-    int guess_ = 0;   // the place tried first
-    int wrong_ = 0;   // answers told wrong in this question
-    int answers_ = 0; // how many the window showed
+    int guess_ = 0;    // the place tried first
+    int wrong_ = 0;    // answers told wrong in this question
+    int answers_ = 0;  // how many the window showed
     bool chosen_ = false;
     bool confirmed_ = false;
 };

@@ -54,7 +54,8 @@ bool Level3Interactive::OffersItselfTo(const engine::Collider& other) const {
 
 void Level3Interactive::OnTriggerEnter(engine::Collider& other) {
     if (OffersItselfTo(other)) return EnableBubble(true);
-    if (other.CompareTag("Goal") && carriedBy == kByMe && Managers::OnlineLevelManager::MyPlayerInLevel() && Managers::OnlineLevelManager::MyPlayerInLevel()->isCarrying && manager)
+    if (other.CompareTag("Goal") && carriedBy == kByMe && Managers::OnlineLevelManager::MyPlayerInLevel() &&
+        Managers::OnlineLevelManager::MyPlayerInLevel()->isCarrying && manager)
         manager->ShowInteractButton(
             true,
             [self = engine::Ref<Level3Interactive>(this)] {

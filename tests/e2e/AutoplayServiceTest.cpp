@@ -203,7 +203,7 @@ TEST(AutoplayAgainstTheService, TheServiceHoldsTheAccountTheLogsOfEveryMissionAn
     const struct {
         const char* type;
         int count;
-    } learning[] = {{"WrongAnswer", 2}, {"CorrectAnswer", 2}, {"ChooseInfoSource", 1},
+    } learning[] = {{"WrongAnswer", 2},  {"CorrectAnswer", 2},  {"ChooseInfoSource", 1},
                     {"PlaneAnalyze", 1}, {"VehicleAnalyze", 1}, {"Feeling", 1}};
     for (const auto& expected : learning)
         EXPECT_EQ(LogsOfType(db, accounts[0].id, expected.type), expected.count) << expected.type;

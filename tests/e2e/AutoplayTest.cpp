@@ -92,7 +92,8 @@ TEST(Autoplay, GoesOnFromASaveMadeInTheMiddleOfTheStory) {
 
 TEST(Autoplay, TheReleasedGameGoesOnFromAScrambledSave) {
     const char* releaseBin = std::getenv("MARVOLT_RELEASE_BIN");
-    MARVOLT_REQUIRE(releaseBin && fs::exists(fs::path(releaseBin) / "marvolt"), "set MARVOLT_RELEASE_BIN to the release build's bin folder");
+    MARVOLT_REQUIRE(releaseBin && fs::exists(fs::path(releaseBin) / "marvolt"),
+                    "set MARVOLT_RELEASE_BIN to the release build's bin folder");
     const testing_support::TempFolder data;
     SaveAt("DeliverSeeds", data.Path(), true);
     const AutoplayRun run = RunAutoplay(data.Path(), 10, data.Path() / "run.txt", fs::path(releaseBin) / "marvolt");

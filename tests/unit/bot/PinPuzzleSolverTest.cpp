@@ -67,7 +67,8 @@ TEST_F(PinPuzzleOnPlanet, TheLinesDrawnAreTheWaysThePinsGo) {
     const auto board = PinPuzzleSolver::Read(game->world());
     ASSERT_TRUE(board);
     std::map<std::pair<float, float>, int> index;
-    for (int i = 0; i < int(board->crossings.size()); ++i) index[{board->crossings[size_t(i)].x, board->crossings[size_t(i)].y}] = i;
+    for (int i = 0; i < int(board->crossings.size()); ++i)
+        index[{board->crossings[size_t(i)].x, board->crossings[size_t(i)].y}] = i;
     const auto crosses = game->world().FindObjectsOfType<Gameplay::Cross>();
     ASSERT_EQ(crosses.size(), board->crossings.size());
     const Gameplay::MoveDirection directions[] = {Gameplay::MoveDirection::Right, Gameplay::MoveDirection::Left,

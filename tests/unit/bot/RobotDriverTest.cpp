@@ -82,8 +82,7 @@ TEST_F(RobotDriverOnPlanet, GoesRoundWhatStandsInTheWay) {
     // it stand on the straight line: driving straight on, the robot would push against them.
     const Vector3 behindTheDome{-24, 0, -38};
     ASSERT_GE(DriveTo(behindTheDome, 1.5f, 30.0), 0) << "still " << DistanceTo(behindTheDome) << " m away, at "
-                                                      << robot->transform().position().x << ","
-                                                      << robot->transform().position().z;
+                                                     << robot->transform().position().x << "," << robot->transform().position().z;
 }
 
 }  // namespace

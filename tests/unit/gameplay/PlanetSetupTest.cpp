@@ -19,12 +19,13 @@ using engine::Vector3;
 
 // The missions in the order they are played (AvatarRig; the samples to analyse sit at the end
 // of its catalogue, each opened by the mission before it here).
-const std::vector<std::string> kChain = {
-    "PlantFlag",         "SearchColony",        "DigGreenhouse",    "BuildGreenhouse",        "ChooseCorrectTool",
-    "BuildChargeStation1", "SearchWater",       "BuildWaterStation", "DeliverSeeds",          "ScanWaterArea",
-    "BuildChargeStation2", "PlaneAnalyze",      "SearchAir",        "ChooseCorrectTool2",     "BuildAirStation",
-    "VehicleAnalyze",    "DonateMarvoltites",   "BuildChargeStation3", "DeliverAirToBase",    "DeliverAirToGreenhouse",
-    "LockedBox"};
+const std::vector<std::string> kChain = {"PlantFlag",        "SearchColony",           "DigGreenhouse",
+                                         "BuildGreenhouse",  "ChooseCorrectTool",      "BuildChargeStation1",
+                                         "SearchWater",      "BuildWaterStation",      "DeliverSeeds",
+                                         "ScanWaterArea",    "BuildChargeStation2",    "PlaneAnalyze",
+                                         "SearchAir",        "ChooseCorrectTool2",     "BuildAirStation",
+                                         "VehicleAnalyze",   "DonateMarvoltites",      "BuildChargeStation3",
+                                         "DeliverAirToBase", "DeliverAirToGreenhouse", "LockedBox"};
 
 const Vector3 kFlagAt{5, 0, -4};
 const Vector3 kGreenhouseAt{-8, 0, 6};
