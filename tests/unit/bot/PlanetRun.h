@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/SaveLoad.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/runtime/GameObject.h"
@@ -18,6 +19,9 @@ namespace bot_tests {
 class PlanetRun : public ::testing::Test {
 protected:
     void SetUp() override {
+        // A new player's record, as a new process starts with (a missing save file leaves the
+        // record in memory as it is, and an earlier test in this process has played on it).
+        rig.Set(Managers::SaveLoad::gameData, Managers::GameData{});
         host::GameOptions options;
         options.headless = true;
         options.scene = "Planet";
