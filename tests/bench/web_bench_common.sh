@@ -60,3 +60,27 @@ EOF
   echo "$bench: nginx does not serve the files" >&2
   return 1
 }
+
+# The wrk script that posts one action log per request, each from one of $devices devices in
+# turn, signed with $key at $ticks:   write_log_script FILE ACTION_BODY
+write_log_script() {
+  cat > "$1" <<LUA
+wrk.method = "POST"
+wrk.body = '$2'
+wrk.headers["Content-Type"] = "application/json"
+wrk.headers["Time"] = "$ticks"
+wrk.headers["x-api-key"] = "$key"
+local requests, sent = {}, 0
+init = function()
+  for device = 1, $devices do
+    wrk.headers["Device"] = "bench-device-" .. device
+    requests[device] = wrk.format()
+  end
+  sent = math.random(1, $devices)
+end
+request = function()
+  sent = sent % $devices + 1
+  return requests[sent]
+end
+LUA
+}

@@ -85,25 +85,7 @@ data = json.dumps({"level": 3, "notes": (line * 400)[:5000]}, ensure_ascii=False
 open(sys.argv[1], "w", encoding="utf-8").write(json.dumps({"key": "gameData", "data": data}, ensure_ascii=False))
 PY
 
-cat > "$work/log.lua" <<EOF
-wrk.method = "POST"
-wrk.body = '{"type":"CollectItem","data":"{\\\\"itemId\\\\":3,\\\\"name\\\\":\\\\"Battery\\\\"}"}'
-wrk.headers["Content-Type"] = "application/json"
-wrk.headers["Time"] = "$ticks"
-wrk.headers["x-api-key"] = "$key"
-local requests, sent = {}, 0
-init = function()
-  for device = 1, $devices do
-    wrk.headers["Device"] = "bench-device-" .. device
-    requests[device] = wrk.format()
-  end
-  sent = math.random(1, $devices)
-end
-request = function()
-  sent = sent % $devices + 1
-  return requests[sent]
-end
-EOF
+write_log_script "$work/log.lua" '{"type":"CollectItem","data":"{\\"itemId\\":3,\\"name\\":\\"Battery\\"}"}'
 cat > "$work/get.lua" <<EOF
 wrk.method = "GET"
 wrk.headers["Device"] = "bench-device"

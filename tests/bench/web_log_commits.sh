@@ -37,25 +37,7 @@ source "$(dirname "$0")/web_bench_common.sh"
 key=$(head -c 16 /dev/urandom | od -An -tx1 | tr -d ' \n')
 (umask 077; printf '{"api_key": "%s", "io_threads": 1, "worker_threads": 4}\n' "$key" > "$work/settings.json")
 ticks=$(( $(date +%s) * 10000000 + 621355968000000000 ))
-cat > "$work/log.lua" <<LUA
-wrk.method = "POST"
-wrk.body = '{"type":"CollectItem","data":"{\\\\"itemId\\\\":3}"}'
-wrk.headers["Content-Type"] = "application/json"
-wrk.headers["Time"] = "$ticks"
-wrk.headers["x-api-key"] = "$key"
-local requests, sent = {}, 0
-init = function()
-  for device = 1, $devices do
-    wrk.headers["Device"] = "bench-device-" .. device
-    requests[device] = wrk.format()
-  end
-  sent = math.random(1, $devices)
-end
-request = function()
-  sent = sent % $devices + 1
-  return requests[sent]
-end
-LUA
+write_log_script "$work/log.lua" '{"type":"CollectItem","data":"{\\"itemId\\":3}"}'
 
 commits() { psql -Atq "$url" -c "SELECT xact_commit FROM pg_stat_database WHERE datname = current_database()"; }
 
